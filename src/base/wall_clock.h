@@ -1,0 +1,47 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+namespace base {
+
+/// The date and time of day. Safe to read from any thread.
+class WallClock {
+ public:
+  virtual ~WallClock() = default;
+
+  /// Seconds since 1970-01-01 00:00 UTC.
+  [[nodiscard]] virtual double now() const = 0;
+  /// Seconds by which local time is ahead of UTC.
+  [[nodiscard]] virtual int utcOffset() const = 0;
+
+  /// `now`, in whole seconds.
+  [[nodiscard]] std::int64_t seconds() const { return static_cast<std::int64_t>(now()); }
+};
+
+class SystemClock final : public WallClock {
+ public:
+  [[nodiscard]] double now() const override;
+  [[nodiscard]] int utcOffset() const override;
+};
+
+/// A clock that moves only when told to.
+class SteppedClock final : public WallClock {
+ public:
+  /// Wednesday 2025-01-15 12:00 UTC: well away from the end of a day and of a week.
+  static constexpr double kDefaultStart = 1736942400;
+
+  explicit SteppedClock(double start = kDefaultStart, int utcOffset = 0) : start_(start), utcOffset_(utcOffset) {}
+
+  void advance(double seconds) { elapsed_ += seconds; }
+
+  [[nodiscard]] double now() const override { return start_ + elapsed_; }
+  [[nodiscard]] int utcOffset() const override { return utcOffset_; }
+
+ private:
+  double start_;
+  int utcOffset_;
+  std::atomic<double> elapsed_ = 0;  // Apart from the start, whose size would round small steps away.
+};
+
+}  // namespace base
