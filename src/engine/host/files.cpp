@@ -1,0 +1,112 @@
+#include "engine/host/files.h"
+
+#include <algorithm>
+
+namespace kivo {
+namespace {
+
+using Path = std::filesystem::path;
+
+constexpr std::string_view kRawMark = "@";
+constexpr std::string_view kPackage = "res://";
+constexpr std::string_view kStorage = "data://";
+
+bool takePrefix(std::string_view& text, std::string_view prefix) {
+  if (!text.starts_with(prefix)) return false;
+  text.remove_prefix(prefix.size());
+  return true;
+}
+
+std::optional<Path> inside(const Path& root, std::string_view name) {
+  if (name.find('\0') != std::string_view::npos || name.find("://") != std::string_view::npos) return std::nullopt;
+  while (takePrefix(name, "/")) {
+  }
+  if (name.find("..") == std::string_view::npos) return root / name;
+  const Path relative = Path(name).lexically_normal();
+  if (*relative.begin() == "..") return std::nullopt;
+  return root / relative;
+}
+
+std::error_code refused() { return std::make_error_code(std::errc::permission_denied); }
+
+}  // namespace
+
+Files::Files(Path package, Path storage) : Files(std::move(package), std::move(storage), realDisk_) {}
+
+Files::Files(Path package, Path storage, base::Disk& disk)
+    : package_(std::move(package)), storage_(std::move(storage)), disk_(disk) {}
+
+std::optional<Resolved> Files::resolve(std::string_view uri) const {
+  if (takePrefix(uri, kRawMark) || !resolver_) return Resolved{std::string(uri)};
+  return resolver_(uri);
+}
+
+std::optional<Path> Files::locate(std::string_view uri) const {
+  const auto resolved = resolve(uri);
+  return resolved ? pathOf(resolved->uri) : std::nullopt;
+}
+
+bool Files::exists(std::string_view uri) const {
+  const auto path = locate(uri);
+  std::error_code ignored;
+  return path && std::filesystem::exists(*path, ignored);
+}
+
+std::optional<std::string> Files::read(std::string_view uri) const {
+  const auto path = locate(uri);
+  return path ? base::readFile(*path) : std::nullopt;
+}
+
+std::vector<std::string> Files::list(std::string_view folder) const {
+  std::vector<std::string> names;
+  if (const auto path = pathOf(folder)) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(*path, ignored)) {
+      names.push_back(entry.path().filename().string());
+    }
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+std::error_code Files::write(std::string_view uri, std::string_view bytes, base::Access access) {
+  const auto path = writablePathOf(uri);
+  return path ? disk_.replace(*path, bytes, access) : refused();
+}
+
+std::error_code Files::append(std::string_view uri, std::string_view bytes) {
+  const auto path = writablePathOf(uri);
+  if (!path) return refused();
+  const std::error_code error = disk_.makeFolders(path->parent_path());
+  return error ? error : disk_.append(*path, bytes);
+}
+
+std::error_code Files::rename(std::string_view from, std::string_view to) {
+  const auto source = writablePathOf(from);
+  const auto target = writablePathOf(to);
+  return source && target ? disk_.rename(*source, *target) : refused();
+}
+
+std::error_code Files::remove(std::string_view uri) {
+  const auto path = writablePathOf(uri);
+  return path ? disk_.remove(*path) : refused();
+}
+
+std::error_code Files::makeFolders(std::string_view uri) {
+  const auto path = writablePathOf(uri);
+  return path ? disk_.makeFolders(*path) : refused();
+}
+
+std::optional<Path> Files::pathOf(std::string_view uri) const {
+  takePrefix(uri, kRawMark);
+  if (takePrefix(uri, kStorage)) return inside(storage_, uri);
+  takePrefix(uri, kPackage);
+  return inside(package_, uri);
+}
+
+std::optional<Path> Files::writablePathOf(std::string_view uri) const {
+  takePrefix(uri, kRawMark);
+  return takePrefix(uri, kStorage) ? inside(storage_, uri) : std::nullopt;
+}
+
+}  // namespace kivo

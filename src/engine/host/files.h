@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "base/disk.h"
+
+namespace kivo {
+
+/// The file that a resource name stands for, and the density it was drawn at.
+struct Resolved {
+  std::string uri;
+  float scale = 1;
+};
+
+/// Files by name: "res://" is the read-only package, "data://" the writable storage, and a name with neither lies
+/// in the package. No name can leave those two folders.
+///
+/// Reading goes through the resolver, unless the name starts with "@". Changes never do, and only reach "data://".
+/// A result that tests true is a failure.
+class Files {
+ public:
+  using Resolver = std::function<std::optional<Resolved>(std::string_view uri)>;
+
+  Files(std::filesystem::path package, std::filesystem::path storage);
+  /// Makes its changes through `disk`, which must outlive it.
+  Files(std::filesystem::path package, std::filesystem::path storage, base::Disk& disk);
+  Files(const Files&) = delete;
+  Files& operator=(const Files&) = delete;
+
+  void setResolver(Resolver resolver) { resolver_ = std::move(resolver); }
+
+  /// Nothing when the resolver finds no file. Without a resolver, and for "@" names, the name stands for itself.
+  [[nodiscard]] std::optional<Resolved> resolve(std::string_view uri) const;
+  /// Where the resolved name lies on this machine, whether or not there is a file.
+  [[nodiscard]] std::optional<std::filesystem::path> locate(std::string_view uri) const;
+
+  /// True for files and folders.
+  [[nodiscard]] bool exists(std::string_view uri) const;
+  [[nodiscard]] std::optional<std::string> read(std::string_view uri) const;
+  /// The names in a folder, in byte order. Does not use the resolver.
+  [[nodiscard]] std::vector<std::string> list(std::string_view folder) const;
+
+  /// Replaces a file atomically, making its folders.
+  [[nodiscard]] std::error_code write(std::string_view uri, std::string_view bytes,
+                                      base::Access access = base::Access::Everyone);
+  [[nodiscard]] std::error_code append(std::string_view uri, std::string_view bytes);
+  [[nodiscard]] std::error_code rename(std::string_view from, std::string_view to);
+  [[nodiscard]] std::error_code remove(std::string_view uri);
+  [[nodiscard]] std::error_code makeFolders(std::string_view uri);
+
+ private:
+  [[nodiscard]] std::optional<std::filesystem::path> pathOf(std::string_view uri) const;
+  [[nodiscard]] std::optional<std::filesystem::path> writablePathOf(std::string_view uri) const;
+
+  std::filesystem::path package_;
+  std::filesystem::path storage_;
+  base::Disk realDisk_;
+  base::Disk& disk_;
+  Resolver resolver_;
+};
+
+}  // namespace kivo
