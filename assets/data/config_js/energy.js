@@ -1,0 +1,4 @@
+{
+  "secondPerEnergy": 600000,
+  "maxEnergy": 5
+}
