@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/host/bitmap.h"
+#include "engine/host/geometry.h"
+
+namespace kivo {
+
+/// In pixels. The descender is measured upward from the baseline, so it is zero or negative.
+struct LineMetrics {
+  double lineHeight = 0;
+  double ascender = 0;
+  double descender = 0;
+};
+
+/// In pixels. The bearings lead from the pen to the left edge of the glyph's bitmap and up to its top edge.
+struct GlyphMetrics {
+  int width = 0;
+  int height = 0;
+  int bearingX = 0;
+  int bearingY = 0;
+  /// Unrounded, so a text takes the same room at whatever size it is rasterised.
+  double advance = 0;
+};
+
+struct Glyph {
+  GlyphMetrics metrics;
+  /// White, with the coverage as its alpha.
+  Bitmap bitmap;
+};
+
+class FontFace;
+using FontFacePtr = std::shared_ptr<FontFace>;
+
+/// A TrueType or OpenType face. Sizes are the pixels of one em across and down, and need not be whole.
+/// Characters that the face lacks come from its fallback face, and failing that are its "missing" box.
+class FontFace {
+ public:
+  /// Null when `bytes` is not a font.
+  [[nodiscard]] static FontFacePtr fromBytes(std::string bytes, FontFacePtr fallback = nullptr);
+  /// The same for a file of the operating system, which is mapped rather than read.
+  [[nodiscard]] static FontFacePtr fromSystemFile(const std::string& path, FontFacePtr fallback = nullptr);
+
+  FontFace(const FontFace&) = delete;
+  FontFace& operator=(const FontFace&) = delete;
+  ~FontFace();
+
+  /// Whether this face or a fallback has the character.
+  [[nodiscard]] bool has(char32_t codePoint) const;
+  [[nodiscard]] LineMetrics lineMetrics(Size em) const;
+  /// The size of a box that holds any glyph of this face or a fallback.
+  [[nodiscard]] Size largestGlyph(Size em) const;
+  /// The pen's step alone; far cheaper than the whole metrics.
+  [[nodiscard]] double advance(char32_t codePoint, Size em) const;
+  [[nodiscard]] GlyphMetrics glyphMetrics(char32_t codePoint, Size em) const;
+  /// `shift` moves the outline right by a fraction of a pixel first.
+  [[nodiscard]] Glyph rasterise(char32_t codePoint, Size em, double shift = 0) const;
+
+ private:
+  struct FreeType;
+  FontFace(std::unique_ptr<FreeType> freeType, FontFacePtr fallback);
+  [[nodiscard]] const FontFace& faceFor(char32_t codePoint) const;
+
+  std::unique_ptr<FreeType> freeType_;
+  FontFacePtr fallback_;
+};
+
+}  // namespace kivo

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/agent.h"
+#include "base/random.h"
+#include "engine/host/audio.h"
+#include "engine/host/bitmap.h"
+#include "engine/host/display.h"
+#include "engine/host/input.h"
+#include "engine/host/native/native_views.h"
+#include "engine/host/os.h"
+#include "engine/host/resources.h"
+
+namespace kivo {
+
+class GlyphCache;
+class Surface;
+
+enum class HostMode {
+  /// No window, no sound, no browser, and time passes only by `tick`. Nothing is rendered, or even set up for
+  /// rendering, until a screenshot is asked for. Any number of these can live in one process.
+  Headless,
+  Window,
+};
+
+struct HostOptions {
+  HostMode mode = HostMode::Headless;
+  std::string title = "Kivo";
+  Size viewSize{1136, 640};
+  Os os = Os::Win32;
+  std::uint64_t seed = 1;
+};
+
+/// What a headless host did in place of reaching the outside world. Tests may clear it.
+struct Recording {
+  std::vector<PlayedSound> sounds;
+  std::vector<std::string> openedUrls;
+};
+
+struct FrameStats {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+/// The machine that the game runs on. Everything here belongs to the thread that made it.
+class Host {
+ public:
+  /// `files` must outlive it. Throws `std::runtime_error` when a window cannot be opened.
+  explicit Host(Files& files, HostOptions options = {});
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+  /// Ends all agents first, while the rest of the host still stands.
+  ~Host();
+
+  [[nodiscard]] base::Scheduler& scheduler() { return scheduler_; }
+  [[nodiscard]] base::Agent root() const { return scheduler_.root(); }
+  [[nodiscard]] base::Random& random() { return random_; }
+  [[nodiscard]] Files& files() const { return resources_.files(); }
+  [[nodiscard]] Resources& resources() { return resources_; }
+  [[nodiscard]] Display& display() { return display_; }
+  [[nodiscard]] Input& input() { return input_; }
+  [[nodiscard]] Audio& audio() { return audio_; }
+  [[nodiscard]] NativeViews& nativeViews() { return nativeViews_; }
+
+  /// One frame of logic, 1/60 s. Draws nothing.
+  void tick() { scheduler_.tick(); }
+  /// Ticks at 60 Hz of real time, draws, and sleeps in between, until `exit` or until the window is closed.
+  void run();
+  /// Makes `run` return once this frame is done.
+  void exit() { exiting_ = true; }
+  [[nodiscard]] bool exiting() const { return exiting_; }
+
+  /// The app went to the background (its window was minimised) or came back. `run` does not tick in between.
+  base::Signal<> paused;
+  base::Signal<> resumed;
+  void setActive(bool active);
+  [[nodiscard]] bool active() const { return active_; }
+
+  [[nodiscard]] Os os() const { return options_.os; }
+  /// Such as "en-US", which is what a headless host always answers.
+  [[nodiscard]] std::string locale() const;
+  /// Hands an "http://", "https://" or "mailto:" address to the system's browser or mail composer, and refuses others.
+  bool openUrl(const std::string& url);
+
+  /// Renders the scene as it stands, as a window of that size would show it. Throws `std::runtime_error` when the
+  /// machine has no OpenGL ES.
+  [[nodiscard]] Bitmap screenshot(Size window);
+  [[nodiscard]] Bitmap screenshot() { return screenshot(display_.viewSize()); }
+  /// Of the last frame or screenshot rendered.
+  [[nodiscard]] const FrameStats& frameStats() const { return frameStats_; }
+  /// Those of the stages, then those of the native views.
+  [[nodiscard]] std::vector<VisibleText> visibleTexts() const;
+  [[nodiscard]] Recording& recording() { return recording_; }
+
+ private:
+  [[nodiscard]] bool headless() const { return options_.mode == HostMode::Headless; }
+  void render(Size pixels);
+
+  HostOptions options_;
+  std::unique_ptr<Surface> surface_;
+  std::unique_ptr<Decoder> decoder_;
+  std::unique_ptr<GlyphCache> glyphs_;
+  base::Scheduler scheduler_;
+  base::Random random_;
+  Resources resources_;
+  Audio audio_;
+  Display display_;
+  NativeViews nativeViews_;
+  Input input_;
+  Recording recording_;
+  FrameStats frameStats_;
+  bool active_ = true;
+  bool exiting_ = false;
+};
+
+}  // namespace kivo

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/agent.h"
+#include "engine/host/display.h"
+#include "engine/host/input.h"
+
+namespace kivo {
+
+class NativeView;
+
+/// The words of a confirm dialog.
+struct Question {
+  std::string title;
+  std::string message;
+  std::string accept;
+  std::string decline;
+};
+
+/// The layer over all stages that holds the confirm dialog, text fields (native/text_field.h) and web views
+/// (native/web_view.h). It needs nothing from the package, and screen changes do not touch it.
+class NativeViews {
+ public:
+  /// Fetches a page without blocking, and later calls back with its body, or with nothing on failure.
+  using PageFetcher = std::function<void(const std::string& url, std::function<void(std::optional<std::string>)> done)>;
+
+  NativeViews(const Display& gameDisplay, base::Agent agent);
+  ~NativeViews();
+
+  /// Opens a dialog that takes all input while the frames go on. Enter accepts and the back key declines.
+  void confirm(Question question, std::function<void(bool accepted)> answer);
+
+  /// Until one is set, web views say that the page could not be loaded.
+  void setPageFetcher(PageFetcher fetcher) { fetcher_ = std::move(fetcher); }
+
+  [[nodiscard]] const Display& display() const { return display_; }
+
+ private:
+  friend class Input;
+  friend class NativeView;
+  friend class WebView;
+
+  /// Each is true when a view took the input.
+  bool touch(const TouchReport& report);
+  bool pressKey(std::string_view name);
+  bool typeText(std::string_view text);
+  bool scroll(double notches);
+  bool offer(const std::function<bool(NativeView&)>& take);
+
+  const Display& gameDisplay_;
+  base::Agent agent_;
+  Display display_;
+  Stage stage_;
+  PageFetcher fetcher_;
+  /// The lowest first.
+  std::vector<NativeView*> views_;
+  NativeView* touched_ = nullptr;
+  std::vector<std::unique_ptr<NativeView>> dialogs_;
+};
+
+}  // namespace kivo

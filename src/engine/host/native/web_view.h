@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/host/native/native_view.h"
+
+namespace kivo {
+
+/// Shows the headings and paragraphs of a web page, scrolled by dragging or with the wheel. Runs nothing and follows no
+/// links. The page comes from the fetcher of `NativeViews`.
+class WebView final : public NativeView {
+ public:
+  /// `box` is in screen coordinates (see `Stage::worldToScreen`).
+  WebView(NativeViews& views, const Box& box, const std::string& url);
+
+ private:
+  void touch(const TouchReport& report) override;
+  bool scroll(double notches) override;
+
+  void showNotice(std::string notice);
+  void showPage(const std::string& html);
+  void scrollTo(double offset);
+
+  /// View pixels to the unit in which the page is set.
+  double zoom_;
+  Node page_;
+  Node scrollBar_;
+  double pageHeight_ = 0;
+  double scrolled_ = 0;
+  double lastTouchY_ = 0;
+};
+
+}  // namespace kivo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/host/font_face.h"
+#include "engine/host/texture.h"
+
+namespace kivo {
+
+class Decoder;
+class Files;
+
+/// Hands out textures and faces by name. Names pass the resolver hook of `Files`, and two names of one file give the
+/// same object for as long as somebody holds it.
+class Resources {
+ public:
+  Resources(Files& files, Decoder& decoder);
+
+  /// Never null: a missing file warns and gives a failed texture. Reads the file but leaves the decoding for later.
+  [[nodiscard]] TexturePtr texture(std::string_view uri);
+  /// A texture from the bytes of a PNG, JPEG or BMP file, such as a download. Bad bytes quietly give a failed one.
+  [[nodiscard]] TexturePtr textureFromBytes(std::string bytes);
+
+  /// Characters that it lacks come from the face `fallbackUri`, or without one from the system's Chinese face.
+  /// Warns and gives null when the file is missing or no font.
+  [[nodiscard]] FontFacePtr fontFace(std::string_view uri, std::string_view fallbackUri = {});
+  /// The face of native texts and dialogs; needs nothing from the package. Null on a machine without fonts.
+  [[nodiscard]] const FontFacePtr& systemFace();
+
+  [[nodiscard]] Files& files() const { return files_; }
+
+ private:
+  [[nodiscard]] const FontFacePtr& fallbackFace();
+
+  Files& files_;
+  Decoder& decoder_;
+  std::unordered_map<std::string, std::weak_ptr<Texture>> textures_;
+  std::unordered_map<std::string, std::weak_ptr<FontFace>> faces_;
+  FontFacePtr systemFace_;
+  FontFacePtr fallbackFace_;
+};
+
+}  // namespace kivo

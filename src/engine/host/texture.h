@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/host/bitmap.h"
+#include "engine/host/geometry.h"
+#include "engine/host/resource.h"
+
+namespace kivo {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A picture that can be drawn. Files come from `Resources::texture`; a failed texture has no size and draws nothing.
+///
+/// A PNG that declares 144 dpi keeps two pixels to the texel each way. That only makes it sharper in a large window:
+/// its sizes and source boxes are those of the same picture at 72 dpi.
+class Texture : public Resource, public std::enable_shared_from_this<Texture> {
+ public:
+  /// Size in texels, the unit of `Canvas`'s source boxes. Known before the picture has loaded.
+  [[nodiscard]] virtual Size texelSize() const = 0;
+  /// Texels to the stage unit, as the resolver hook reported for the file.
+  [[nodiscard]] virtual double scale() const { return 1; }
+  /// Natural size in stage units.
+  [[nodiscard]] Size size() const { return {texelSize().width / scale(), texelSize().height / scale()}; }
+
+  /// Rows `[top, bottom)` of `pixels`.
+  struct Upload {
+    const Bitmap* pixels = nullptr;
+    int top = 0;
+    int bottom = 0;
+  };
+  /// For the renderer: the rows that it has not seen yet. `pixels` is null when there are none.
+  [[nodiscard]] virtual Upload pendingUpload() = 0;
+  /// For the renderer: those rows are on the graphics card now.
+  virtual void uploaded() = 0;
+};
+
+/// A texture filled by the program, such as a glyph atlas. Flush the canvas before overwriting texels that it may have
+/// queued.
+class DynamicTexture final : public Texture {
+ public:
+  /// Transparent at first. Must be owned by a `std::shared_ptr`.
+  DynamicTexture(int width, int height);
+  explicit DynamicTexture(Bitmap pixels);
+
+  void write(int x, int y, const Bitmap& patch);
+  void clear(int x, int y, int width, int height);
+  [[nodiscard]] const Bitmap& pixels() const { return pixels_; }
+
+  void startLoading() override {}
+  bool load() override { return true; }
+  [[nodiscard]] LoadState state() const override { return LoadState::Loaded; }
+  [[nodiscard]] Size texelSize() const override;
+  [[nodiscard]] Upload pendingUpload() override;
+  void uploaded() override;
+
+ private:
+  Bitmap pixels_;
+  int dirtyTop_ = 0;
+  int dirtyBottom_ = 0;
+};
+
+}  // namespace kivo
