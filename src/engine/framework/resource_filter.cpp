@@ -1,0 +1,90 @@
+#include "engine/framework/resource_filter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/framework/uri.h"
+
+namespace kivo {
+
+ResourceFilter::ResourceFilter(Files& files) : files_(files) {
+  files_.setResolver([this](std::string_view uri) { return resolve(uri); });
+}
+
+ResourceFilter::~ResourceFilter() { files_.setResolver({}); }
+
+ResourceFilter::Id ResourceFilter::addFilter(Filter filter) {
+  filters_.push_back({Id{++lastId_}, std::move(filter)});
+  return filters_.back().id;
+}
+
+ResourceFilter::Id ResourceFilter::replaceFilter(Filter filter, Id old) {
+  const auto link = std::ranges::find(filters_, old, &Link::id);
+  if (link == filters_.end()) return addFilter(std::move(filter));
+  link->filter = std::move(filter);
+  return old;
+}
+
+void ResourceFilter::removeFilter(Id id) {
+  std::erase_if(filters_, [id](const Link& link) { return link.id == id; });
+}
+
+void ResourceFilter::setContentScaleSuffixFilter(std::map<std::string, float> scaleBySuffix, float contentScale) {
+  scaleBySuffix.emplace("", 1.0F);
+  std::vector<std::pair<std::string, float>> suffixes(scaleBySuffix.begin(), scaleBySuffix.end());
+  std::ranges::stable_sort(suffixes, {}, [&](const auto& suffix) { return std::abs(suffix.second - contentScale); });
+
+  const auto withSuffixes = [suffixes](const Resolved& candidate) {
+    const uri::Halves name = uri::splitext(candidate.uri);
+    Candidates variants;
+    for (const auto& [suffix, scale] : suffixes) {
+      variants.push_back({name.head + suffix + name.tail, candidate.scale * scale});
+    }
+    return variants;
+  };
+  scaleFilter_ = replaceFilter(withSuffixes, scaleFilter_);
+}
+
+void ResourceFilter::setLocaleSubdirFilter(std::string locale) {
+  const auto localisedFirst = [locale = std::move(locale)](const Resolved& candidate) {
+    const uri::Halves name = uri::split(candidate.uri);
+    return Candidates{{uri::join({name.head, locale, name.tail}), candidate.scale}, candidate};
+  };
+  localeFilter_ = replaceFilter(localisedFirst, localeFilter_);
+}
+
+ResourceFilter::Candidates ResourceFilter::filter(std::string_view uri) const {
+  Candidates candidates{{std::string(uri)}};
+  for (const Link& link : filters_) {
+    Candidates expanded;
+    for (const Resolved& candidate : candidates) {
+      for (Resolved& variant : link.filter(candidate)) {
+        // Stacked overrides repeat each other, and every repeat would cost a look at the disk.
+        const bool isNew = std::ranges::find(expanded, variant.uri, &Resolved::uri) == expanded.end();
+        if (isNew) expanded.push_back(std::move(variant));
+      }
+    }
+    candidates = std::move(expanded);
+  }
+  return candidates;
+}
+
+std::optional<Resolved> ResourceFilter::resolve(std::string_view uri) const {
+  for (const Resolved& candidate : filter(uri)) {
+    if (files_.exists("@" + candidate.uri)) return candidate;
+  }
+  return std::nullopt;
+}
+
+ResourceFilter::Filter overrideFilter(std::vector<std::string> folders) {
+  return [folders = std::move(folders)](const Resolved& candidate) {
+    const std::string inPackage = uri::reluri(candidate.uri);
+    ResourceFilter::Candidates candidates;
+    for (const std::string& folder : folders)
+      candidates.push_back({uri::normjoin({folder, inPackage}), candidate.scale});
+    candidates.push_back(candidate);
+    return candidates;
+  };
+}
+
+}  // namespace kivo
