@@ -1,0 +1,92 @@
+#include "physics/motion/ball.h"
+
+namespace physics {
+namespace {
+
+// A push on the surface of a solid sphere changes its spin 5/2 times as much as its velocity. So the
+// slip changes 7/2 times as much, and a push of 2/7 of the slip ends it.
+constexpr Real kSpinPerPush = real(2.5);
+constexpr Real kSlipPerPush = real(3.5);
+constexpr Real kPushToGrip = real(2.0 / 7);
+
+/// Returns the share of the step that is left once the ball has stopped sliding.
+Real slide(Ball& ball, Real deceleration) {
+  const Vec slip = ball.velocity - ball.roll;
+  if (slip == Vec{}) return kUnit;
+  const Real slipSpeed = length(slip);
+  const Real slipLostInAStep = mul(deceleration, kSlipPerPush);
+  if (slipSpeed > slipLostInAStep) {
+    const Vec push = scaled(slip, deceleration, slipSpeed);
+    ball.velocity -= push;
+    ball.roll += push * kSpinPerPush;
+    return 0;
+  }
+  ball.velocity -= slip * kPushToGrip;
+  ball.roll = ball.velocity;
+  return kUnit - ratio(slipSpeed, slipLostInAStep);
+}
+
+void rollOn(Ball& ball, Real speedLost) {
+  const Real speed = length(ball.velocity);
+  ball.velocity = speed > speedLost ? scaled(ball.velocity, speed - speedLost, speed) : Vec{};
+  ball.roll = ball.velocity;
+}
+
+Vec tipOffset(const Stroke& stroke) {
+  const Vec tip{toReal(stroke.tx), toReal(stroke.ty)};
+  const bool onDisc = within(tip, {kUnit, kUnit}) && length(tip) <= kUnit;
+  return onDisc ? tip : unit(tip);
+}
+
+/// A spinning ball bites into the rubber, which lets side spin steer a rebound while a plain ball
+/// keeps close to the mirror angle.
+Real cushionFriction(const Ball& ball, const Model& model) {
+  const Real speed = length(ball.velocity);
+  const Real spin = magnitude(ball.side);
+  const Real bite = spin < speed ? ratio(spin, speed) : kUnit;
+  return model.cushionFriction + mul(model.cushionSpinGrip, bite);
+}
+
+}  // namespace
+
+void applyStroke(Ball& ball, const Stroke& stroke, const Model& model) {
+  const Vec aim = unit({stroke.rx, stroke.ry});
+  const Vec tip = tipOffset(stroke);
+  const Real speed = mul(toReal(std::clamp(stroke.vigor, 0, kMaxVigor)), model.strokeSpeed);
+  const Real rimSpin = mul(speed, model.strokeSpin);
+  ball.velocity = aim * speed;
+  ball.roll = aim * mul(rimSpin, -tip.y);
+  ball.side = mul(rimSpin, tip.x);
+}
+
+void applyCloth(Ball& ball, const Model& model) {
+  ball.side -= std::clamp(ball.side, -model.sideSpinDecay, model.sideSpinDecay);
+  const Real rollingTime = slide(ball, model.slidingDeceleration);
+  if (rollingTime > 0) rollOn(ball, mul(model.rollingDeceleration, rollingTime));
+}
+
+Real collide(Ball& a, Ball& b, const Model& model) {
+  const Vec normal = unit(b.position - a.position);
+  const Real closing = std::max<Real>(dot(a.velocity - b.velocity, normal), 0);
+  const Vec push = normal * mul(closing, (kUnit + model.ballRestitution) / 2);
+  a.velocity -= push;
+  b.velocity += push;
+  return closing;
+}
+
+Real rebound(Ball& ball, Vec normal, const Model& model) {
+  const Vec along = leftOf(normal);
+  const Real closing = std::max<Real>(-dot(ball.velocity, normal), 0);
+  const Real push = mul(closing, kUnit + model.cushionRestitution);
+
+  const Real slip = dot(ball.velocity, along) - ball.side;
+  const Real mostDrag = mul(push, cushionFriction(ball, model));
+  const Real drag = std::clamp(mul(slip, kPushToGrip), -mostDrag, mostDrag);
+
+  ball.velocity += normal * push - along * drag;
+  ball.side += mul(drag, kSpinPerPush);
+  ball.roll -= normal * mul(dot(ball.roll, normal), kUnit - model.cushionRollKept);
+  return closing;
+}
+
+}  // namespace physics

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "physics/constants.h"
+#include "physics/motion/real.h"
+
+namespace physics {
+
+/// The slide-and-roll model's values, in physics units and steps.
+struct Model {
+  Real radius = 0;
+  /// The cue ball's speed after a full stroke.
+  Real strokeSpeed = 0;
+  /// Surface speed of the spin from the disc's rim, as a share of the ball's speed.
+  Real strokeSpin = 0;
+  Real slidingDeceleration = 0;
+  Real rollingDeceleration = 0;
+  /// Surface speed that side spin loses in a step.
+  Real sideSpinDecay = 0;
+  Real ballRestitution = 0;
+  Real cushionRestitution = 0;
+  /// Friction coefficient of a cushion against a ball without side spin.
+  Real cushionFriction = 0;
+  /// What is added to it for a ball whose side spin is as fast as the ball itself.
+  Real cushionSpinGrip = 0;
+  /// The share of the roll across a cushion that survives the bounce.
+  Real cushionRollKept = 0;
+
+  /// Values that would overflow, gain energy or roll for ever are brought into range.
+  static Model from(const Constants& constants);
+
+  [[nodiscard]] constexpr Real diameter() const { return 2 * radius; }
+};
+
+}  // namespace physics

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "physics/constants.h"
+#include "physics/layout.h"
+#include "physics/motion/simulation.h"
+#include "physics/quaternion.h"
+#include "physics/sight.h"
+#include "physics/step.h"
+#include "physics/stroke.h"
+
+namespace physics {
+
+/// Sixteen balls on the table of geometry.h. The same layout, mask and stroke give the same shot on
+/// every machine. A table is a plain value that shares nothing: copy it to look ahead.
+///
+/// A ball is in play unless it is masked or potted. A resting ball stays where it is until it is
+/// struck, even when it overlaps another or stands off the cloth. A ball number outside 0-15 throws
+/// `std::out_of_range`.
+class Table {
+ public:
+  /// Every ball starts in play at the centre.
+  explicit Table(const Constants& constants = {});
+
+  /// Puts all sixteen balls in play and at rest. They keep their orientation.
+  void init(const Layout& layout);
+
+  /// Takes the balls of `mapFlag` off the table. One whose bit is cleared returns where it last
+  /// stood, even if it had been potted.
+  void updateMapFlag(BallMask mapFlag);
+
+  /// Sets a ball down at rest, wherever `spot` is, and brings it back if it was potted; a masked ball
+  /// stays masked. False when it overlaps a ball in play there, but it is moved all the same.
+  bool freeBall(Point spot, int ball = kCueBall);
+
+  /// Strikes the cue ball; `update` runs the shot. Does nothing without an aim, power or a cue ball.
+  void hit(const Stroke& stroke);
+
+  /// Advances 1/60 s. Never allocates.
+  Step update();
+
+  /// A potted ball stays at the point where it dropped.
+  [[nodiscard]] Point getPosition(int ball) const;
+  [[nodiscard]] Quaternion getRotate(int ball) const;
+  [[nodiscard]] Layout layout() const;
+  /// The masked and the potted balls.
+  [[nodiscard]] BallMask offTable() const;
+
+  /// Where the cue ball first touches something when sent along `aim`. Cheap enough for every frame.
+  [[nodiscard]] Sight sight(Direction aim) const;
+
+  /// The computer's shot at one of `targets`: a pot if one is clear, else a legal contact, and no
+  /// scratch if it can help it. It is meant to go through `asPlayedByComputer`. Targets that are not
+  /// on the cloth are ignored; with none left it is a soft roll. Takes a few milliseconds at worst.
+  [[nodiscard]] Stroke doAI(std::span<const int> targets) const;
+
+ private:
+  void turnMovingBalls();
+
+  Simulation simulation_;
+  std::array<Quaternion, kBallCount> orientations_;
+};
+
+}  // namespace physics
