@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "protocol/json.h"
+
+namespace protocol {
+
+/// The most unconsumed bytes a parser holds, length prefixes included.
+inline constexpr std::size_t kMaxBufferBytes = 1 << 20;
+inline constexpr std::size_t kPrefixBytes = 4;
+inline constexpr std::string_view kResponseCommand = "response";
+
+/// One received frame.
+struct Message {
+  std::string cmd;
+  /// The id of a request or of the request that a reply answers; 0 if the frame has none.
+  std::int64_t seqid = 0;
+  JsonDocument document;
+
+  [[nodiscard]] bool isReply() const { return cmd == kResponseCommand; }
+  /// The whole object, to hand to decode().
+  [[nodiscard]] JsonView fields() const { return document.root(); }
+};
+
+/// `body` behind its length in four bytes, least significant first.
+[[nodiscard]] std::string frame(std::string_view body);
+
+/// Cuts a byte stream into messages. After its first error it stays broken and ignores further bytes.
+class FrameParser {
+ public:
+  explicit FrameParser(std::size_t maxBufferBytes = kMaxBufferBytes) : maxBufferBytes_(maxBufferBytes) {}
+
+  void push(std::string_view bytes);
+  /// The next whole message. Nothing means wait for more bytes, unless error() is set.
+  [[nodiscard]] std::optional<Message> poll();
+  [[nodiscard]] std::optional<std::string_view> error() const { return error_; }
+
+ private:
+  std::optional<Message> parse(std::string_view body);
+  std::nullopt_t fail(std::string_view error);
+
+  std::size_t maxBufferBytes_;
+  std::string buffer_;
+  std::size_t consumed_ = 0;
+  std::optional<std::string_view> error_;
+};
+
+}  // namespace protocol

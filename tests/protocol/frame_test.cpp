@@ -1,0 +1,66 @@
+#include "protocol/frame.h"
+
+#include <gmock/gmock.h>
+
+#include "protocol/messages/session.h"
+#include "protocol/pack.h"
+
+namespace protocol {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(Frame, IsALittleEndianByteCountAndAnObject) {
+  EXPECT_EQ(packRequest(1, Ping{}), "\x18\0\0\0"s + R"({"cmd":"ping","seqid":1})");
+  EXPECT_EQ(frame(std::string(0x1ff, 'x')).substr(0, kPrefixBytes), "\xff\x01\0\0"s);
+}
+
+TEST(FrameParser, GivesWholeMessagesWhereverTheStreamIsCut) {
+  const std::string stream =
+      frame(R"({"cmd":"response","seqid":"12"})") + packPush(Kick{"别处"}) + packRequest(7, Ping{});
+  for (std::size_t cut = 0; cut <= stream.size(); ++cut) {
+    FrameParser parser;
+    std::vector<std::string> seen;
+    for (const auto& piece : {stream.substr(0, cut), stream.substr(cut)}) {
+      parser.push(piece);
+      while (const auto message = parser.poll()) seen.push_back(message->cmd + std::to_string(message->seqid));
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("response12", "kick0", "ping7")) << cut;
+  }
+}
+
+TEST(FrameParser, HoldsExactlyOneMebibyte) {
+  std::string body = R"({"cmd":"big"})";
+  body.resize(1'048'572, ' ');
+  FrameParser parser;
+  for (int round = 0; round < 2; ++round) {
+    parser.push(frame(body));
+    EXPECT_TRUE(parser.poll());
+  }
+  parser.push(frame(body + ' '));
+  EXPECT_FALSE(parser.poll());
+  EXPECT_EQ(parser.error(), "Buffer size exceeded.");
+}
+
+TEST(FrameParser, StaysBrokenAfterABadFrame) {
+  const std::pair<std::string, std::string_view> cases[] = {
+      {"", "Body is not JSON."},
+      {"{cmd", "Body is not JSON."},
+      {std::string(200'000, '[') + std::string(200'000, ']'), "Missing command."},
+      {R"({"cmd":null})", "Missing command."},
+      {R"({"cmd":"response"})", "Response with invalid reqid."},
+      {R"({"cmd":"response","seqid":0})", "Response with invalid reqid."},
+      {R"({"cmd":"response","seqid":"x"})", "Response with invalid reqid."},
+  };
+  for (const auto& [body, error] : cases) {
+    FrameParser parser;
+    parser.push(frame(body) + packPush(Kick{}));
+    EXPECT_FALSE(parser.poll());
+    parser.push(packPush(Kick{}));
+    EXPECT_FALSE(parser.poll());
+    EXPECT_EQ(parser.error(), error);
+  }
+}
+
+}  // namespace
+}  // namespace protocol
