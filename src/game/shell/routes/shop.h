@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/shell/routes/route.h"
+
+namespace rozu::routes {
+
+/// Overlay: the shop.
+struct Shop {
+  enum class Tab { Cues = 1, Chalks, Chips, Avatars, Gems };
+
+  static constexpr std::string_view kName = "ui.mode_shop";
+  Tab mode = Tab::Cues;
+  /// The player comes from the first-purchase offer, so it is not shown again.
+  bool haveCharge = false;
+  /// Hide what the shop covers, and show it again.
+  Callback removeFatherBG;
+  Callback addFatherBG;
+  Callback onClose;
+};
+
+/// Overlay: advertises the first-purchase bonus, and leads to the shop's chips.
+struct FirstPurchase {
+  static constexpr std::string_view kName = "ui.mode_fristcharge";
+  Callback onClose;
+};
+
+/// Overlay: the six chip packs. What was bought is in the player record by the time it closes.
+struct ChipTopUp {
+  static constexpr std::string_view kName = "ui.mode_temporary_buychip";
+  Callback onClose;
+};
+
+/// Overlay: the six gem packs.
+struct GemTopUp {
+  static constexpr std::string_view kName = "ui.mode_temporary_buygem";
+  Callback onClose;
+};
+
+/// Overlay: lucky-spin tickets.
+struct TicketShop {
+  static constexpr std::string_view kName = "ui.mode_buyticket";
+  Callback onClose;
+};
+
+/// Overlay: energy for the endless mode.
+struct EnergyShop {
+  static constexpr std::string_view kName = "ui.mode_energy_shop";
+  std::function<void(bool bought)> onClose;
+};
+
+}  // namespace rozu::routes
