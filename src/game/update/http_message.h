@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rozu {
+
+/// A plain "http://" address.
+struct HttpUrl {
+  std::string host;
+  std::uint16_t port = 80;
+  std::string path;  ///< From the first "/" up to the first white space.
+
+  /// Nothing for any other form, "https://" and an address without a path included.
+  [[nodiscard]] static std::optional<HttpUrl> parse(std::string_view url);
+
+  bool operator==(const HttpUrl&) const = default;
+};
+
+struct HeaderNameLess {
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+
+/// Names keep their spelling and match in any case.
+using HttpHeaders = std::map<std::string, std::string, HeaderNameLess>;
+
+struct HttpRequest {
+  std::string url;
+  std::string method = "GET";
+  HttpHeaders headers = {};
+  std::optional<std::string> body = {};
+};
+
+struct HttpResponse {
+  int code = 0;
+  std::string reason;
+  HttpHeaders headers;
+  std::string content;  ///< Read only for "GET" and "POST".
+};
+
+/// The bytes to send for `request`, whose address is `url`.
+[[nodiscard]] std::string formatHttpRequest(const HttpRequest& request, const HttpUrl& url);
+
+/// Reads one response from a stream that may be cut anywhere.
+class HttpResponseReader {
+ public:
+  explicit HttpResponseReader(std::string_view requestMethod);
+
+  void feed(std::string_view bytes);
+  /// The peer has closed. Afterwards the reader is always `finished`.
+  void endOfStream();
+
+  [[nodiscard]] bool finished() const { return state_ == State::Finished; }
+  /// Why a finished response is of no use.
+  [[nodiscard]] const std::optional<std::string>& error() const { return error_; }
+  [[nodiscard]] HttpResponse& response() { return response_; }
+
+ private:
+  enum class State { StatusLine, Headers, SizedBody, ChunkSize, ChunkBody, ChunkEnd, BodyUntilClose, Finished };
+
+  [[nodiscard]] bool wantsLine() const;
+  void readLine(std::string_view line);
+  void readStatus(std::string_view line);
+  void readHeader(std::string_view line);
+  void readChunkSize(std::string_view line);
+  void beginBody();
+  std::size_t readBody(std::string_view bytes);
+  void fail(std::string_view reason);
+
+  bool hasBody_;
+  State state_ = State::StatusLine;
+  std::string line_;
+  std::size_t missing_ = 0;  ///< Bytes still due of the sized body or of the current chunk.
+  HttpResponse response_;
+  std::optional<std::string> error_;
+};
+
+}  // namespace rozu

@@ -1,0 +1,132 @@
+#include "game/update/updater.h"
+
+#include "base/log.h"
+#include "base/text.h"
+#include "game/shell/settings.h"
+#include "game/update/http_client.h"
+
+namespace rozu {
+namespace {
+
+constexpr std::string_view kRevisionFile = "ruvedirido.rev";
+constexpr std::string_view kIndexFile = DownloadCache::kIndexFile;
+constexpr int kMaxTransfers = 2;
+
+}  // namespace
+
+/// One pass: revision, index, files. The updater owns it; transfers hold it weakly, so they may outlive both.
+class Updater::Run : public std::enable_shared_from_this<Run> {
+ public:
+  Run(Updater& updater, Request request) : updater_(updater), request_(std::move(request)), cache_(updater.files_) {}
+
+  void start() {
+    if (const UpdateError error = cache_.open()) return finish(error);
+    if (request_.args.notUpdateIndex) return listFiles();
+    fetch(kRevisionFile, [this](const Fetched& answer) { onRevision(answer); });
+  }
+
+ private:
+  struct File {
+    std::string path;
+    Revision revision;
+  };
+
+  void fetch(std::string_view name, std::function<void(const Fetched&)> handler) {
+    updater_.fetcher_.get(updater_.settings_.contentUrl(name),
+                          [run = weak_from_this(), handler = std::move(handler)](const Fetched& answer) {
+                            if (const auto alive = run.lock()) handler(answer);
+                          });
+  }
+
+  void onRevision(const Fetched& answer) {
+    if (answer.error) return finish(answer.error);
+    const auto revision = base::parseNumber<Revision>(base::trim(answer.content));
+    if (!revision) return finish("invalid response content");
+    base::log("resource revision: {}", *revision);
+    if (*revision == 0 || !cache_.isOlderThan(kIndexFile, *revision)) return listFiles();
+    fetch(fmt::format("{}.{}", kIndexFile, *revision),
+          [this, revision](const Fetched& index) { onIndex(index, *revision); });
+  }
+
+  void onIndex(const Fetched& answer, Revision revision) {
+    if (answer.error) return finish(answer.error);
+    const std::optional<RevisionIndex> index = parseIndex(answer.content);
+    if (!index) return finish("incomplete index");
+    if (const UpdateError error = cache_.store(kIndexFile, revision, answer.content)) return finish(error);
+    listFiles();
+  }
+
+  void listFiles() {
+    const std::optional<RevisionIndex> offered = cache_.offered();
+    if (!offered) return finish(fmt::format("Cannot open {}", kIndexFile));
+    const UpdateArgs& args = request_.args;
+    for (const auto& [path, revision] : *offered) {
+      if (!cache_.isOlderThan(path, revision) || (args.filter && !args.filter(path))) continue;
+      if (isSafeIndexPath(path)) {
+        due_.push_back({path, revision});
+      } else {
+        base::log("refused the index path {}", path);
+      }
+    }
+    if (args.onIndexDone) args.onIndexDone(static_cast<int>(offered->size()), static_cast<int>(due_.size()));
+    keepTransfersGoing();
+  }
+
+  void keepTransfersGoing() {
+    for (; !firstError_ && !due_.empty() && transfers_ < kMaxTransfers; due_.pop_front()) {
+      const File& file = due_.front();
+      ++transfers_;
+      fetch(fmt::format("{}.{}", file.path, file.revision),
+            [this, file](const Fetched& answer) { onFile(file, answer); });
+    }
+    if (transfers_ > 0) return;
+    const UpdateError saveError = cache_.save();
+    finish(firstError_ ? firstError_ : saveError);
+  }
+
+  void onFile(const File& file, const Fetched& answer) {
+    --transfers_;
+    const UpdateError error = answer.error ? answer.error : cache_.store(file.path, file.revision, answer.content);
+    if (!firstError_) firstError_ = error;
+    if (!error && request_.args.onFileDone) request_.args.onFileDone(file.path);
+    keepTransfersGoing();
+  }
+
+  void finish(const UpdateError& error) {
+    // The turn is given up only afterwards, so a run asked for by the callback queues behind those that wait.
+    if (request_.callback) request_.callback(error);
+    updater_.active_.reset();
+    updater_.startWaitingRuns();
+  }
+
+  Updater& updater_;
+  Request request_;
+  DownloadCache cache_;
+  std::deque<File> due_;
+  int transfers_ = 0;
+  UpdateError firstError_;
+};
+
+Updater::Updater(kivo::Files& files, Fetcher& fetcher, const Settings& settings)
+    : files_(files), fetcher_(fetcher), settings_(settings) {
+  if (const UpdateError error = DownloadCache(files_).open()) base::log("{}", *error);
+}
+
+void Updater::update(UpdateArgs args, UpdateCallback callback) {
+  waiting_.push_back({std::move(args), std::move(callback)});
+  startWaitingRuns();
+}
+
+void Updater::startWaitingRuns() {
+  // Runs that end at once come back here. Looping keeps a long queue of them off the stack.
+  if (std::exchange(starting_, true)) return;
+  while (!active_ && !waiting_.empty()) {
+    const auto run = std::make_shared<Run>(*this, std::move(waiting_.front()));
+    waiting_.pop_front();
+    active_ = run;
+    run->start();
+  }
+  starting_ = false;
+}
+
+}  // namespace rozu

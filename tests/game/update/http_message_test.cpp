@@ -1,0 +1,62 @@
+#include "game/update/http_message.h"
+
+#include <gtest/gtest.h>
+
+namespace rozu {
+namespace {
+
+/// The body, or "error: " and the reason, of a stream that arrives `step` bytes at a time and then closes.
+std::string outcome(std::string_view stream, std::size_t step) {
+  HttpResponseReader reader("GET");
+  for (std::size_t at = 0; at < stream.size(); at += step) reader.feed(stream.substr(at, step));
+  reader.endOfStream();
+  return reader.error() ? "error: " + *reader.error() : reader.response().content;
+}
+
+TEST(HttpUrl, ReadsPlainAddressesOnly) {
+  EXPECT_EQ(HttpUrl::parse("http://a-b.c/"), (HttpUrl{"a-b.c", 80, "/"}));
+  EXPECT_EQ(HttpUrl::parse("http://127.0.0.1:8080/x/y.3 z\r\nEvil: 1"), (HttpUrl{"127.0.0.1", 8080, "/x/y.3"}));
+  for (const char* bad : {"https://a/", "http://a", "http:///x", "http://a:/", "http://a:65536/", "http://a_b/"}) {
+    EXPECT_EQ(HttpUrl::parse(bad), std::nullopt) << bad;
+  }
+}
+
+TEST(HttpRequest, IsStandardHttp) {
+  const HttpRequest request{.url = "http://a:81/p", .method = "POST", .headers = {{"X-Id", "7"}}, .body = "hi"};
+  EXPECT_EQ(formatHttpRequest(request, *HttpUrl::parse(request.url)),
+            "POST /p HTTP/1.1\r\nConnection: close\r\nContent-Length: 2\r\nHost: a:81\r\nX-Id: 7\r\n\r\nhi");
+}
+
+TEST(HttpResponseReader, ReadsEveryKindOfBodyHoweverItIsCut) {
+  const std::string ok = "HTTP/1.1 200 OK\r\n";
+  const std::string chunked = ok + "transfer-encoding: Chunked\r\n\r\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"\r\n" + ok + "no colon\r\nCONTENT-LENGTH:  4\r\n\r\na\r\nbEXTRA", "a\r\nb"},
+      {ok + "Content-Length: 0\r\n\r\nEXTRA", ""},
+      {ok + "\r\nuntil\r\nclose", "until\r\nclose"},
+      {chunked + "3\r\nabc\r\nA;note=1\r\n0123456789\r\n0\r\n", "abc0123456789"},
+      {chunked + "3\r\nabc\r\nzz\r\n", "error: Invalid chunk size."},
+      {chunked + "-1\r\n", "error: Invalid chunk size."},
+      {chunked + "3\r\nabc\r\n", "error: Incomplete response."},
+      {chunked + "5\r\nabc", "error: Incomplete response."},
+      {ok + "Content-Length: 9\r\n\r\nabc", "error: Incomplete response."},
+      {ok + "Content-Le", "error: Incomplete response."},
+      {"HTTP/1.1 200\r\n\r\n", "error: Invalid response."},
+      {"hello there you\r\n\r\n", "error: Invalid response."},
+      {"", "error: Invalid response."},
+  };
+  for (const auto& [stream, expected] : cases) {
+    for (const std::size_t step : {1U, 7U, 1000U}) EXPECT_EQ(outcome(stream, step), expected) << stream;
+  }
+}
+
+TEST(HttpResponseReader, ExpectsNoBodyAfterHead) {
+  HttpResponseReader reader("HEAD");
+  reader.feed("HTTP/1.0 404 File not found\r\nContent-Length: 9\r\n\r\n");
+  ASSERT_TRUE(reader.finished());
+  EXPECT_EQ(reader.response().code, 404);
+  EXPECT_EQ(reader.response().reason, "File not found");
+}
+
+}  // namespace
+}  // namespace rozu

@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "engine/framework/resource_filter.h"
+#include "game/update/update_fixture.h"
+#include "game/update/update_stages.h"
+#include "support/failing_disk.h"
+
+namespace rozu {
+namespace {
+
+using support::FakeContent;
+
+struct Installed : UpdateFixture {
+  Installed() {
+    content.publish(1, paths);
+    buildPackage(1);
+  }
+
+  const Names paths = {"ani/a.png", "ani/b.png", "ani/deep/c.png", "launcher/d.png"};
+};
+
+class UpdaterTest : public testing::Test, protected Installed {};
+
+TEST_F(UpdaterTest, AFreshInstallOnlyAsksForTheRevision) {
+  std::pair<int, int> counts;
+  EXPECT_EQ(run({.onIndexDone = [&](int total, int toFetch) { counts = {total, toFetch}; }}), std::nullopt);
+  EXPECT_EQ(content.asked, Names{"ruvedirido.rev"});
+  EXPECT_EQ(counts, std::pair(4, 0));
+  EXPECT_EQ(device.stored("cache2/local.index"), files.read("res://local.index"));
+}
+
+TEST_F(UpdaterTest, EachStageFetchesItsOwnNewFilesAndTheyAreTheOnesUsed) {
+  content.publish(2, {"ani/a.png", "launcher/d.png", "prelauncher/e.png"});
+  EXPECT_EQ(run({.filter = firstStageFilter()}), std::nullopt);
+  EXPECT_EQ(content.asked, (Names{"ruvedirido.rev", "ruvedirido.idx.2", "launcher/d.png.2"}));
+
+  Names done;
+  run({.filter = [](std::string_view path) { return path.starts_with("ani/"); },
+       .onFileDone = [&](const std::string& path) { done.push_back(path); }});
+  EXPECT_EQ(content.asked, (Names{"ruvedirido.rev", "ani/a.png.2"}));
+  EXPECT_EQ(done, Names{"ani/a.png"});
+
+  kivo::ResourceFilter resources(files);
+  preferDownloads(resources);
+  EXPECT_EQ(files.read("res://ani/a.png"), FakeContent::contentOf("ani/a.png", 2));
+  EXPECT_EQ(files.read("res://ani/b.png"), FakeContent::contentOf("ani/b.png", 1));
+}
+
+TEST_F(UpdaterTest, AnOlderDownloadNeverHidesANewerPackage) {
+  content.publish(2, {"ani/a.png", "ani/b.png"});
+  run();
+  content.publish(3, {"ani/a.png"});
+  buildPackage(3);
+
+  const Updater withoutAnyRun(files, content, settings);
+  kivo::ResourceFilter resources(files);
+  preferDownloads(resources);
+  EXPECT_EQ(files.read("res://ani/a.png"), FakeContent::contentOf("ani/a.png", 3));
+  run();
+  EXPECT_EQ(content.asked, Names{"ruvedirido.rev"});
+}
+
+TEST_F(UpdaterTest, AfterAFailureTheTransferInFlightIsKeptAndNoOtherStarts) {
+  content.publish(2, paths);
+  const auto withheld = content.files.extract("ani/a.png.2");
+  EXPECT_EQ(run(), "404 Not Found");
+  EXPECT_EQ(content.asked, (Names{"ruvedirido.rev", "ruvedirido.idx.2", "ani/a.png.2", "ani/b.png.2"}));
+
+  content.files[withheld.key()] = withheld.mapped();
+  EXPECT_EQ(run(), std::nullopt);
+  EXPECT_EQ(content.asked, (Names{"ruvedirido.rev", "ani/a.png.2", "ani/deep/c.png.2", "launcher/d.png.2"}));
+  EXPECT_EQ(content.mostAtOnce, 2U);
+}
+
+TEST_F(UpdaterTest, DistrustsWhatTheServerSends) {
+  content.files["ruvedirido.rev"] = "<html>";
+  EXPECT_EQ(run(), "invalid response content");
+
+  content.publish(2, {"../auth.dat", "data://auth.dat", "/auth.dat", "ani/../../auth.dat"});
+  const std::string whole = std::exchange(content.files["ruvedirido.idx.2"], "2 ani/a.png\n");
+  EXPECT_EQ(run(), "incomplete index");
+  EXPECT_EQ(device.stored("cache2/ruvedirido.idx"), std::nullopt);
+
+  content.files["ruvedirido.idx.2"] = whole;
+  run();
+  EXPECT_EQ(content.asked, (Names{"ruvedirido.rev", "ruvedirido.idx.2"}));
+  EXPECT_EQ(device.stored("auth.dat"), std::nullopt);
+}
+
+TEST_F(UpdaterTest, FallsBackFromADamagedIndexToItsBackupAndThenToThePackage) {
+  content.publish(2, {"ani/a.png"});
+  run();
+  device.store("cache2/local.index", "2 ani/a.png\n");
+  run();
+  EXPECT_EQ(content.asked, Names{"ruvedirido.rev"});
+
+  device.store("cache2/local.index", "");
+  device.store("cache2/local.indexbak", "");
+  run();
+  EXPECT_EQ(content.asked, (Names{"ruvedirido.rev", "ruvedirido.idx.2", "ani/a.png.2"}));
+}
+
+TEST_F(UpdaterTest, RunsTakeTurnsAndAFailedOneFreesTheQueue) {
+  content.publish(2, {"ani/a.png"});
+  Updater updater(files, content, settings);
+  Names ended;
+  const auto note = [&](std::string name) {
+    return [&ended, name](const UpdateError& error) { ended.push_back(name + error.value_or("")); };
+  };
+  content.down = true;
+  updater.update({}, [&](const UpdateError& error) {
+    note("first ")(error);
+    content.down = false;
+    updater.update({.notUpdateIndex = true}, note("third"));
+  });
+  updater.update({}, note("second"));
+  EXPECT_EQ(content.asked.size(), 1U);
+  content.answerAll();
+  EXPECT_EQ(ended, (Names{"first 404 Not Found", "second", "third"}));
+  EXPECT_EQ(std::ranges::count(content.asked, "ani/a.png.2"), 1);
+}
+
+TEST(Updater, CutOffAtEveryFileOperationItResumesAndLeavesNoTornFile) {
+  bool wasCut = true;
+  for (int changes = 0; wasCut; ++changes) {
+    SCOPED_TRACE(changes);
+    Installed game;
+    game.content.publish(2, {"ani/a.png"});
+    game.run();
+    game.content.publish(3, game.paths);
+
+    support::FailingDisk disk(changes);
+    kivo::Files failing(game.device.package(), game.device.storage(), disk);
+    const UpdateError error = game.run(failing);
+    wasCut = disk.wasCut();
+    EXPECT_EQ(error.value_or("").starts_with("Cannot write uri @data://cache2/"), wasCut);
+
+    kivo::ResourceFilter resources(game.files);
+    preferDownloads(resources);
+    for (const std::string& path : game.paths) {
+      EXPECT_THAT(game.files.read(path),
+                  testing::AnyOf(FakeContent::contentOf(path, 1), FakeContent::contentOf(path, 2),
+                                 FakeContent::contentOf(path, 3)));
+    }
+
+    const RevisionIndex journalled = parseJournal(game.device.stored("cache2/local.index.tmp").value_or(""));
+    EXPECT_EQ(game.run(), std::nullopt);
+    for (const auto& entry : journalled)
+      EXPECT_THAT(game.content.asked, testing::Not(testing::Contains(entry.first + ".3")));
+    for (const std::string& path : game.paths) EXPECT_EQ(game.files.read(path), FakeContent::contentOf(path, 3));
+    EXPECT_EQ(game.device.stored("cache2/local.index.tmp"), "");
+  }
+}
+
+TEST(SpeedText, StepsUpAtAThousand) {
+  EXPECT_EQ(speedText(999), "999.00B/s");
+  EXPECT_EQ(speedText(1000), "0.98K/s");
+  EXPECT_EQ(speedText(2'000'000), "1.91M/s");
+}
+
+}  // namespace
+}  // namespace rozu

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "game/update/http_client.h"
+#include "game/update/revision_index.h"
+
+namespace support {
+
+/// A content server in memory that answers when it is told to.
+class FakeContent : public rozu::Fetcher {
+ public:
+  static constexpr std::string_view kUrl = "http://content/";
+
+  /// What a file of that revision holds.
+  static std::string contentOf(std::string_view path, rozu::Revision revision) {
+    return fmt::format("revision {} of {}", revision, path);
+  }
+
+  void publish(rozu::Revision revision, const std::vector<std::string>& changedPaths) {
+    for (const std::string& path : changedPaths) {
+      index[path] = revision;
+      files[fmt::format("{}.{}", path, revision)] = contentOf(path, revision);
+    }
+    files["ruvedirido.rev"] = fmt::format("{}\n", revision);
+    files[fmt::format("ruvedirido.idx.{}", revision)] = rozu::formatIndex(index);
+  }
+
+  void get(std::string url, std::function<void(rozu::Fetched)> onData) override {
+    asked.push_back(url.substr(kUrl.size()));
+    pending_.emplace_back(asked.back(), std::move(onData));
+    mostAtOnce = std::max(mostAtOnce, pending_.size());
+  }
+
+  /// Answers the oldest request; false when there is none.
+  bool answerOne() {
+    if (pending_.empty()) return false;
+    const auto [name, onData] = std::move(pending_.front());
+    pending_.pop_front();
+    onData(!down && files.contains(name) ? rozu::Fetched{files[name]} : rozu::Fetched{{}, "404 Not Found"});
+    return true;
+  }
+
+  void answerAll() {
+    while (answerOne()) {
+    }
+  }
+
+  rozu::RevisionIndex index;
+  std::map<std::string, std::string> files;
+  bool down = false;
+  std::vector<std::string> asked;
+  std::size_t mostAtOnce = 0;
+
+ private:
+  std::deque<std::pair<std::string, std::function<void(rozu::Fetched)>>> pending_;
+};
+
+}  // namespace support
