@@ -38,13 +38,17 @@ Vec tipOffset(const Stroke& stroke) {
   return onDisc ? tip : unit(tip);
 }
 
-/// A spinning ball bites into the rubber, which lets side spin steer a rebound while a plain ball
-/// keeps close to the mirror angle.
-Real cushionFriction(const Ball& ball, const Model& model) {
-  const Real speed = length(ball.velocity);
-  const Real spin = magnitude(ball.side);
-  const Real bite = spin < speed ? ratio(spin, speed) : kUnit;
-  return model.cushionFriction + mul(model.cushionSpinGrip, bite);
+/// The push back along a cushion on a ball that slides along it at `speed` and presses it with `pressure`.
+Real cushionDrag(Real speed, Real side, Real pressure, const Model& model) {
+  const auto friction = [pressure](Real slip, Real coefficient) {
+    const Real most = mul(pressure, coefficient);
+    return std::clamp(mul(slip, kPushToGrip), -most, most);
+  };
+  // The rubber grips spin better than it grips a skid: side spin steers the rebound, while a plain
+  // ball keeps close to the mirror angle. Together they can at most end the slip, never feed it.
+  const Real drag = friction(speed, model.cushionFriction) - friction(side, model.cushionSpinFriction);
+  const Real fullGrip = mul(speed - side, kPushToGrip);
+  return std::clamp(drag, std::min<Real>(fullGrip, 0), std::max<Real>(fullGrip, 0));
 }
 
 }  // namespace
@@ -78,10 +82,7 @@ Real rebound(Ball& ball, Vec normal, const Model& model) {
   const Vec along = leftOf(normal);
   const Real closing = std::max<Real>(-dot(ball.velocity, normal), 0);
   const Real push = mul(closing, kUnit + model.cushionRestitution);
-
-  const Real slip = dot(ball.velocity, along) - ball.side;
-  const Real mostDrag = mul(push, cushionFriction(ball, model));
-  const Real drag = std::clamp(mul(slip, kPushToGrip), -mostDrag, mostDrag);
+  const Real drag = cushionDrag(dot(ball.velocity, along), ball.side, push, model);
 
   ball.velocity += normal * push - along * drag;
   ball.side += mul(drag, kSpinPerPush);

@@ -14,7 +14,7 @@ constexpr Real kStrokeSpinFactor = real(1.4);
 constexpr Real kBallLiveliness = real(0.983);
 constexpr Real kCushionLiveliness = real(1.012);
 constexpr Real kCushionFrictionFactor = real(0.5);
-constexpr Real kCushionSpinGripFactor = real(1.0);
+constexpr Real kCushionSpinFactor = real(2);
 constexpr Real kCushionRollFactor = real(1.0 / 3);
 
 constexpr Real kLeastDeceleration = real(1e-5);
@@ -39,7 +39,7 @@ Model Model::from(const Constants& constants) {
       .ballRestitution = fraction(constants.crash_coefficient, kBallLiveliness),
       .cushionRestitution = fraction(constants.line_cut, -kCushionLiveliness),
       .cushionFriction = fraction(constants.line_friction, kCushionFrictionFactor),
-      .cushionSpinGrip = fraction(constants.line_friction, kCushionSpinGripFactor),
+      .cushionSpinFriction = fraction(constants.line_friction, kCushionSpinFactor),
       .cushionRollKept = fraction(constants.line_ange_cut, kCushionRollFactor),
   };
 }

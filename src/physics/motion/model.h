@@ -18,10 +18,9 @@ struct Model {
   Real sideSpinDecay = 0;
   Real ballRestitution = 0;
   Real cushionRestitution = 0;
-  /// Friction coefficient of a cushion against a ball without side spin.
+  /// Friction coefficients of a cushion: against a ball's motion along it, and against its side spin.
   Real cushionFriction = 0;
-  /// What is added to it for a ball whose side spin is as fast as the ball itself.
-  Real cushionSpinGrip = 0;
+  Real cushionSpinFriction = 0;
   /// The share of the roll across a cushion that survives the bounce.
   Real cushionRollKept = 0;
 

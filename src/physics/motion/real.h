@@ -23,10 +23,15 @@ consteval Real real(double value) { return static_cast<Real>(value * kUnit); }
 
 constexpr Real toReal(Fixed value) { return value * kRealPerFixed; }
 
-/// Rounds toward zero and saturates.
+/// Division by a positive `denominator` that rounds to nearest, the same way on both sides of zero.
+constexpr std::int64_t divideRounded(std::int64_t numerator, std::int64_t denominator) {
+  return (numerator + (numerator < 0 ? -denominator : denominator) / 2) / denominator;
+}
+
+/// Rounds to nearest and saturates.
 constexpr Fixed toFixed(Real value) {
   using Limits = std::numeric_limits<Fixed>;
-  return static_cast<Fixed>(std::clamp<Real>(value / kRealPerFixed, Limits::min(), Limits::max()));
+  return static_cast<Fixed>(std::clamp<Real>(divideRounded(value, kRealPerFixed), Limits::min(), Limits::max()));
 }
 
 constexpr Real mul(Real a, Real b) { return a * b / kUnit; }

@@ -34,10 +34,7 @@ constexpr bool within(Vec v, Vec limit) { return magnitude(v.x) <= limit.x && ma
 
 /// `v` times `numerator` over a positive `denominator`, rounded to nearest so that a path stays straight.
 constexpr Vec scaled(Vec v, Real numerator, Real denominator) {
-  const auto nearest = [denominator](std::int64_t n) {
-    return (n + (n < 0 ? -denominator : denominator) / 2) / denominator;
-  };
-  return {nearest(v.x * numerator), nearest(v.y * numerator)};
+  return {divideRounded(v.x * numerator, denominator), divideRounded(v.y * numerator, denominator)};
 }
 
 /// The unit vector along `v`, equally exact for any size of `v`. Zero stays zero.
