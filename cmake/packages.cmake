@@ -8,7 +8,7 @@ find_package(CLI11 REQUIRED)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 # SDL_mixer hands on feature macros that C++ has anyway, and they would rule out the precompiled headers.
 set_property(TARGET PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
-pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(freetype REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(expat REQUIRED IMPORTED_TARGET expat)
 pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)

@@ -62,7 +62,7 @@ class Audio {
 
   Files& files_;
   Decoder& decoder_;
-  std::unique_ptr<Mixer> mixer_;
+  std::shared_ptr<Mixer> mixer_;
   std::unordered_map<std::string, std::shared_ptr<Sound>> sounds_;
   std::optional<MusicState> music_;
   int musicStarts_ = 0;

@@ -91,11 +91,24 @@ class Canvas {
     std::size_t clipEdges = 0;
   };
 
+  struct OutlinePoint {
+    Vec2 position;
+    /// Of length 1.
+    Vec2 outward;
+  };
+  /// One side of a strip that runs along an outline.
+  struct BandEdge {
+    double offset;
+    double coverage;
+  };
+
   [[nodiscard]] Vertex vertex(Vec2 local, Vec2 uv = {}, double coverage = 1) const;
   [[nodiscard]] std::array<Vertex, 4> quad(const Box& target, const Box& uv) const;
   [[nodiscard]] Material material(Texture* texture) const;
   void add(const Material& material, std::span<const Vertex> polygon);
-  void fillSmoothly(std::span<const Vec2> outline);
+  void fillSmoothly(std::span<const OutlinePoint> outline);
+  void strokeSmoothly(const OutlinePoint& from, const OutlinePoint& to, double lineWidth);
+  void fillBand(const OutlinePoint& from, const OutlinePoint& to, BandEdge inner, BandEdge outer);
 
   Batcher batcher_;
   GlyphCache& glyphs_;

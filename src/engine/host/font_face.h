@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/host/bitmap.h"
 #include "engine/host/geometry.h"
@@ -40,8 +41,8 @@ class FontFace {
  public:
   /// Null when `bytes` is not a font.
   [[nodiscard]] static FontFacePtr fromBytes(std::string bytes, FontFacePtr fallback = nullptr);
-  /// The same for a file of the operating system, which is mapped rather than read.
-  [[nodiscard]] static FontFacePtr fromSystemFile(const std::string& path, FontFacePtr fallback = nullptr);
+  /// The same for a file of this machine, which is mapped rather than read.
+  [[nodiscard]] static FontFacePtr fromFile(const std::string& path, FontFacePtr fallback = nullptr);
 
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
@@ -54,6 +55,7 @@ class FontFace {
   [[nodiscard]] Size largestGlyph(Size em) const;
   /// The pen's step alone; far cheaper than the whole metrics.
   [[nodiscard]] double advance(char32_t codePoint, Size em) const;
+  [[nodiscard]] double advance(std::u32string_view text, Size em) const;
   [[nodiscard]] GlyphMetrics glyphMetrics(char32_t codePoint, Size em) const;
   /// `shift` moves the outline right by a fraction of a pixel first.
   [[nodiscard]] Glyph rasterise(char32_t codePoint, Size em, double shift = 0) const;

@@ -14,12 +14,15 @@
 #include "engine/host/input.h"
 #include "engine/host/native/native_views.h"
 #include "engine/host/os.h"
+#include "engine/host/render/render_device.h"
 #include "engine/host/resources.h"
 
 namespace kivo {
 
+class GlRenderer;
 class GlyphCache;
-class Surface;
+class Offscreen;
+class Window;
 
 enum class HostMode {
   /// No window, no sound, no browser, and time passes only by `tick`. Nothing is rendered, or even set up for
@@ -40,11 +43,6 @@ struct HostOptions {
 struct Recording {
   std::vector<PlayedSound> sounds;
   std::vector<std::string> openedUrls;
-};
-
-struct FrameStats {
-  int drawCalls = 0;
-  int triangles = 0;
 };
 
 /// The machine that the game runs on. Everything here belongs to the thread that made it.
@@ -81,30 +79,34 @@ class Host {
   void setActive(bool active);
   [[nodiscard]] bool active() const { return active_; }
 
+  /// The picture by which the desktop shows the window.
+  void setIcon(std::string_view uri);
   [[nodiscard]] Os os() const { return options_.os; }
-  /// Such as "en-US", which is what a headless host always answers.
+  /// Language and country; a headless host always answers `kDefaultLocale`.
   [[nodiscard]] std::string locale() const;
   /// Hands an "http://", "https://" or "mailto:" address to the system's browser or mail composer, and refuses others.
   bool openUrl(const std::string& url);
 
-  /// Renders the scene as it stands, as a window of that size would show it. Throws `std::runtime_error` when the
-  /// machine has no OpenGL ES.
+  /// Renders the scene as it stands, as a window of that size would show it; a real window answers in its own size.
+  /// Throws `std::runtime_error` when the machine has no OpenGL ES.
   [[nodiscard]] Bitmap screenshot(Size window);
   [[nodiscard]] Bitmap screenshot() { return screenshot(display_.viewSize()); }
   /// Of the last frame or screenshot rendered.
-  [[nodiscard]] const FrameStats& frameStats() const { return frameStats_; }
+  [[nodiscard]] const FrameStats& frameStats() const;
   /// Those of the stages, then those of the native views.
   [[nodiscard]] std::vector<VisibleText> visibleTexts() const;
   [[nodiscard]] Recording& recording() { return recording_; }
 
  private:
-  [[nodiscard]] bool headless() const { return options_.mode == HostMode::Headless; }
   void render(Size pixels);
 
   HostOptions options_;
-  std::unique_ptr<Surface> surface_;
-  std::unique_ptr<Decoder> decoder_;
+  /// Null in a headless host, which makes an offscreen context when it first needs one.
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<Offscreen> offscreen_;
+  std::unique_ptr<GlRenderer> renderer_;
   std::unique_ptr<GlyphCache> glyphs_;
+  std::unique_ptr<Decoder> decoder_;
   base::Scheduler scheduler_;
   base::Random random_;
   Resources resources_;
@@ -113,7 +115,6 @@ class Host {
   NativeViews nativeViews_;
   Input input_;
   Recording recording_;
-  FrameStats frameStats_;
   bool active_ = true;
   bool exiting_ = false;
 };

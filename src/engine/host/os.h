@@ -5,6 +5,8 @@
 
 namespace kivo {
 
+inline constexpr std::string_view kDefaultLocale = "en-US";
+
 /// The platform that the game behaves as. Every desktop counts as `Win32`.
 enum class Os { Win32, Android, Ios };
 

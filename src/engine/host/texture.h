@@ -22,6 +22,8 @@ class Texture : public Resource, public std::enable_shared_from_this<Texture> {
   [[nodiscard]] virtual Size texelSize() const = 0;
   /// Texels to the stage unit, as the resolver hook reported for the file.
   [[nodiscard]] virtual double scale() const { return 1; }
+  /// Pixels to the texel.
+  [[nodiscard]] virtual int density() const { return 1; }
   /// Natural size in stage units.
   [[nodiscard]] Size size() const { return {texelSize().width / scale(), texelSize().height / scale()}; }
 

@@ -21,9 +21,11 @@ class NativeView {
   [[nodiscard]] const Box& box() const { return box_; }
 
  protected:
-  NativeView(NativeViews& views, const Box& box);
+  enum class Layer { Controls, Dialogs };
 
-  /// What it shows hangs under this node, whose origin is the screen's.
+  NativeView(NativeViews& views, const Box& box, Layer layer = Layer::Controls);
+
+  /// What it shows hangs under this node, whose origin is the screen's. While that is hidden it hears nothing.
   [[nodiscard]] const Node& node() const { return node_; }
   /// Ends with the view.
   [[nodiscard]] const base::Agent& agent() const { return agent_; }
@@ -33,7 +35,7 @@ class NativeView {
 
   virtual void touch(const TouchReport& report) = 0;
   /// True keeps the key, or the text, from the views below and from the game.
-  virtual bool pressKey(std::string_view /*name*/) { return false; }
+  virtual bool pressKey(std::string_view /*name*/, bool /*repeated*/) { return false; }
   virtual bool typeText(std::string_view /*text*/) { return false; }
   virtual bool scroll(double /*notches*/) { return false; }
 

@@ -38,6 +38,8 @@ class NativeViews {
   /// Until one is set, web views say that the page could not be loaded.
   void setPageFetcher(PageFetcher fetcher) { fetcher_ = std::move(fetcher); }
 
+  /// How much larger than on a view of 960 x 640 the views draw their text and controls.
+  [[nodiscard]] double zoom() const;
   [[nodiscard]] const Display& display() const { return display_; }
 
  private:
@@ -45,22 +47,27 @@ class NativeViews {
   friend class NativeView;
   friend class WebView;
 
-  /// Each is true when a view took the input.
-  bool touch(const TouchReport& report);
-  bool pressKey(std::string_view name);
-  bool typeText(std::string_view text);
-  bool scroll(double notches);
+  static constexpr Size kReferenceView{960, 640};
+
+  void add(NativeView& view);
+  void forget(NativeView& view);
+
+  /// Whether a press lands on a view, which then gets the reports of that touch.
+  bool grab(Vec2 position);
+  void touch(const TouchReport& report);
+  /// Whether a view took the key.
+  bool pressKey(std::string_view name, bool repeated);
+  void typeText(std::string_view text);
+  void scroll(double notches);
   bool offer(const std::function<bool(NativeView&)>& take);
 
-  const Display& gameDisplay_;
   base::Agent agent_;
   Display display_;
   Stage stage_;
   PageFetcher fetcher_;
-  /// The lowest first.
+  /// The topmost first.
   std::vector<NativeView*> views_;
   NativeView* touched_ = nullptr;
-  std::vector<std::unique_ptr<NativeView>> dialogs_;
 };
 
 }  // namespace kivo

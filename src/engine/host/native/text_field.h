@@ -30,7 +30,7 @@ class TextField final : public NativeView {
 
  private:
   void touch(const TouchReport& report) override;
-  bool pressKey(std::string_view name) override;
+  bool pressKey(std::string_view name, bool repeated) override;
   bool typeText(std::string_view text) override;
 
   [[nodiscard]] double offsetOf(std::size_t index) const;
@@ -45,7 +45,6 @@ class TextField final : public NativeView {
   FontFacePtr face_;
   Node background_;
   Node line_;
-  Node caret_;
   base::ScopedConnection blink_;
 };
 

@@ -20,14 +20,14 @@ class WebView final : public NativeView {
 
   void showNotice(std::string notice);
   void showPage(const std::string& html);
-  void scrollTo(double offset);
+  void scrollBy(double distance);
 
-  /// View pixels to the unit in which the page is set.
-  double zoom_;
+  /// Before the zoom, like all lengths here.
+  Size size_;
   Node page_;
   Node scrollBar_;
-  double pageHeight_ = 0;
-  double scrolled_ = 0;
+  double scrollRange_ = 0;
+  double scrollBarTravel_ = 0;
   double lastTouchY_ = 0;
 };
 

@@ -26,7 +26,7 @@ class Batcher {
   void flush();
 
  private:
-  [[nodiscard]] bool outsideFrame(std::span<const Vertex> polygon) const;
+  [[nodiscard]] bool touchesFrame(std::span<const Vertex> polygon) const;
   [[nodiscard]] std::span<const Vertex> cut(std::span<const Vertex> polygon, std::span<const ClipEdge> clip);
 
   RenderDevice& device_;

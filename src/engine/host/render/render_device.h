@@ -27,6 +27,11 @@ struct Material {
   std::span<const Uniform> uniforms{};
 };
 
+struct FrameStats {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
 /// Where a canvas's triangles end up.
 class RenderDevice {
  public:

@@ -1,0 +1,116 @@
+#include "engine/host/audio.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/log.h"
+#include "engine/host/decoder.h"
+#include "engine/host/files.h"
+#include "engine/host/platform/mixer.h"
+
+namespace kivo {
+namespace {
+
+double clamped(double volume) { return volume > 0 ? std::min(volume, 1.0) : 0; }
+
+}  // namespace
+
+/// Without a mixer there is nothing to decode, and any file that is there counts as a sound.
+class Sound final : public Resource {
+ public:
+  Sound(std::optional<std::string> bytes, Decoder& decoder, std::shared_ptr<Mixer> mixer)
+      : decoder_(decoder), mixer_(std::move(mixer)) {
+    job_ = std::make_shared<DecodeJob>([this, bytes = std::move(bytes)] {
+      if (bytes && mixer_) samples_ = mixer_->decode(*bytes);
+      usable_ = mixer_ ? samples_ != nullptr : bytes.has_value();
+    });
+  }
+  ~Sound() override { job_->cancel(); }
+
+  void startLoading() override {
+    if (!std::exchange(started_, true) && !decoder_.post(job_)) job_->finish();
+  }
+
+  bool load() override {
+    job_->finish();
+    return usable_;
+  }
+
+  [[nodiscard]] LoadState state() const override {
+    if (!job_->finished()) return started_ ? LoadState::Loading : LoadState::Unloaded;
+    return usable_ ? LoadState::Loaded : LoadState::Failed;
+  }
+
+  /// Only after `load`.
+  [[nodiscard]] const Mixer::Samples& samples() const { return samples_; }
+
+ private:
+  Decoder& decoder_;
+  std::shared_ptr<Mixer> mixer_;
+  Mixer::Samples samples_;
+  bool started_ = false;
+  bool usable_ = false;
+  std::shared_ptr<DecodeJob> job_;
+};
+
+Audio::Audio(Files& files, Decoder& decoder, std::unique_ptr<Mixer> mixer)
+    : files_(files), decoder_(decoder), mixer_(std::move(mixer)) {}
+
+Audio::~Audio() { stopMusic(); }
+
+std::shared_ptr<Sound> Audio::find(std::string_view uri) {
+  if (const auto known = sounds_.find(std::string(uri)); known != sounds_.end()) return known->second;
+  auto bytes = files_.read(uri);
+  const bool found = bytes.has_value();
+  auto sound = std::make_shared<Sound>(std::move(bytes), decoder_, mixer_);
+  if (found) sounds_.emplace(uri, sound);
+  return sound;
+}
+
+std::shared_ptr<Resource> Audio::sound(std::string_view uri) {
+  if (!files_.exists(uri)) base::warn("Cannot find sound {}", uri);
+  return find(uri);
+}
+
+void Audio::playSound(std::string_view uri, double volume) {
+  const auto sound = find(uri);
+  if (!sound->load()) {
+    base::warn("Cannot play sound {}", uri);
+    return;
+  }
+  if (mixer_) mixer_->play(sound->samples(), clamped(volume));
+  soundPlayed({std::string(uri), clamped(volume)});
+}
+
+void Audio::playMusic(std::string_view uri) {
+  MusicState next{.uri = std::string(uri), .starts = ++musicStarts_};
+  stopMusic();
+  if (mixer_ ? mixer_->loopMusic(files_.read(next.uri).value_or("")) : files_.exists(next.uri)) {
+    music_ = std::move(next);
+  } else {
+    base::warn("Cannot play music {}", next.uri);
+  }
+}
+
+void Audio::stopMusic() {
+  music_.reset();
+  if (mixer_) mixer_->stopMusic();
+}
+
+void Audio::pauseMusic() { setMusicPaused(true); }
+
+void Audio::resumeMusic() { setMusicPaused(false); }
+
+void Audio::setMusicPaused(bool paused) {
+  if (!music_) return;
+  music_->paused = paused;
+  if (mixer_) mixer_->pauseMusic(paused);
+}
+
+void Audio::setMusicVolume(double volume) {
+  if (!music_) return;
+  music_->volume = clamped(volume);
+  if (mixer_) mixer_->setMusicVolume(music_->volume);
+}
+
+}  // namespace kivo

@@ -1,0 +1,88 @@
+#include "engine/host/bitmap.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace kivo {
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int kPixelBytes = sizeof(Pixel);
+constexpr std::uint8_t kOpaque = 255;
+
+/// SDL_image would start its codecs on first use, which two threads must not do at once.
+void startCodecs() { [[maybe_unused]] static const int kStarted = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
+SurfacePtr loadArgb(std::string_view bytes) {
+  startCodecs();
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!stream) return {nullptr, SDL_FreeSurface};
+  // Pictures also come from the network, so the rarer codecs are never handed any.
+  const bool known = IMG_isPNG(stream) != 0 || IMG_isJPG(stream) != 0 || IMG_isBMP(stream) != 0;
+  const SurfacePtr loaded(known ? IMG_Load_RW(stream, 0) : nullptr, SDL_FreeSurface);
+  SDL_RWclose(stream);
+  return {loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr, SDL_FreeSurface};
+}
+
+std::size_t appendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+  static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+
+Pixel straightened(Pixel pixel) {
+  if (pixel.a == 0) return pixel;
+  const auto undo = [&](int value) {
+    return static_cast<std::uint8_t>(std::min((value * kOpaque + pixel.a / 2) / pixel.a, 255));
+  };
+  return {undo(pixel.r), undo(pixel.g), undo(pixel.b), pixel.a};
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill) : width_(width), height_(height), pixels_(indexOf(0, height), fill) {}
+
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
+  const SurfacePtr argb = loadArgb(bytes);
+  if (!argb || argb->w <= 0 || argb->h <= 0) return std::nullopt;
+  SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch, SDL_PIXELFORMAT_ARGB8888,
+                       argb->pixels, argb->pitch);
+  Bitmap bitmap(argb->w, argb->h);
+  SDL_ConvertPixels(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch, SDL_PIXELFORMAT_RGBA32,
+                    bitmap.pixels_.data(), argb->w * kPixelBytes);
+  return bitmap;
+}
+
+std::string Bitmap::encodePng() const {
+  startCodecs();
+  std::vector<Pixel> straight = pixels_;
+  if (!opaque()) std::ranges::transform(straight, straight.begin(), straightened);
+  const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width_, height_, kPixelBytes * 8,
+                                                              width_ * kPixelBytes, SDL_PIXELFORMAT_RGBA32),
+                           SDL_FreeSurface);
+  std::string bytes;
+  SDL_RWops stream{};
+  stream.write = appendToString;
+  stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  stream.hidden.unknown.data1 = &bytes;
+  if (surface) IMG_SavePNG_RW(surface.get(), &stream, 0);
+  return bytes;
+}
+
+bool Bitmap::opaque() const {
+  return std::ranges::all_of(pixels_, [](Pixel pixel) { return pixel.a == kOpaque; });
+}
+
+void Bitmap::paste(const Bitmap& patch, int x, int y) {
+  const int left = std::max(x, 0);
+  const int length = std::min(x + patch.width_, width_) - left;
+  if (length <= 0) return;
+  for (int row = std::max(y, 0); row < std::min(y + patch.height_, height_); ++row) {
+    std::copy_n(&patch.at(left - x, row - y), length, &at(left, row));
+  }
+}
+
+}  // namespace kivo

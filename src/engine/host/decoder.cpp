@@ -1,0 +1,52 @@
+#include "engine/host/decoder.h"
+
+#include <utility>
+
+namespace kivo {
+
+void DecodeJob::finish() {
+  std::call_once(once_, [this] {
+    work_();
+    finished_ = true;
+  });
+}
+
+void DecodeJob::cancel() {
+  std::call_once(once_, [] {});
+}
+
+Decoder::Decoder(Mode mode) {
+  if (mode == Mode::OnDemand) return;
+  thread_ = std::thread([this] {
+    while (const auto job = waitForJob()) job->finish();
+  });
+}
+
+Decoder::~Decoder() {
+  if (!thread_.joinable()) return;
+  {
+    const std::scoped_lock lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+}
+
+bool Decoder::post(std::shared_ptr<DecodeJob> job) {
+  if (!thread_.joinable()) return false;
+  const std::scoped_lock lock(mutex_);
+  jobs_.push_back(std::move(job));
+  wake_.notify_one();
+  return true;
+}
+
+std::shared_ptr<DecodeJob> Decoder::waitForJob() {
+  std::unique_lock lock(mutex_);
+  wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+  if (stopping_) return nullptr;
+  auto job = std::move(jobs_.front());
+  jobs_.pop_front();
+  return job;
+}
+
+}  // namespace kivo

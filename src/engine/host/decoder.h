@@ -1,0 +1,57 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace kivo {
+
+/// Work that is done once, by whichever thread gets to it first.
+class DecodeJob {
+ public:
+  explicit DecodeJob(std::function<void()> work) : work_(std::move(work)) {}
+
+  /// Does the work, or waits for the thread that is doing it.
+  void finish();
+  /// After this the work is not running and never will. Its owner calls it before going away.
+  void cancel();
+  [[nodiscard]] bool finished() const { return finished_; }
+
+ private:
+  std::function<void()> work_;
+  std::once_flag once_;
+  std::atomic<bool> finished_ = false;
+};
+
+/// The thread on which pictures and sounds are decoded.
+class Decoder {
+ public:
+  enum class Mode {
+    Background,
+    /// No thread: nothing is decoded until it is needed, and no test depends on how long that takes.
+    OnDemand,
+  };
+
+  explicit Decoder(Mode mode);
+  Decoder(const Decoder&) = delete;
+  Decoder& operator=(const Decoder&) = delete;
+  ~Decoder();
+
+  /// False when the job is left to its owner.
+  bool post(std::shared_ptr<DecodeJob> job);
+
+ private:
+  [[nodiscard]] std::shared_ptr<DecodeJob> waitForJob();
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::shared_ptr<DecodeJob>> jobs_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace kivo

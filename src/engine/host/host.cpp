@@ -1,0 +1,126 @@
+#include "engine/host/host.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <utility>
+
+#include "base/log.h"
+#include "engine/host/canvas.h"
+#include "engine/host/decoder.h"
+#include "engine/host/files.h"
+#include "engine/host/frame_pacer.h"
+#include "engine/host/platform/mixer.h"
+#include "engine/host/platform/offscreen.h"
+#include "engine/host/platform/window.h"
+#include "engine/host/render/gl_renderer.h"
+#include "engine/host/render/glyph_cache.h"
+
+namespace kivo {
+namespace {
+
+using Duration = std::chrono::duration<base::Seconds>;
+
+base::Seconds realTime() { return Duration(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+/// Where the view goes in a window, on whole pixels so that its edges are clean.
+Box letterbox(Size view, Size window) {
+  const Box box = fitted(view, window);
+  return {std::floor(box.x), std::floor(box.y), std::round(box.width), std::round(box.height)};
+}
+
+}  // namespace
+
+Host::Host(Files& files, HostOptions options)
+    : options_(std::move(options)),
+      window_(options_.mode == HostMode::Window ? std::make_unique<Window>(options_.title, options_.viewSize)
+                                                : nullptr),
+      renderer_(std::make_unique<GlRenderer>()),
+      glyphs_(std::make_unique<GlyphCache>()),
+      decoder_(std::make_unique<Decoder>(window_ ? Decoder::Mode::Background : Decoder::Mode::OnDemand)),
+      random_(options_.seed),
+      resources_(files, *decoder_),
+      audio_(files, *decoder_, window_ ? Mixer::open() : nullptr),
+      display_(resources_, options_.viewSize),
+      nativeViews_(display_, scheduler_.root()),
+      input_(scheduler_.root(), nativeViews_) {
+  if (!window_) audio_.soundPlayed.add([this](const PlayedSound& sound) { recording_.sounds.push_back(sound); });
+}
+
+Host::~Host() { scheduler_.shutDown(); }
+
+void Host::run() {
+  FramePacer pacer(realTime());
+  while (!exiting_) {
+    if (window_) window_->deliverEvents(*this, !active_);
+    const int ticks = active_ ? pacer.takeTicks(realTime()) : 0;
+    for (int i = 0; i < ticks && !exiting_; ++i) tick();
+    if (window_ && ticks > 0) {
+      render(window_->pixels());
+      window_->present();
+    }
+    if (!active_) pacer = FramePacer(realTime() + base::kTickStep);
+    std::this_thread::sleep_for(Duration(pacer.nextTick() - realTime()));
+  }
+}
+
+void Host::setActive(bool active) {
+  if (active == std::exchange(active_, active)) return;
+  if (!active) input_.release();
+  (active ? resumed : paused)();
+}
+
+void Host::setIcon(std::string_view uri) {
+  if (!window_) return;
+  if (const auto icon = Bitmap::decode(files().read(uri).value_or(""))) {
+    window_->setIcon(*icon);
+  } else {
+    base::warn("Cannot load icon {}", uri);
+  }
+}
+
+std::string Host::locale() const { return window_ ? systemLocale() : std::string(kDefaultLocale); }
+
+bool Host::openUrl(const std::string& url) {
+  // Addresses can come from a server, and the system would as readily open a local file or program.
+  if (!url.starts_with("http://") && !url.starts_with("https://") && !url.starts_with("mailto:")) {
+    base::warn("Refused to open {}", url);
+    return false;
+  }
+  if (window_) return openWithSystem(url);
+  recording_.openedUrls.push_back(url);
+  return true;
+}
+
+Bitmap Host::screenshot(Size window) {
+  if (window_) {
+    render(window_->pixels());
+    return renderer_->readFrame();
+  }
+  if (!offscreen_) offscreen_ = std::make_unique<Offscreen>();
+  offscreen_->bind(window);
+  render(window);
+  Bitmap frame = renderer_->readFrame();
+  offscreen_->release();
+  return frame;
+}
+
+const FrameStats& Host::frameStats() const { return renderer_->stats(); }
+
+std::vector<VisibleText> Host::visibleTexts() const {
+  std::vector<VisibleText> texts = display_.visibleTexts();
+  for (VisibleText& text : nativeViews_.display().visibleTexts()) texts.push_back(std::move(text));
+  return texts;
+}
+
+void Host::render(Size pixels) {
+  const Size view = display_.viewSize();
+  renderer_->beginFrame(pixels);
+  Canvas canvas(*renderer_, *glyphs_, pixels);
+  canvas.transform(Transform::mapping({0, 0, view.width, view.height}, letterbox(view, pixels)));
+  display_.draw(canvas);
+  nativeViews_.display().draw(canvas);
+  canvas.flush();
+}
+
+}  // namespace kivo

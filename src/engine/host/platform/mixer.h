@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct Mix_Chunk;
+
+namespace kivo {
+
+/// The audio device. A process has at most one open. Volumes run from 0 to 1.
+class Mixer {
+ public:
+  using Samples = std::shared_ptr<Mix_Chunk>;
+
+  /// Null when the machine has no audio device.
+  [[nodiscard]] static std::unique_ptr<Mixer> open();
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+  ~Mixer();
+
+  /// Null when the bytes are no sound. Safe on any thread.
+  [[nodiscard]] Samples decode(std::string_view bytes) const;
+  /// With every voice busy, the oldest gives way.
+  void play(const Samples& samples, double volume);
+
+  /// False when the bytes are no music.
+  bool loopMusic(std::string bytes);
+  void stopMusic();
+  void pauseMusic(bool paused);
+  void setMusicVolume(double volume);
+
+ private:
+  struct Music;
+  Mixer();
+
+  std::unique_ptr<Music> music_;
+};
+
+}  // namespace kivo

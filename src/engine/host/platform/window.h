@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "engine/host/bitmap.h"
+#include "engine/host/geometry.h"
+
+struct SDL_Window;
+struct SDL_KeyboardEvent;
+struct SDL_WindowEvent;
+union SDL_Event;
+
+namespace kivo {
+
+class Host;
+
+/// The desktop window, its OpenGL ES context, and the mouse and keyboard as the host's finger and keys.
+class Window {
+ public:
+  /// Throws `std::runtime_error` when there is no display or no OpenGL ES.
+  Window(const std::string& title, Size view);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  /// Hands `host` all that has happened since the last call; with `wait`, sleeps until something has.
+  void deliverEvents(Host& host, bool wait);
+
+  /// The size of the frame, which on a dense display is more than that of the window.
+  [[nodiscard]] Size pixels() const;
+  void present();
+  void setIcon(const Bitmap& icon);
+
+ private:
+  void deliver(const SDL_Event& event, Host& host);
+  static void deliverKey(const SDL_KeyboardEvent& event, Host& host);
+  static void deliverWindowChange(const SDL_WindowEvent& event, Host& host);
+  [[nodiscard]] Vec2 toView(int x, int y) const;
+  void close();
+
+  Size view_;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+};
+
+/// The user's language and country, such as "en-US".
+[[nodiscard]] std::string systemLocale();
+/// Opens the address with whatever program the desktop has for it.
+bool openWithSystem(const std::string& url);
+
+}  // namespace kivo

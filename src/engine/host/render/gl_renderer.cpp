@@ -1,0 +1,214 @@
+#include "engine/host/render/gl_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include <GLES2/gl2.h>
+
+#include "base/log.h"
+#include "engine/host/texture.h"
+
+namespace kivo {
+namespace {
+
+enum Attribute : GLuint { kPosition, kUv, kColor };
+
+constexpr const char* kVertexSource = R"(
+  attribute vec2 a_position;
+  attribute vec2 a_uv;
+  attribute vec4 a_color;
+  uniform vec2 u_pixelSize;
+  varying vec2 v_uv;
+  varying vec4 v_color;
+  void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = vec4(a_position * u_pixelSize + vec2(-1.0, 1.0), 0.0, 1.0);
+  }
+)";
+
+constexpr const char* kFragmentPrelude = R"(
+  precision highp float;
+  uniform sampler2D u_texture;
+  varying vec2 v_uv;
+  varying vec4 v_color;
+)";
+
+constexpr const char* kTexturedSource = "void main() { gl_FragColor = texture2D(u_texture, v_uv) * v_color; }";
+constexpr const char* kPlainSource = "void main() { gl_FragColor = v_color; }";
+
+void attachShader(GLuint program, GLenum kind, const std::string& source) {
+  const GLuint shader = glCreateShader(kind);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (compiled == GL_FALSE) {
+    std::array<char, 1024> reason{};
+    glGetShaderInfoLog(shader, reason.size(), nullptr, reason.data());
+    base::warn("Cannot compile a shader: {}", reason.data());
+  }
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+GLuint buildProgram(const std::string& fragmentSource) {
+  const GLuint program = glCreateProgram();
+  attachShader(program, GL_VERTEX_SHADER, kVertexSource);
+  attachShader(program, GL_FRAGMENT_SHADER, kFragmentPrelude + fragmentSource);
+  glBindAttribLocation(program, kPosition, "a_position");
+  glBindAttribLocation(program, kUv, "a_uv");
+  glBindAttribLocation(program, kColor, "a_color");
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked == GL_TRUE) return program;
+  base::warn("Cannot link a shader");
+  glDeleteProgram(program);
+  return 0;
+}
+
+void setUniform(GLuint program, const Uniform& uniform) {
+  const GLint location = glGetUniformLocation(program, uniform.name);
+  const float* values = uniform.values.data();
+  switch (uniform.values.size()) {
+    case 1:
+      return glUniform1fv(location, 1, values);
+    case 2:
+      return glUniform2fv(location, 1, values);
+    case 3:
+      return glUniform3fv(location, 1, values);
+    case 4:
+      return glUniform4fv(location, 1, values);
+    case 3 * 3:
+      return glUniformMatrix3fv(location, 1, GL_FALSE, values);
+    case 4 * 4:
+      return glUniformMatrix4fv(location, 1, GL_FALSE, values);
+    default:
+      base::warn("The shader parameter {} has {} numbers", uniform.name, uniform.values.size());
+  }
+}
+
+void setSampler(Sampler sampler, bool mipmapped) {
+  const GLint filter = sampler.filter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
+  const GLint wrap = sampler.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void setBlend(Blend blend, bool opaque) {
+  // A software renderer fills much faster when it need not read what was there.
+  if (opaque && blend == Blend{}) return glDisable(GL_BLEND);
+  glEnable(GL_BLEND);
+  // OpenGL ES has this factor for the source only.
+  if (blend.destination == BlendFactor::SrcAlphaSaturate) blend.destination = BlendFactor::One;
+  // The frame's own alpha stays 1, or a compositor would let the desktop through.
+  glBlendFuncSeparate(static_cast<GLenum>(blend.source), static_cast<GLenum>(blend.destination), GL_ZERO, GL_ONE);
+}
+
+void setAttribute(Attribute attribute, GLint components, const float& first) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, components, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first);
+}
+
+}  // namespace
+
+void GlRenderer::beginFrame(Size pixels) {
+  if (width_ == 0) {
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    canMipmap_ = extensions.find("GL_OES_texture_npot") != std::string_view::npos;
+  }
+  width_ = static_cast<int>(pixels.width);
+  height_ = static_cast<int>(pixels.height);
+  stats_ = {};
+  std::erase_if(textures_, [](const auto& entry) {
+    const bool dropped = entry.second.owner.expired();
+    if (dropped) glDeleteTextures(1, &entry.second.name);
+    return dropped;
+  });
+  glViewport(0, 0, width_, height_);
+  glDisable(GL_DITHER);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlRenderer::draw(const Material& material, std::span<const Vertex> triangles) {
+  bool opaque = material.shader == nullptr;
+  if (material.texture) {
+    const GlTexture* texture = bindTexture(material);
+    if (!texture) return;
+    opaque = opaque && texture->opaque;
+  }
+  if (!useProgram(material)) return;
+  setBlend(material.blend,
+           opaque && std::ranges::all_of(triangles, [](const Vertex& vertex) { return vertex.a >= 1; }));
+  setAttribute(kPosition, 2, triangles[0].x);
+  setAttribute(kUv, 2, triangles[0].u);
+  setAttribute(kColor, 4, triangles[0].r);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+  ++stats_.drawCalls;
+  stats_.triangles += static_cast<int>(triangles.size() / 3);
+}
+
+bool GlRenderer::useProgram(const Material& material) {
+  const char* stock = material.texture ? kTexturedSource : kPlainSource;
+  const auto [known, isNew] = programs_.try_emplace(material.shader ? material.shader->fragmentSource : stock);
+  if (isNew) known->second = buildProgram(known->first);
+  const GLuint program = known->second;
+  if (program == 0) return false;
+  glUseProgram(program);
+  const std::array pixelSize{2.0F / static_cast<float>(width_), -2.0F / static_cast<float>(height_)};
+  setUniform(program, {"u_pixelSize", pixelSize});
+  for (const Uniform& uniform : material.uniforms) setUniform(program, uniform);
+  return true;
+}
+
+const GlRenderer::GlTexture* GlRenderer::bindTexture(const Material& material) {
+  GlTexture& texture = textures_[material.texture];
+  if (texture.owner.expired()) {
+    // New, or at the address of one that was dropped during this frame.
+    glDeleteTextures(1, &texture.name);
+    texture = {.owner = material.texture->weak_from_this()};
+  }
+  upload(*material.texture, texture);
+  if (texture.name == 0) return nullptr;
+
+  glBindTexture(GL_TEXTURE_2D, texture.name);
+  const bool mipmapped = material.minified && canMipmap_ && material.sampler.filter == TextureFilter::Linear;
+  if (mipmapped && !std::exchange(texture.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  setSampler(material.sampler, mipmapped);
+  return &texture;
+}
+
+void GlRenderer::upload(Texture& texture, GlTexture& target) {
+  const Texture::Upload rows = texture.pendingUpload();
+  if (!rows.pixels) return;
+  const Bitmap& pixels = *rows.pixels;
+  const bool first = target.name == 0;
+  if (first) glGenTextures(1, &target.name);
+  glBindTexture(GL_TEXTURE_2D, target.name);
+  if (first) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 &pixels.at(0, 0));
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.top, pixels.width(), rows.bottom - rows.top, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &pixels.at(0, rows.top));
+  }
+  target.opaque = first && pixels.opaque();
+  target.hasMipmaps = false;
+  texture.uploaded();
+}
+
+Bitmap GlRenderer::readFrame() const {
+  Bitmap frame(width_, height_);
+  // OpenGL counts rows from the bottom.
+  for (int y = 0; y < height_; ++y)
+    glReadPixels(0, height_ - 1 - y, width_, 1, GL_RGBA, GL_UNSIGNED_BYTE, &frame.at(0, y));
+  return frame;
+}
+
+}  // namespace kivo

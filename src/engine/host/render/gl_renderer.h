@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/host/bitmap.h"
+#include "engine/host/geometry.h"
+#include "engine/host/render/render_device.h"
+
+namespace kivo {
+
+/// Draws with OpenGL ES 2.0 on whichever context is current, which must always be the same one. What it has made there
+/// goes with that context.
+class GlRenderer final : public RenderDevice {
+ public:
+  /// Clears the frame to black, and frees the textures that nobody holds any more.
+  void beginFrame(Size pixels);
+  void draw(const Material& material, std::span<const Vertex> triangles) override;
+  [[nodiscard]] Bitmap readFrame() const;
+
+  [[nodiscard]] const FrameStats& stats() const { return stats_; }
+
+ private:
+  struct GlTexture {
+    std::weak_ptr<Texture> owner;
+    unsigned name = 0;
+    bool opaque = false;
+    bool hasMipmaps = false;
+  };
+
+  /// Each is false, or null, when there is nothing to draw with.
+  [[nodiscard]] bool useProgram(const Material& material);
+  [[nodiscard]] const GlTexture* bindTexture(const Material& material);
+  static void upload(Texture& texture, GlTexture& target);
+
+  int width_ = 0;
+  int height_ = 0;
+  bool canMipmap_ = false;
+  /// By fragment source; 0 for one that did not compile.
+  std::unordered_map<std::string, unsigned> programs_;
+  std::unordered_map<const Texture*, GlTexture> textures_;
+  FrameStats stats_;
+};
+
+}  // namespace kivo

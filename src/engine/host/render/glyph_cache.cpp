@@ -1,0 +1,74 @@
+#include "engine/host/render/glyph_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/host/render/batcher.h"
+
+namespace kivo {
+namespace {
+
+constexpr int kAtlasSide = 1024;
+/// The clear border that smooths a turned glyph's edge and keeps its neighbours out.
+constexpr int kBorder = 1;
+constexpr double kQuarters = 4;
+/// In pixels. Larger glyphs are stretched from this size, and smaller ones are not drawn.
+constexpr double kLargestEm = 256;
+constexpr double kSmallestEm = 1;
+
+int inQuarters(double pixels) { return static_cast<int>(std::lround(pixels * kQuarters)); }
+
+}  // namespace
+
+std::optional<GlyphCache::Placement> GlyphCache::place(const FontFacePtr& face, char32_t codePoint,
+                                                       const Transform& emToFrame, Batcher& queued) {
+  const Size em{std::min(emToFrame.xAxis.length(), kLargestEm), std::min(emToFrame.yAxis.length(), kLargestEm)};
+  if (!(em.width >= kSmallestEm && em.height >= kSmallestEm)) return std::nullopt;
+
+  Key key{face, codePoint, inQuarters(em.width), inQuarters(em.height), 0};
+  Transform toFrame = emToFrame * Transform::placing({}, {1 / em.width, 1 / em.height});
+  if (emToFrame.xAxis == Vec2{em.width, 0} && emToFrame.yAxis == Vec2{0, em.height}) {
+    // Upright text lands pixel on pixel, with what is left of the pen's x built into the bitmap.
+    const double x = std::round(emToFrame.origin.x * kQuarters) / kQuarters;
+    toFrame = {.origin = {std::floor(x), std::round(emToFrame.origin.y)}};
+    key.shift = inQuarters(x - std::floor(x));
+  }
+
+  auto known = entries_.find(key);
+  if (known == entries_.end()) {
+    const Entry entry = rasterise(key, queued);
+    known = entries_.emplace(key, entry).first;
+  }
+  if (known->second.source.width == 0) return std::nullopt;
+  return Placement{atlas_.get(), known->second.source, known->second.target, toFrame};
+}
+
+GlyphCache::Entry GlyphCache::rasterise(const Key& key, Batcher& queued) {
+  const Glyph glyph =
+      key.face->rasterise(key.codePoint, {key.emWidth / kQuarters, key.emHeight / kQuarters}, key.shift / kQuarters);
+  if (glyph.bitmap.empty()) return {};
+  // The border is doubled, as filtering at the edge of the box reads half a texel beyond it.
+  Bitmap cell(glyph.bitmap.width() + 4 * kBorder, glyph.bitmap.height() + 4 * kBorder);
+  cell.paste(glyph.bitmap, 2 * kBorder, 2 * kBorder);
+
+  if (!atlas_) atlas_ = std::make_shared<DynamicTexture>(kAtlasSide, kAtlasSide);
+  if (rowUsed_ + cell.width() > kAtlasSide) {
+    rowTop_ += rowHeight_;
+    rowHeight_ = rowUsed_ = 0;
+  }
+  if (rowTop_ + cell.height() > kAtlasSide) {
+    queued.flush();
+    entries_.clear();
+    rowTop_ = rowHeight_ = rowUsed_ = 0;
+  }
+  atlas_->write(rowUsed_, rowTop_, cell);
+
+  const Box ink{0, 0, static_cast<double>(glyph.metrics.width), static_cast<double>(glyph.metrics.height)};
+  const Vec2 inAtlas{rowUsed_ + 2.0 * kBorder, rowTop_ + 2.0 * kBorder};
+  const Vec2 fromPen{static_cast<double>(glyph.metrics.bearingX), static_cast<double>(-glyph.metrics.bearingY)};
+  rowUsed_ += cell.width();
+  rowHeight_ = std::max(rowHeight_, cell.height());
+  return {ink.moved(inAtlas).inset(-kBorder), ink.moved(fromPen).inset(-kBorder)};
+}
+
+}  // namespace kivo
