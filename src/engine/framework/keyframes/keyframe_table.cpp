@@ -190,10 +190,10 @@ Track& KeyframeTable::track(std::string_view action, std::string_view symbol) {
   throw std::runtime_error(fmt::format("The action \"{}\" has no track for \"{}\"", action, symbol));
 }
 
-KeyframeTable parseKeyframeTable(std::string_view json) {
+KeyframeTable parseKeyframeTable(std::string_view json, std::string_view name) {
   constexpr std::array<std::string_view, 6> kSettings{"about", "ccb", "plist", "isReplay", "showing", "fps"};
   KeyframeTable table;
-  within("Keyframe table", [&] {
+  within(name, [&] {
     const Json source = Json::parse(json);
     require(source.is_object(), "an object was expected");
     table.ccb = source.value("ccb", "");

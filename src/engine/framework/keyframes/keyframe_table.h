@@ -80,7 +80,7 @@ struct KeyframeTable {
   [[nodiscard]] Track& track(std::string_view action, std::string_view symbol);
 };
 
-/// Throws `std::runtime_error` naming the action, symbol and property at fault.
-[[nodiscard]] KeyframeTable parseKeyframeTable(std::string_view json);
+/// Throws `std::runtime_error` with the table's `name` and the action, symbol and property at fault.
+[[nodiscard]] KeyframeTable parseKeyframeTable(std::string_view json, std::string_view name);
 
 }  // namespace kivo

@@ -1,0 +1,110 @@
+#include "engine/framework/text/free_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/host/canvas.h"
+
+namespace kivo {
+namespace {
+
+constexpr double kShadowDropInLines = 0.1;
+
+Vec2 anchorPoint(TextAnchor anchor) {
+  if (anchor == TextAnchor::Mid) return anchor::kCentre;
+  return anchor == TextAnchor::Left ? anchor::kLeft : anchor::kRight;
+}
+
+}  // namespace
+
+/// The text over its shadow. Colours inside the text replace the style's, but leave the shadow alone.
+class FreeText::Look final : public Presentation {
+ public:
+  explicit Look(const TextStyle& style) : font_(style.font), shadowColor_(style.shadow) { restyle(style); }
+
+  void restyle(const TextStyle& style) {
+    color_ = style.color;
+    if (shadowColor_ && style.shadow) shadowColor_ = style.shadow;
+    const double lineHeight = font_->generateRenderer({}, {}).size.height;
+    shadowOffset_ = style.sanchor.value_or(Vec2{0, lineHeight * kShadowDropInLines});
+    setAnchor(anchorPoint(style.anchor));
+  }
+
+  void setText(const StyledText& text) {
+    text_ = text;
+    const Paragraph paragraph{
+        .maxWidth = wrapWidth_, .keepWords = true, .alignment = wrapWidth_ ? anchor().x + 0.5 : 0};
+    face_ = font_->generateRenderer(StyledText(color_) + text_, paragraph);
+    if (shadowColor_) shadow_ = font_->generateRenderer(StyledText(*shadowColor_, text_.plain()), paragraph);
+  }
+
+  void wrap(double width) {
+    wrapWidth_ = width;
+    setText(text_);
+  }
+
+  void fit(double width) { fitWidth_ = width; }
+
+  void draw(Canvas& canvas) override {
+    canvas.translate(bounds().origin());
+    canvas.scale({shrink(), shrink()});
+    if (shadow_.render) {
+      const Canvas::Scope scope(canvas);
+      canvas.translate(shadowOffset_);
+      shadow_.render(canvas);
+    }
+    face_.render(canvas);
+  }
+
+  [[nodiscard]] Size size() const override { return {face_.size.width * shrink(), face_.size.height * shrink()}; }
+  [[nodiscard]] std::string plainText() const override { return text_.plain(); }
+
+ private:
+  [[nodiscard]] double shrink() const { return face_.size.width > fitWidth_ ? fitWidth_ / face_.size.width : 1; }
+
+  FontPtr font_;
+  StyledText text_;
+  Color color_;
+  std::optional<Color> shadowColor_;
+  Vec2 shadowOffset_;
+  std::optional<double> wrapWidth_;
+  double fitWidth_ = std::numeric_limits<double>::infinity();
+  TextRenderer face_;
+  TextRenderer shadow_;
+};
+
+const FreeText& FreeText::setText(const StyledText& text) const {
+  if (const auto look = presentation<Look>()) look->setText(text);
+  return *this;
+}
+
+const FreeText& FreeText::setText(const StyledText& text, const TextStyle& style) const {
+  if (const auto look = presentation<Look>()) look->restyle(style);
+  return setText(text);
+}
+
+std::string FreeText::text() const {
+  const auto look = presentation<Look>();
+  return look ? look->plainText() : std::string();
+}
+
+const FreeText& FreeText::wrap(double width) const {
+  if (const auto look = presentation<Look>()) look->wrap(width / std::abs(scale().x));
+  return *this;
+}
+
+const FreeText& FreeText::fit(double width) const {
+  if (const auto look = presentation<Look>()) look->fit(std::max(width, 0.0) / std::abs(scale().x));
+  return *this;
+}
+
+Size FreeText::shownSize() const { return {size().width * std::abs(scale().x), size().height * std::abs(scale().y)}; }
+
+FreeText newFreeText(const Node& parent, const StyledText& text, const TextStyle& style) {
+  const FreeText node(parent.add<FreeText::Look>(style));
+  node.setText(text).setScale(style.scale);
+  return node;
+}
+
+}  // namespace kivo
