@@ -1,0 +1,198 @@
+#include <numbers>
+
+#include "host_fixture.h"
+
+namespace kivo {
+namespace {
+
+using Corners = std::array<Pixel, 4>;
+
+class RenderTest : public HostTest {
+ protected:
+  /// Top left, top right, bottom left, bottom right.
+  static Corners around(const Bitmap& frame, int x, int y, int reach = 5) {
+    return {frame.at(x - reach, y - reach), frame.at(x + reach, y - reach), frame.at(x - reach, y + reach), frame.at(x + reach, y + reach)};
+  }
+
+  /// How much white the frame holds, in pixels.
+  static double ink(const Bitmap& frame) {
+    double sum = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+      for (int x = 0; x < frame.width(); ++x) sum += frame.at(x, y).g / 255.0;
+    }
+    return sum;
+  }
+
+  TexturePtr texture = std::make_shared<DynamicTexture>(quarters());
+};
+
+TEST_F(RenderTest, ImagesAreAnchoredFlippedAndTurned) {
+  stage.add<Image>(texture).setAnchor(anchor::kTopLeft).setPosition(10, 10);
+  stage.add<Image>(texture).setPosition(50, 20).setRotation(std::numbers::pi / 2);
+  stage.add<Image>(texture).setPosition(80, 20).setScale(1, -1);
+  const auto stored = stage.add<Image>(texture, Box{0, 0, 20, 20}, true);
+  stored.setAnchor(anchor::kLeft).setPosition(100, 20);
+  stored->setFlip(true, false);
+
+  const Bitmap frame = host.screenshot();
+  EXPECT_EQ(around(frame, 20, 20), (Corners{kRed, kGreen, kBlue, kLit}));
+  EXPECT_EQ(around(frame, 50, 20), (Corners{kBlue, kRed, kLit, kGreen}));
+  EXPECT_EQ(around(frame, 80, 20), (Corners{kBlue, kLit, kRed, kGreen}));
+  EXPECT_EQ(around(frame, 110, 20), (Corners{kLit, kGreen, kBlue, kRed}));
+}
+
+TEST_F(RenderTest, ATrimmedRotatedFrameStandsWhereItWasCutFrom) {
+  // As shown: green over red, 10 x 20, in the top-left corner of a 30 x 60 frame.
+  auto sheet = quartersSheet();
+  sheet->frames[0] = {.source = {0, 0, 20, 10}, .destination = {10, -15, 20, 10}, .untrimmed = {60, 30}, .rotated = true};
+  const auto sprite = stage.add<Sprite>(host.root(), sheet, "red");
+  sprite.setAnchor(anchor::kTopLeft).setPosition(100, 10);
+  EXPECT_EQ(sprite.size(), (Size{30, 60}));
+  EXPECT_EQ(around(host.screenshot(), 110, 20), (Corners{kGreen, kDark, kRed, kDark}));
+  sprite->setFlip(true, false);
+  EXPECT_EQ(around(host.screenshot(), 90, 20), (Corners{kDark, kGreen, kDark, kRed}));
+}
+
+TEST_F(RenderTest, ColoursAndBlendsAreInherited) {
+  host.display().newBgColorStage({0.2, 0.2, 0.2, 1});
+  host.display().addStage(stage);
+  addBox(stage.newNode().setAlpha(0.5).setBrightness(0.5), {0, 0, 10, 10}, {1, 0, 1, 0.8});
+  addBox(stage.newNode().setBlend(Blend{BlendFactor::SrcAlpha, BlendFactor::One}), {10, 0, 10, 10}, {1, 0, 0, 0.4});
+  addBox(stage, {20, 0, 10, 10}, {0, 1, 0.5, 1}).setBlend(Blend{BlendFactor::DstColor, BlendFactor::Zero});
+
+  const Bitmap frame = host.screenshot();
+  EXPECT_THAT(frame.at(5, 5), Looks(82, 31, 82));
+  EXPECT_THAT(frame.at(15, 5), Looks(153, 51, 51));
+  EXPECT_THAT(frame.at(25, 5), Looks(0, 51, 26));
+  EXPECT_TRUE(frame.opaque());
+}
+
+TEST_F(RenderTest, TransparentTexelsLeaveNoDarkFringe) {
+  Bitmap dot(4, 4);
+  dot.at(1, 1) = kLit;
+  dot.at(2, 2) = {128, 128, 128, 128};
+  device.ship("dot.png", dot.encodePng());
+  addBox(stage, {0, 0, 200, 100});
+  stage.newImage("res://dot.png").setPosition(50, 50).setScale(20).setBlend(Blend{BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha});
+
+  const Bitmap frame = host.screenshot();
+  for (int i = 10; i < 90; ++i) ASSERT_THAT(frame.at(i, i), Looks(255, 255, 255)) << i;
+}
+
+TEST_F(RenderTest, ClipsStackTurnAndMirror) {
+  const Node outer = stage.newNode().addClip({0, 0, 100, 100});
+  const Node diamond = outer.newNode().setPosition(100, 50).setRotation(std::numbers::pi / 4).setScale(-1, 1);
+  addBox(diamond.addClip({-20, -20, 40, 40}), {-90, -90, 180, 180});
+  addBox(stage, {150, 0, 10, 10});
+
+  const Bitmap frame = host.screenshot();
+  EXPECT_EQ(frame.at(75, 50), kLit);
+  EXPECT_EQ(frame.at(82, 32), kDark);
+  EXPECT_NEAR(ink(frame), 40 * 40 / 2 + 10 * 10, 30);
+  EXPECT_EQ(host.frameStats().drawCalls, 1);
+}
+
+TEST_F(RenderTest, SmoothShapesCoverTheirTrueArea) {
+  const std::vector<std::pair<std::function<void(Canvas&)>, double>> shapes{
+      {[](Canvas& canvas) { canvas.fillCircle({50, 50}, 20); }, 400 * std::numbers::pi},
+      {[](Canvas& canvas) { canvas.strokeCircle({50, 50}, 20, 3); }, 120 * std::numbers::pi},
+      {[](Canvas& canvas) { canvas.drawLine({10, 10}, {90, 70}, 0.5); }, 50},
+      {[](Canvas& canvas) { canvas.strokeRect({10, 10, 20, 10}); }, 56},
+  };
+  for (const auto& [routine, area] : shapes) {
+    stage.setPresentation(std::make_shared<Drawing>(routine));
+    EXPECT_NEAR(ink(host.screenshot()), area, area * 0.02);
+  }
+}
+
+TEST_F(RenderTest, SamplersRepeatAndTinyPicturesAreAveraged) {
+  stage.add<Drawing>([this](Canvas& canvas) { canvas.drawTexture(*texture, {0, 0, 40, 20}, {0, 0, 40, 20}); })
+      .setSampler(Sampler{.wrap = TextureWrap::Repeat});
+  Bitmap stripes(64, 64, kDark);
+  for (int x = 0; x < 64; x += 8) stripes.paste(Bitmap(1, 64, kLit), x, 0);
+  stage.add<Image>(std::make_shared<DynamicTexture>(stripes)).setPosition(100, 50).setScale(1.0 / 8);
+
+  const Bitmap frame = host.screenshot();
+  EXPECT_EQ(around(frame, 30, 10), (Corners{kRed, kGreen, kBlue, kLit}));
+  EXPECT_THAT(frame.at(100, 50), Looks(32, 32, 32));
+}
+
+TEST_F(RenderTest, EachShadedPresentationGetsItsOwnParameters) {
+  const Shader disc{"uniform vec3 u_ink; void main() { gl_FragColor = vec4(u_ink, 1.0) * step(dot(v_uv, v_uv), 1.0); }"};
+  for (const auto& colour : {std::array{1.0F, 0.0F, 0.0F}, std::array{0.0F, 1.0F, 0.0F}}) {
+    const auto routine = [&, colour](Canvas& canvas) {
+      canvas.drawShaded(disc, std::array{Uniform{"u_ink", colour}}, *texture, {0, 0, 40, 40}, {-1, -1, 2, 2});
+    };
+    stage.add<Drawing>(routine).setX(colour[1] * 40);
+  }
+  const Bitmap frame = host.screenshot();
+  EXPECT_EQ(frame.at(20, 20), kRed);
+  EXPECT_EQ(frame.at(60, 20), kGreen);
+  EXPECT_EQ(frame.at(2, 2), kDark);
+}
+
+TEST_F(RenderTest, AFlushKeepsQueuedTexelsFromALaterWrite) {
+  const auto atlas = std::make_shared<DynamicTexture>(20, 20);
+  stage.add<Drawing>([atlas](Canvas& canvas) {
+    for (const Pixel pixel : {kRed, kGreen}) {
+      canvas.flush();
+      atlas->write(5, 5, Bitmap(10, 10, pixel));
+      canvas.drawTexture(*atlas, {0, 0, 10, 10}, {5, 5, 10, 10});
+      canvas.translate({10, 0});
+    }
+  });
+  const Bitmap frame = host.screenshot();
+  EXPECT_EQ(frame.at(5, 5), kRed);
+  EXPECT_EQ(frame.at(15, 5), kGreen);
+}
+
+TEST_F(RenderTest, TextIsRasterisedForTheWindowNotStretched) {
+  stage.newNativeText("Break 台球", 12).setPosition(100, 50);
+  const Bitmap enlarged = host.screenshot({600, 300});
+
+  Host native(files, {.viewSize = {600, 300}});
+  native.display().newStage2D().newNativeText("Break 台球", 36).setPosition(300, 150);
+  EXPECT_GT(ink(enlarged), 1000);
+  EXPECT_TRUE(native.screenshot() == enlarged);
+}
+
+TEST_F(RenderTest, TextSurvivesTheAtlasFillingUpInMidFrame) {
+  stage.newNativeText("early", 20).setPosition(100, 50);
+  const Bitmap before = host.screenshot();
+  for (int size = 200; size < 256; ++size) stage.newNativeText("W", size).setPosition(1000, 0);
+  EXPECT_TRUE(host.screenshot() == before);
+  stage.children().front().bringToFront();
+  EXPECT_TRUE(host.screenshot() == before);
+}
+
+TEST_F(RenderTest, AWindowOfAnotherShapeIsLetterboxed) {
+  addBox(stage, {-500, -500, 1000, 1000});
+  const Bitmap frame = host.screenshot({400, 300});
+  EXPECT_EQ(around(frame, 200, 50, 1), (Corners{kDark, kDark, kLit, kLit}));
+  EXPECT_EQ(ink(frame), 400 * 200);
+}
+
+TEST_F(RenderTest, TwoThousandSpritesOfOneSheetAreOneDrawCall) {
+  const auto sheet = quartersSheet();
+  for (int i = 0; i < 2000; ++i) {
+    stage.add<Sprite>(host.root(), sheet, i % 2 == 0 ? "red" : "all").setPosition(i % 200, i % 97).setRotation(i).setAlpha(0.5);
+  }
+  (void)host.screenshot();
+  EXPECT_EQ(host.frameStats().drawCalls, 1);
+  EXPECT_GE(host.frameStats().triangles, 4000);
+}
+
+TEST_F(RenderTest, TwoHostsDrawInTurnAndEndApart) {
+  device.ship("a.png", quarters().encodePng());
+  stage.newImage("res://a.png").setPosition(20, 20);
+  auto other = std::make_unique<Host>(files);
+  other->display().newStage2D().newImage("res://a.png").setPosition(20, 20).setScale(-1);
+
+  EXPECT_EQ(host.screenshot().at(15, 15), kRed);
+  EXPECT_EQ(other->screenshot().at(15, 15), kLit);
+  other.reset();
+  EXPECT_EQ(host.screenshot().at(15, 15), kRed);
+}
+
+}  // namespace
+}  // namespace kivo

@@ -1,0 +1,113 @@
+#include <thread>
+
+#include "engine/host/decoder.h"
+#include "engine/host/platform/mixer.h"
+#include "host_fixture.h"
+
+namespace kivo {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using ResourcesTest = HostTest;
+
+LoadState settled(Resource& resource) {
+  resource.startLoading();
+  while (resource.state() == LoadState::Loading) std::this_thread::yield();
+  return resource.state();
+}
+
+TEST_F(ResourcesTest, TexturesFollowTheResolverAndAreSharedWhileHeld) {
+  device.store("big.png", quarters().encodePng());
+  files.setResolver([](std::string_view) { return Resolved{"data://big.png", 2}; });
+
+  TexturePtr texture = host.resources().texture("res://a.png");
+  EXPECT_EQ(texture->size(), (Size{10, 10}));
+  EXPECT_EQ(host.resources().texture("res://b.png"), texture);
+  stage.add<Image>(texture, Box{5, 0, 5, 5}).setPosition(10, 10);
+  EXPECT_EQ(host.screenshot().at(10, 10), kGreen);
+
+  const std::weak_ptr<Texture> watched = std::exchange(texture, nullptr);
+  stage.removeChildren();
+  EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(ResourcesTest, APngOf144DpiIsHalfAsLarge) {
+  constexpr std::size_t kAfterHeader = 33;
+  device.ship("dense.png", quarters().encodePng().insert(kAfterHeader, "\0\0\0\x09pHYs\0\0\x16\x25\0\0\x16\x25\x01\x49\x52\x24\xf0"s));
+  EXPECT_EQ(stage.newImage("res://dense.png").setPosition(5, 5).size(), (Size{10, 10}));
+  const Bitmap frame = host.screenshot({400, 200});
+  EXPECT_EQ(frame.at(9, 9), kRed);
+  EXPECT_EQ(frame.at(10, 10), kLit);
+}
+
+TEST_F(ResourcesTest, BadPicturesFailWarnAndAreTriedAgain) {
+  const std::string png = quarters().encodePng();
+  device.ship("cut.png", png.substr(0, png.size() / 2));
+  device.ship("junk.png", "junk");
+  for (const std::string name : {"cut.png", "junk.png", "missing.png"}) {
+    testing::internal::CaptureStderr();
+    const auto image = stage.newImage("res://" + name);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Warning: Cannot load texture res://" + name));
+    EXPECT_TRUE(image->texture()->failed());
+    device.ship(name, png);
+    EXPECT_TRUE(host.resources().texture("res://" + name)->load());
+  }
+  EXPECT_EQ(host.screenshot().at(0, 0), kDark);
+}
+
+TEST_F(ResourcesTest, BackgroundLoadsFinishOrAreDroppedSafely) {
+  Decoder decoder(Decoder::Mode::Background);
+  Resources resources(files, decoder);
+  std::string png = Bitmap(256, 256, kRed).encodePng();
+  for (int i = 0; i < 20; ++i) resources.textureFromBytes(png)->startLoading();
+  EXPECT_EQ(settled(*resources.textureFromBytes(png)), LoadState::Loaded);
+  png[png.size() / 2] ^= 1;
+  EXPECT_EQ(settled(*resources.textureFromBytes(png)), LoadState::Failed);
+}
+
+TEST_F(ResourcesTest, ChineseComesFromTheFallbackFace) {
+  const FontFace& face = *host.resources().systemFace();
+  constexpr Size kEm{24, 24};
+  EXPECT_NEAR(face.advance(U'球', kEm), 24, 0.1);
+  EXPECT_FALSE(face.rasterise(U'球', kEm).bitmap == face.rasterise(U'台', kEm).bitmap);
+  EXPECT_FALSE(face.has(0x10fffd));
+  EXPECT_EQ(FontFace::fromBytes("no font"), nullptr);
+}
+
+TEST_F(ResourcesTest, SoundsAreRecordedWithClampedVolumes) {
+  device.ship("click.ogg", "x");
+  Audio& audio = host.audio();
+  for (const double volume : {100.0, 0.2, -1.0}) audio.playSound("res://click.ogg", volume);
+  testing::internal::CaptureStderr();
+  audio.playSound("res://missing.ogg");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Warning: Cannot play sound"));
+  EXPECT_THAT(host.recording().sounds, ElementsAre(PlayedSound{"res://click.ogg", 1}, PlayedSound{"res://click.ogg", 0.2}, PlayedSound{"res://click.ogg", 0}));
+}
+
+TEST_F(ResourcesTest, TheMixerDecodesAndPlaysRealFiles) {
+  const std::string wave = "RIFF\x24\x10\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x44\xac\0\0\x88\x58\x01\0\x02\0\x10\0data\0\x10\0\0"s;
+  device.ship("tone.wav", wave + std::string(0x1000, '\x11'));
+  device.ship("junk.ogg", "junk");
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto mixer = Mixer::open();
+  ASSERT_TRUE(mixer);
+  Decoder decoder(Decoder::Mode::Background);
+  Audio audio(files, decoder, std::move(mixer));
+
+  EXPECT_EQ(settled(*audio.sound("res://tone.wav")), LoadState::Loaded);
+  EXPECT_EQ(settled(*audio.sound("res://junk.ogg")), LoadState::Failed);
+  for (int i = 0; i < 100; ++i) audio.playSound("res://tone.wav");
+  audio.playMusic("res://tone.wav");
+  audio.pauseMusic();
+  EXPECT_TRUE(audio.music() && audio.music()->paused);
+
+  testing::internal::CaptureStderr();
+  audio.playMusic("res://junk.ogg");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Warning: Cannot play music"));
+  EXPECT_FALSE(audio.music());
+}
+
+}  // namespace
+}  // namespace kivo

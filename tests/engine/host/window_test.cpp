@@ -1,0 +1,77 @@
+#include <cstdlib>
+
+#include <fmt/core.h>
+
+#include "host_fixture.h"
+
+namespace kivo {
+namespace {
+
+using testing::ElementsAre;
+
+/// These move the real pointer, so they run only where CTest has given them an X server of their own.
+class WindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("KIVO_PRIVATE_DISPLAY")) GTEST_SKIP() << "needs a display of its own";
+  }
+
+  static void xdotool(std::string_view command) {
+    ASSERT_EQ(std::system(fmt::format("xdotool search --name KivoTest {}", command).c_str()), 0);
+  }
+
+  static void buildScene(Host& host) {
+    host.display().newBgColorStage(Color::rgb(0x22385c));
+    const Stage stage = host.display().newStage2D();
+    const Node clipped = stage.newNode().setPosition(60, 50).setRotation(0.3).addClip({-40, -30, 80, 60});
+    clipped.add<Sprite>(host.root(), quartersSheet(), "red").setScale(9, 5).setAlpha(0.7);
+    stage.add<Image>(quartersSheet()->texture).setPosition(110, 60).setScale(3).setBlend(kAdditiveBlend);
+    stage.newNativeText("Break 台球", 28).setPosition(200, 140);
+  }
+
+  support::DeviceStorage device;
+  Files files{device.package(), device.storage()};
+  HostOptions options{.mode = HostMode::Window, .title = "KivoTest", .viewSize = {400, 200}};
+};
+
+TEST_F(WindowTest, DrawsWhatAHeadlessHostDraws) {
+  const auto picture = [&](HostMode mode) {
+    options.mode = mode;
+    Host host(files, options);
+    buildScene(host);
+    return host.screenshot();
+  };
+  const Bitmap expected = picture(HostMode::Headless);
+  const Bitmap shown = picture(HostMode::Window);
+  ASSERT_EQ(std::pair(shown.width(), shown.height()), std::pair(400, 200));
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      const Pixel wanted = expected.at(x, y);
+      ASSERT_THAT(shown.at(x, y), Looks(wanted.r, wanted.g, wanted.b)) << x << ", " << y;
+    }
+  }
+}
+
+TEST_F(WindowTest, TouchesStayTrueWhenResizedAndFollowThePointerOutside) {
+  Host host(files, options);
+  std::vector<Vec2> touches;
+  host.input().touch.add([&](const TouchReport& report) {
+    if (report.kind == TouchKind::Down) xdotool("mousemove --window %1 900 100 mouseup 1 key --window 0 Escape");
+    if (report.kind != TouchKind::Move) touches.push_back(report.position);
+  });
+  std::string pressed;
+  host.input().key.add([&](const KeyReport& report) {
+    pressed = report.name;
+    host.exit();
+  });
+  host.root().setTimeout(0, [] { xdotool("windowmove %1 0 0 windowsize %1 800 600 windowfocus %1"); });
+  host.root().setTimeout(0.3, [] { xdotool("mousemove --window %1 200 50 click 1 mousemove --window %1 200 300 mousedown 1"); });
+  host.root().setTimeout(10, [&] { host.exit(); });
+  host.run();
+
+  EXPECT_THAT(touches, ElementsAre(IsAt(100, 100), IsAt(450, 0)));
+  EXPECT_EQ(pressed, key::kBack);
+}
+
+}  // namespace
+}  // namespace kivo
