@@ -16,7 +16,9 @@ inline void PrintTo(Vec2 p, std::ostream* out) { *out << '(' << p.x << ", " << p
 inline void PrintTo(Pixel p, std::ostream* out) { *out << +p.r << ' ' << +p.g << ' ' << +p.b << ' ' << +p.a; }
 
 MATCHER_P2(IsAt, x, y, "") { return (arg - Vec2{static_cast<double>(x), static_cast<double>(y)}).length() < 1e-6; }
-MATCHER_P3(Looks, r, g, b, "") { return std::abs(arg.r - r) <= 3 && std::abs(arg.g - g) <= 3 && std::abs(arg.b - b) <= 3; }
+MATCHER_P3(Looks, r, g, b, "") {
+  return std::abs(arg.r - r) <= 3 && std::abs(arg.g - g) <= 3 && std::abs(arg.b - b) <= 3;
+}
 
 inline constexpr Pixel kRed{255, 0, 0, 255};
 inline constexpr Pixel kGreen{0, 255, 0, 255};

@@ -6,6 +6,7 @@
 namespace kivo {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -14,7 +15,8 @@ using testing::Not;
 class NativeViewsTest : public HostTest {
  protected:
   NativeViewsTest() : HostTest({960, 640}) {
-    input.touch.add([this](const TouchReport& report) { heard.emplace_back(report.kind == TouchKind::Up ? "up" : "touch"); });
+    input.touch.add(
+        [this](const TouchReport& report) { heard.emplace_back(report.kind == TouchKind::Up ? "up" : "touch"); });
     input.key.add([this](const KeyReport& report) { heard.push_back(report.name); });
   }
 
@@ -81,7 +83,9 @@ TEST_F(NativeViewsTest, AFieldEditsWholeCharacters) {
   EXPECT_THAT(texts(), ElementsAre("Search..."));
 
   input.typeText("a台球\né");
-  for (const auto name : {key::kLeft, key::kBackspace, key::kHome, key::kBackspace, key::kDelete, key::kEnd, key::kDelete}) input.pressKey(name);
+  for (const auto name :
+       {key::kLeft, key::kBackspace, key::kHome, key::kBackspace, key::kDelete, key::kEnd, key::kDelete})
+    input.pressKey(name);
   input.typeText("!");
   drag({101, 120}, {101, 120});
   input.typeText("<");
@@ -120,7 +124,8 @@ TEST_F(NativeViewsTest, AWebViewScrollsItsPageAndSurvivesLateAndFailedReplies) {
 TEST(PageText, KeepsWhatAReaderSees) {
   using enum PageBlock::Kind;
   const std::vector<std::pair<std::string, std::vector<PageBlock>>> cases{
-      {"<!DOCTYPE html><title>x</title><STYLE>p>b{}</STYLE><h2 id=a>News</h2>tail", {{Heading, "News"}, {Paragraph, "tail"}}},
+      {"<!DOCTYPE html><title>x</title><STYLE>p>b{}</STYLE><h2 id=a>News</h2>tail",
+       {{Heading, "News"}, {Paragraph, "tail"}}},
       {"<p> a\n  <b>b</b>c<br/> d<!-- <p>no --></p><ul><li>e</ul>", {{Paragraph, "a bc\nd"}, {ListItem, "e"}}},
       {"1 < 2 &amp; &#x53f0;&#29699; &nope; &#99999999; & ;", {{Paragraph, "1 < 2 & 台球 &nope; &#99999999; & ;"}}},
       {"ok<script>never closed", {{Paragraph, "ok"}}},

@@ -11,7 +11,8 @@ class RenderTest : public HostTest {
  protected:
   /// Top left, top right, bottom left, bottom right.
   static Corners around(const Bitmap& frame, int x, int y, int reach = 5) {
-    return {frame.at(x - reach, y - reach), frame.at(x + reach, y - reach), frame.at(x - reach, y + reach), frame.at(x + reach, y + reach)};
+    return {frame.at(x - reach, y - reach), frame.at(x + reach, y - reach), frame.at(x - reach, y + reach),
+            frame.at(x + reach, y + reach)};
   }
 
   /// How much white the frame holds, in pixels.
@@ -44,7 +45,8 @@ TEST_F(RenderTest, ImagesAreAnchoredFlippedAndTurned) {
 TEST_F(RenderTest, ATrimmedRotatedFrameStandsWhereItWasCutFrom) {
   // As shown: green over red, 10 x 20, in the top-left corner of a 30 x 60 frame.
   auto sheet = quartersSheet();
-  sheet->frames[0] = {.source = {0, 0, 20, 10}, .destination = {10, -15, 20, 10}, .untrimmed = {60, 30}, .rotated = true};
+  sheet->frames[0] = {
+      .source = {0, 0, 20, 10}, .destination = {10, -15, 20, 10}, .untrimmed = {60, 30}, .rotated = true};
   const auto sprite = stage.add<Sprite>(host.root(), sheet, "red");
   sprite.setAnchor(anchor::kTopLeft).setPosition(100, 10);
   EXPECT_EQ(sprite.size(), (Size{30, 60}));
@@ -73,7 +75,10 @@ TEST_F(RenderTest, TransparentTexelsLeaveNoDarkFringe) {
   dot.at(2, 2) = {128, 128, 128, 128};
   device.ship("dot.png", dot.encodePng());
   addBox(stage, {0, 0, 200, 100});
-  stage.newImage("res://dot.png").setPosition(50, 50).setScale(20).setBlend(Blend{BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha});
+  stage.newImage("res://dot.png")
+      .setPosition(50, 50)
+      .setScale(20)
+      .setBlend(Blend{BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha});
 
   const Bitmap frame = host.screenshot();
   for (int i = 10; i < 90; ++i) ASSERT_THAT(frame.at(i, i), Looks(255, 255, 255)) << i;
@@ -94,10 +99,22 @@ TEST_F(RenderTest, ClipsStackTurnAndMirror) {
 
 TEST_F(RenderTest, SmoothShapesCoverTheirTrueArea) {
   const std::vector<std::pair<std::function<void(Canvas&)>, double>> shapes{
-      {[](Canvas& canvas) { canvas.fillCircle({50, 50}, 20); }, 400 * std::numbers::pi},
-      {[](Canvas& canvas) { canvas.strokeCircle({50, 50}, 20, 3); }, 120 * std::numbers::pi},
-      {[](Canvas& canvas) { canvas.drawLine({10, 10}, {90, 70}, 0.5); }, 50},
-      {[](Canvas& canvas) { canvas.strokeRect({10, 10, 20, 10}); }, 56},
+      {[](Canvas& canvas) {
+         canvas.fillCircle({50, 50}, 20);
+       },
+       400 * std::numbers::pi},
+      {[](Canvas& canvas) {
+         canvas.strokeCircle({50, 50}, 20, 3);
+       },
+       120 * std::numbers::pi},
+      {[](Canvas& canvas) {
+         canvas.drawLine({10, 10}, {90, 70}, 0.5);
+       },
+       50},
+      {[](Canvas& canvas) {
+         canvas.strokeRect({10, 10, 20, 10});
+       },
+       56},
   };
   for (const auto& [routine, area] : shapes) {
     stage.setPresentation(std::make_shared<Drawing>(routine));
@@ -106,7 +123,9 @@ TEST_F(RenderTest, SmoothShapesCoverTheirTrueArea) {
 }
 
 TEST_F(RenderTest, SamplersRepeatAndTinyPicturesAreAveraged) {
-  stage.add<Drawing>([this](Canvas& canvas) { canvas.drawTexture(*texture, {0, 0, 40, 20}, {0, 0, 40, 20}); })
+  stage.add<Drawing>([this](Canvas& canvas) {
+         canvas.drawTexture(*texture, {0, 0, 40, 20}, {0, 0, 40, 20});
+       })
       .setSampler(Sampler{.wrap = TextureWrap::Repeat});
   Bitmap stripes(64, 64, kDark);
   for (int x = 0; x < 64; x += 8) stripes.paste(Bitmap(1, 64, kLit), x, 0);
@@ -118,7 +137,8 @@ TEST_F(RenderTest, SamplersRepeatAndTinyPicturesAreAveraged) {
 }
 
 TEST_F(RenderTest, EachShadedPresentationGetsItsOwnParameters) {
-  const Shader disc{"uniform vec3 u_ink; void main() { gl_FragColor = vec4(u_ink, 1.0) * step(dot(v_uv, v_uv), 1.0); }"};
+  const Shader disc{
+      "uniform vec3 u_ink; void main() { gl_FragColor = vec4(u_ink, 1.0) * step(dot(v_uv, v_uv), 1.0); }"};
   for (const auto& colour : {std::array{1.0F, 0.0F, 0.0F}, std::array{0.0F, 1.0F, 0.0F}}) {
     const auto routine = [&, colour](Canvas& canvas) {
       canvas.drawShaded(disc, std::array{Uniform{"u_ink", colour}}, *texture, {0, 0, 40, 40}, {-1, -1, 2, 2});
@@ -175,7 +195,10 @@ TEST_F(RenderTest, AWindowOfAnotherShapeIsLetterboxed) {
 TEST_F(RenderTest, TwoThousandSpritesOfOneSheetAreOneDrawCall) {
   const auto sheet = quartersSheet();
   for (int i = 0; i < 2000; ++i) {
-    stage.add<Sprite>(host.root(), sheet, i % 2 == 0 ? "red" : "all").setPosition(i % 200, i % 97).setRotation(i).setAlpha(0.5);
+    stage.add<Sprite>(host.root(), sheet, i % 2 == 0 ? "red" : "all")
+        .setPosition(i % 200, i % 97)
+        .setRotation(i)
+        .setAlpha(0.5);
   }
   (void)host.screenshot();
   EXPECT_EQ(host.frameStats().drawCalls, 1);

@@ -35,7 +35,8 @@ TEST_F(ResourcesTest, TexturesFollowTheResolverAndAreSharedWhileHeld) {
 
 TEST_F(ResourcesTest, APngOf144DpiIsHalfAsLarge) {
   constexpr std::size_t kAfterHeader = 33;
-  device.ship("dense.png", quarters().encodePng().insert(kAfterHeader, "\0\0\0\x09pHYs\0\0\x16\x25\0\0\x16\x25\x01\x49\x52\x24\xf0"s));
+  device.ship("dense.png", quarters().encodePng().insert(
+                               kAfterHeader, "\0\0\0\x09pHYs\0\0\x16\x25\0\0\x16\x25\x01\x49\x52\x24\xf0"s));
   EXPECT_EQ(stage.newImage("res://dense.png").setPosition(5, 5).size(), (Size{10, 10}));
   const Bitmap frame = host.screenshot({400, 200});
   EXPECT_EQ(frame.at(9, 9), kRed);
@@ -83,11 +84,14 @@ TEST_F(ResourcesTest, SoundsAreRecordedWithClampedVolumes) {
   testing::internal::CaptureStderr();
   audio.playSound("res://missing.ogg");
   EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Warning: Cannot play sound"));
-  EXPECT_THAT(host.recording().sounds, ElementsAre(PlayedSound{"res://click.ogg", 1}, PlayedSound{"res://click.ogg", 0.2}, PlayedSound{"res://click.ogg", 0}));
+  EXPECT_THAT(host.recording().sounds,
+              ElementsAre(PlayedSound{"res://click.ogg", 1}, PlayedSound{"res://click.ogg", 0.2},
+                          PlayedSound{"res://click.ogg", 0}));
 }
 
 TEST_F(ResourcesTest, TheMixerDecodesAndPlaysRealFiles) {
-  const std::string wave = "RIFF\x24\x10\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x44\xac\0\0\x88\x58\x01\0\x02\0\x10\0data\0\x10\0\0"s;
+  const std::string wave =
+      "RIFF\x24\x10\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x44\xac\0\0\x88\x58\x01\0\x02\0\x10\0data\0\x10\0\0"s;
   device.ship("tone.wav", wave + std::string(0x1000, '\x11'));
   device.ship("junk.ogg", "junk");
   setenv("SDL_AUDIODRIVER", "dummy", 1);

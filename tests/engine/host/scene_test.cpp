@@ -106,7 +106,9 @@ TEST_F(SceneTest, ConvertsThroughNodesStageCameraAndContentArea) {
 }
 
 TEST_F(SceneTest, ListsOnlyTheTextsThatCanBeRead) {
-  const auto write = [this](const char* text) { return stage.newNode().newNativeText(text, 10).setPosition(50, 20).parent(); };
+  const auto write = [this](const char* text) {
+    return stage.newNode().newNativeText(text, 10).setPosition(50, 20).parent();
+  };
   write("hidden").hide();
   write("faded").setAlpha(0);
   write("flat").setScaleY(0);
@@ -121,7 +123,8 @@ TEST_F(SceneTest, ListsOnlyTheTextsThatCanBeRead) {
 TEST_F(SceneTest, NativeTextWrapsBetweenWordsAndIdeographs) {
   const double line = host.resources().systemFace()->lineMetrics({10, 10}).lineHeight;
   const double width = stage.newNativeText("aa bb", 10).size().width + 1;
-  for (const auto& [text, lines] : {std::pair{"aa bb aa bb aa", 3}, {"aa\n\nbb", 3}, {"aaaaaaa", 2}, {"台球台球台", 3}, {"", 1}}) {
+  for (const auto& [text, lines] :
+       {std::pair{"aa bb aa bb aa", 3}, {"aa\n\nbb", 3}, {"aaaaaaa", 2}, {"台球台球台", 3}, {"", 1}}) {
     const auto node = stage.newNativeText(text, 10);
     node->wrap(width);
     EXPECT_NEAR(node.size().height / line, lines, 0.2) << text;

@@ -65,7 +65,8 @@ TEST_F(WindowTest, TouchesStayTrueWhenResizedAndFollowThePointerOutside) {
     host.exit();
   });
   host.root().setTimeout(0, [] { xdotool("windowmove %1 0 0 windowsize %1 800 600 windowfocus %1"); });
-  host.root().setTimeout(0.3, [] { xdotool("mousemove --window %1 200 50 click 1 mousemove --window %1 200 300 mousedown 1"); });
+  host.root().setTimeout(
+      0.3, [] { xdotool("mousemove --window %1 200 50 click 1 mousemove --window %1 200 300 mousedown 1"); });
   host.root().setTimeout(10, [&] { host.exit(); });
   host.run();
 
