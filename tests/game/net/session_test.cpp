@@ -1,0 +1,223 @@
+#include "network_fixture.h"
+
+namespace rozu {
+namespace {
+
+class SessionTest : public NetworkTest {
+ protected:
+  void dropLink() {
+    server.drop();
+    settle();
+  }
+
+  void checkVersion() {
+    network.session.asyncCheckVersion([this](const auto& error) { heard.push_back(error ? error->text() : "passed"); });
+    settle();
+  }
+};
+
+TEST_F(SessionTest, RepliesFindTheirRequestsWhenTheStreamComesByteByByte) {
+  logIn();
+  network.shop.buy(1, note("buy"));
+  network.shop.use(1, [](const auto&) { throw std::runtime_error("a broken screen"); });
+  network.gift.drawGold(note("draw"));
+  settle();
+  std::string stream = protocol::frame(R"({"cmd":"no.such_push"})") + protocol::packReply(999, protocol::success());
+  for (const auto* cmd : {"gift.drawGold", "shop.use", "shop.buy", "shop.buy"}) {
+    stream += protocol::packReply(server.last(cmd)["seqid"].integer().value(), protocol::failure(cmd));
+  }
+  for (const char byte : stream) {
+    server.write({&byte, 1});
+    run(base::kTickStep);
+  }
+  settle();
+  EXPECT_EQ(heard, (Lines{"draw:gift.drawGold", "buy:shop.buy"}));
+}
+
+TEST_F(SessionTest, AFrameOfOneMebibyteArrivesAndOneByteMoreClosesTheConnection) {
+  logIn();
+  for (const std::size_t size : {1'048'572U, 1'048'573U}) {
+    network.gift.drawGold(note("draw"));
+    settle();
+    auto body = fmt::format(R"({{"cmd":"response","seqid":{}}})", *server.last("gift.drawGold")["seqid"].integer());
+    body.resize(size, ' ');
+    const std::string bytes = protocol::frame(body);
+    for (std::size_t sent = 0; sent < bytes.size(); sent += 8192) {
+      server.write(bytes.substr(sent, 8192));
+      run(base::kTickStep);
+    }
+    settle();
+  }
+  EXPECT_EQ(heard, (Lines{"draw:", "draw:disconnected"}));
+  EXPECT_FALSE(server.hasClient());
+}
+
+TEST_F(SessionTest, ARequestTooBigForOneWriteIsFinishedBeforeTheNext) {
+  logIn();
+  network.user.changeName(std::string(8'000'000, 'n'), {});
+  scheduler.tick();
+  network.school.play();
+  run(5);
+  EXPECT_EQ(server.commands(), (Lines{"user.changeNickname", "school.play"}));
+}
+
+TEST_F(SessionTest, ADropFailsWhatWaitsAndTheNextRequestsShareOneResume) {
+  logIn();
+  network.shop.buy(1, note("lost"));
+  settle();
+  dropLink();
+  EXPECT_EQ(heard, Lines{"lost:disconnected"});
+
+  server.requests.clear();
+  server.answers["version.checkAndroid"] = R"("err":2)";
+  network.shop.buy(2, {});
+  network.gift.drawGold({});
+  settle();
+  EXPECT_EQ(gate.accepted, 2);
+  EXPECT_EQ(server.commands(), (Lines{"version.checkAndroid", "conn.resume", "shop.buy", "gift.drawGold"}));
+  EXPECT_EQ(server.last("version.checkAndroid")["seqid"].integer(), 1);
+  EXPECT_EQ(server.last("conn.resume")["sid"].text(), "s1");
+  EXPECT_EQ(player.shown, Lines{});
+}
+
+TEST_F(SessionTest, TheCheckAtStartUpReportsEachFailureAndAsksForAnUpdate) {
+  const std::string goodGate = std::exchange(gateAnswer, "");
+  checkVersion();
+  gateAnswer = R"("err":1)";
+  checkVersion();
+  gateAnswer = goodGate;
+  for (const auto* answer : {R"("err":7)", R"("err":1)", ""}) {
+    EXPECT_FALSE(server.hasClient());
+    server.answers["version.checkAndroid"] = answer;
+    checkVersion();
+  }
+  server.answers.clear();
+  checkVersion();
+  server.stopListening();
+  dropLink();
+  checkVersion();
+  EXPECT_EQ(heard, (Lines{"gateDisconnect", "1", "7", "passed", "disconnected", "Connection refused"}));
+
+  player.yes();
+  player.no();
+  EXPECT_EQ(player.shown, (Lines{"New version is available!", settings.googleplayurl, "exit"}));
+}
+
+TEST_F(SessionTest, MaintenanceLeadsToTheCommunityPageAndOut) {
+  gateAnswer = R"("err":1)";
+  network.user.guest(note("guest"));
+  settle();
+  player.yes();
+  EXPECT_EQ(player.shown, (Lines{"dialog 5004", settings.communityUrl, "exit"}));
+  EXPECT_EQ(heard, Lines{});
+}
+
+TEST_F(SessionTest, ARequiredUpdateLeadsToTheStoreAndOut) {
+  server.answers["version.checkAndroid"] = R"("err":1)";
+  network.user.guest(note("guest"));
+  settle();
+  player.yes();
+  EXPECT_EQ(player.shown, (Lines{"dialog 5003", settings.googleplayurl, "exit"}));
+  EXPECT_EQ(heard, Lines{});
+  EXPECT_FALSE(server.hasClient());
+}
+
+TEST_F(SessionTest, AForgottenSessionLeadsToALoginThatCanRefreshAgain) {
+  logIn();
+  dropLink();
+  server.answers["conn.resume"] = R"("err":1)";
+  network.user.get_info(note("abandoned"));
+  settle();
+  EXPECT_EQ(player.shown, Lines{"relogin"});
+
+  server.answers["user.relogin"] = R"("sid":"s2","uid":"u1","authid":"a1")";
+  network.session.relogin(true, note("first"));
+  network.session.relogin(true, [this](const auto&) { network.user.get_info(note("refresh")); });
+  settle();
+  EXPECT_EQ(heard, (Lines{"first:", "refresh:"}));
+  EXPECT_EQ(server.count("user.relogin"), 1);
+  EXPECT_EQ(server.last("user.relogin")["authid"].text(), "a1");
+  EXPECT_EQ(network.session.sid(), "s2");
+}
+
+TEST_F(SessionTest, ARequestOutlastsRetriesAtEveryStage) {
+  logIn();
+  dropLink();
+  const std::string goodGate = std::exchange(gateAnswer, "");
+  server.answers["version.checkAndroid"] = server.answers["conn.resume"] = R"("err":9)";
+  server.answers["shop.buy"] = "";
+  const auto retry = [this] {
+    std::exchange(player.yes, {})();
+    settle();
+  };
+  network.shop.buy(1, note("buy"));
+  settle();
+  gateAnswer = goodGate;
+  retry();
+  server.answers["version.checkAndroid"] = "";
+  retry();
+  server.answers["conn.resume"] = "";
+  EXPECT_EQ(heard, Lines{});
+  retry();
+  EXPECT_EQ(player.shown, Lines(3, "dialog 5002"));
+  EXPECT_EQ(heard, Lines{"buy:"});
+}
+
+TEST_F(SessionTest, GivingUpFailsTheRequestAndLeadsToTheLoginChoice) {
+  logIn();
+  server.stopListening();
+  dropLink();
+  network.shop.buy(1, note("buy"));
+  settle();
+  player.no();
+  EXPECT_EQ(heard, Lines{"buy:Connection refused"});
+  EXPECT_EQ(player.shown, (Lines{"dialog 5002", "relink"}));
+  EXPECT_FALSE(network.session.logined());
+}
+
+TEST_F(SessionTest, ParallelLoginsShareOneConnectionAndABrokenReplyKeepsTheCredential) {
+  record.saveGuestAuth({"old", "key"});
+  server.answers["user.guest"] = R"("sid":"s1")";
+  server.answers["user.loginFB"] = R"("sid":"s2","uid":"u2","authid":"a2")";
+  network.user.guest(note("guest"));
+  network.user.FBLogin("token", note("facebook"));
+  settle();
+  EXPECT_EQ(heard, (Lines{"guest:unusableReply", "facebook:"}));
+  EXPECT_EQ(gate.accepted, 1);
+  EXPECT_EQ(record.getGuestAuth(), (GuestAuth{"old", "key"}));
+}
+
+TEST_F(SessionTest, TheKeepAliveStopsWhilePausedAndComingBackRestoresTheLink) {
+  logIn();
+  run(14);
+  EXPECT_EQ(server.count("ping"), 0);
+  run(16);
+  EXPECT_EQ(server.count("ping"), 2);
+  network.session.pause();
+  run(60);
+  EXPECT_EQ(server.count("ping"), 2);
+
+  dropLink();
+  server.requests.clear();
+  network.session.resume();
+  run(16);
+  EXPECT_EQ(server.commands(), (Lines{"version.checkAndroid", "conn.resume", "ping", "ping"}));
+}
+
+TEST_F(SessionTest, AKickLogsOutForGood) {
+  logIn();
+  int disconnects = 0;
+  network.session.onDisconnect.add([&] { ++disconnects; });
+  server.push("kick", R"("reason":1)");
+  settle();
+  network.session.resume();
+  run(700);
+  EXPECT_EQ(player.shown, Lines{"relink"});
+  EXPECT_EQ(disconnects, 2);
+  EXPECT_EQ(gate.accepted, 1);
+  EXPECT_FALSE(network.userinfo.loaded() || network.session.account());
+  EXPECT_EQ(network.session.sid(), "s1");
+}
+
+}  // namespace
+}  // namespace rozu
