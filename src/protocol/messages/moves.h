@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "physics/stroke.h"
 #include "protocol/match_record.h"
 #include "protocol/reply.h"
 
@@ -15,7 +16,7 @@ namespace protocol {
 
 /// The shot. Everything is 16.16 fixed point.
 struct Hit {
-  /// The power. A computer's may have a fraction, which both sides drop before the physics sees it.
+  /// The power. A computer's may have a fraction, which `stroke` drops.
   double vigor = 0;
   /// The aim, a unit vector with y up.
   std::int32_t rx = 0;
@@ -27,6 +28,9 @@ struct Hit {
   std::int32_t px = 0;
   std::int32_t py = 0;
   PROTOCOL_MESSAGE("play.hit", vigor, rx, ry, tx, ty, px, py);
+
+  /// What both tables and the referee hand to the physics. `vigor` must have been checked for its range.
+  [[nodiscard]] physics::Stroke stroke() const { return {static_cast<physics::Fixed>(vigor), rx, ry, tx, ty}; }
 };
 
 /// The cue ball placed by hand, in physics units.

@@ -95,7 +95,9 @@ class NetworkTest : public testing::Test {
 
   /// A callback that writes `name` and its outcome into `heard`.
   auto note(std::string name) {
-    return [this, name](const protocol::Reply& reply) { heard.push_back(name + ":" + (reply.err ? reply.err->text() : "")); };
+    return [this, name](const protocol::Reply& reply) {
+      heard.push_back(name + ":" + (reply.err ? reply.err->text() : ""));
+    };
   }
 
   ScriptedPeer gate;

@@ -7,7 +7,9 @@ class RequestsTest : public NetworkTest {
  protected:
   void SetUp() override { logIn(); }
 
-  void serveRecord(std::string_view fields) { server.answers["user.get_info"] = fmt::format(R"("_id":"u1",{})", fields); }
+  void serveRecord(std::string_view fields) {
+    server.answers["user.get_info"] = fmt::format(R"("_id":"u1",{})", fields);
+  }
 
   /// The `id` of every request for `cmd`.
   std::vector<std::int64_t> idsOf(std::string_view cmd) const {
