@@ -14,6 +14,11 @@ using UserId = std::int64_t;
 
 /// Milliseconds since the Unix epoch.
 using Timestamp = std::int64_t;
+inline constexpr Timestamp kMillisPerSecond = 1000;
+
+/// The tutorial steps that mean something to the server.
+inline constexpr int kFirstTableStep = 1;
+inline constexpr int kFirstMatchStep = 15;
 
 /// Numbers kept under numbers: chalks by kind, stars by lesson.
 struct Holdings : std::map<std::int64_t, std::int64_t> {
@@ -34,7 +39,7 @@ struct Account {
   std::string facebookId;
   std::string facebookName;
 
-  /// Chips, gems and lucky-spin tickets. A change that leaves one below 0 is refused.
+  /// Chips, gems and lucky-spin tickets.
   std::int64_t gold = 0;
   std::int64_t rmb = 0;
   std::int64_t ticket = 0;

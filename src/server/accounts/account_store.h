@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "server/accounts/account.h"
+#include "server/store/database.h"
+
+namespace server {
+
+/// Accounts as rows. It knows no rules; those are in Accounts.
+class AccountStore {
+ public:
+  /// Creates the tables, and the columns that an older file lacks.
+  explicit AccountStore(Database& database);
+
+  /// Makes an empty row and returns its id.
+  UserId insert();
+  [[nodiscard]] std::optional<Account> load(UserId user);
+  /// Writes the row, and the holdings that differ from `before`. Call it inside a transaction.
+  void save(const Account& before, const Account& after);
+
+ private:
+  void saveHoldings(UserId user, std::string_view kind, const Holdings& before, const Holdings& after);
+
+  Database& database_;
+  std::string selectSql_;
+  std::string updateSql_;
+};
+
+}  // namespace server

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "server/accounts/account.h"
+#include "server/transport/link.h"
+
+namespace server {
+
+/// One connection to the game server.
+struct Caller {
+  std::weak_ptr<Link> link;
+  /// Whose session it carries. Only Sessions changes this.
+  std::optional<UserId> user;
+};
+
+}  // namespace server

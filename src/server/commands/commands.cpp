@@ -1,0 +1,31 @@
+#include "server/commands/commands.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "base/log.h"
+
+namespace server {
+
+void Commands::add(std::string_view command, Route route) {
+  if (!routes_.emplace(command, std::move(route)).second) {
+    throw std::logic_error(fmt::format("\"{}\" is served twice", command));
+  }
+}
+
+void Commands::dispatch(Caller& caller, const protocol::Message& request) const {
+  PendingReply reply(caller.link, request.seqid);
+  const auto route = routes_.find(request.cmd);
+  if (route == routes_.end()) return reply.fail(kUnknownCommand);
+  try {
+    route->second(caller, request.fields(), reply);
+  } catch (const Refusal& refusal) {
+    reply.fail(refusal.err);
+  } catch (const std::exception& error) {
+    base::warn("[server] {} failed: {}", route->first, error.what());
+    reply.fail(kServerFault);
+  }
+}
+
+}  // namespace server

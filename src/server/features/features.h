@@ -1,0 +1,31 @@
+#pragma once
+
+namespace server {
+
+struct World;
+
+// Every feature of the game server, one a line. `FEATURE(School)` stands for `void installSchool(World&)`, defined in
+// a file of this folder, which creates the feature's tables and registers its commands. See docs/server.md.
+#define SERVER_FEATURES(FEATURE) \
+  FEATURE(Login)                 \
+  FEATURE(Player)                \
+  FEATURE(Guide)                 \
+  FEATURE(FreeChips)             \
+  FEATURE(Checkin)               \
+  FEATURE(School)                \
+  FEATURE(Matchmaking)           \
+  FEATURE(Rematch)               \
+  FEATURE(Moves)                 \
+  /* end of the list */
+
+#define SERVER_DECLARE_FEATURE(name) void install##name(World& world);
+SERVER_FEATURES(SERVER_DECLARE_FEATURE)
+#undef SERVER_DECLARE_FEATURE
+
+inline void installFeatures(World& world) {
+#define SERVER_INSTALL_FEATURE(name) install##name(world);
+  SERVER_FEATURES(SERVER_INSTALL_FEATURE)
+#undef SERVER_INSTALL_FEATURE
+}
+
+}  // namespace server

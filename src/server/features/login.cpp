@@ -1,0 +1,48 @@
+// All that is served before a login: the version check, the keep-alive, and the ways into a session.
+
+#include "protocol/messages/session.h"
+#include "protocol/messages/user.h"
+#include "server/features/features.h"
+#include "server/world.h"
+
+namespace server {
+namespace {
+
+void checkVersion(Caller& /*caller*/, const protocol::VersionCheck& client) {
+  const protocol::VersionCheck ours;
+  require(client.Package >= ours.Package && client.Version >= ours.Version, protocol::kUpdateRequired);
+}
+
+protocol::Login loginAsNewGuest(World& world, Caller& caller) {
+  Account account;
+  std::string authid;
+  world.database.transact([&] {
+    account = world.accounts.create();
+    authid = world.sessions.issueCredential(account.id);
+  });
+  return world.sessions.login(caller, account, std::move(authid));
+}
+
+protocol::Login relogin(World& world, Caller& caller, const protocol::UserRelogin& request) {
+  const UserId user = parseUserId(request.uid.value_or(""));
+  const std::string authid = request.authid.value_or("");
+  require(world.sessions.accepts(user, authid), kBadCredential);
+  return world.sessions.login(caller, world.accounts.get(user), authid);
+}
+
+}  // namespace
+
+void installLogin(World& world) {
+  Commands& commands = world.commands;
+  commands.serveAnybody<protocol::VersionCheck>(checkVersion);
+  commands.serveAnybody<protocol::Ping>([](Caller&, const auto&) {});
+  commands.serveAnybody<protocol::ConnResume>([&world](Caller& caller, const auto& request) {
+    require(world.sessions.resume(caller, request.sid.value_or("")), protocol::kUnknownSession);
+  });
+  commands.serveAnybody<protocol::UserGuest>(
+      [&world](Caller& caller, const auto&) { return loginAsNewGuest(world, caller); });
+  commands.serveAnybody<protocol::UserRelogin>(
+      [&world](Caller& caller, const auto& request) { return relogin(world, caller, request); });
+}
+
+}  // namespace server

@@ -1,0 +1,46 @@
+#include "server/game_server.h"
+
+#include "protocol/frame.h"
+#include "server/world.h"
+
+namespace server {
+namespace {
+
+/// The longest honest request is a store receipt.
+constexpr std::size_t kMaxRequestBytes = std::size_t{64} << 10;
+constexpr std::size_t kMaxUnsentBytes = std::size_t{256} << 10;
+/// A running client pings four times a minute; a paused one resumes its session when it finds the link gone.
+constexpr std::chrono::minutes kIdleLimit{5};
+
+class GameConnection final : public Receiver {
+ public:
+  GameConnection(World& world, const std::shared_ptr<Link>& link) : world_(world), link_(*link), caller_{link} {}
+
+  void receive(std::string_view bytes) override {
+    parser_.push(bytes);
+    while (const auto message = parser_.poll()) {
+      // Without an id no answer is possible, and every request is owed one.
+      if (message->seqid == 0 || message->isReply()) return link_.finish();
+      world_.commands.dispatch(caller_, *message);
+    }
+    if (parser_.error()) link_.finish();
+  }
+
+  void closed() override { world_.sessions.detach(caller_); }
+
+ private:
+  World& world_;
+  Link& link_;
+  Caller caller_;
+  protocol::FrameParser parser_{kMaxRequestBytes};
+};
+
+}  // namespace
+
+Service gameService(World& world) {
+  return {.accept = [&world](const std::shared_ptr<Link>& link) { return std::make_unique<GameConnection>(world, link); },
+          .idleLimit = kIdleLimit,
+          .maxUnsentBytes = kMaxUnsentBytes};
+}
+
+}  // namespace server

@@ -1,0 +1,106 @@
+#include "server/store/database.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace server {
+namespace {
+
+void check(sqlite3* handle, int status) {
+  if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
+  const char* file = sqlite3_db_filename(handle, "main");
+  throw DatabaseError(fmt::format("{}: {}", file != nullptr ? file : "the database",
+                                  status == SQLITE_BUSY ? "in use by another process" : sqlite3_errmsg(handle)));
+}
+
+void check(sqlite3_stmt* statement, int status) { check(sqlite3_db_handle(statement), status); }
+
+}  // namespace
+
+Query::Query(Query&& other) noexcept : statement_(std::exchange(other.statement_, nullptr)), bound_(other.bound_) {}
+
+Query::~Query() { sqlite3_reset(statement_); }
+
+void Query::bind(std::int64_t value) { check(statement_, sqlite3_bind_int64(statement_, ++bound_, value)); }
+
+void Query::bind(std::string_view value) {
+  const char* bytes = value.empty() ? "" : value.data();  // A null pointer would bind NULL.
+  check(statement_, sqlite3_bind_text64(statement_, ++bound_, bytes, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+bool Query::next() {
+  const int status = sqlite3_step(statement_);
+  check(statement_, status);
+  return status == SQLITE_ROW;
+}
+
+std::int64_t Query::integer(int column) const { return sqlite3_column_int64(statement_, column); }
+
+std::string Query::text(int column) const {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+  if (bytes == nullptr) return {};
+  return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+}
+
+void Database::Closer::operator()(sqlite3* handle) const { sqlite3_close(handle); }
+
+void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+Database::Database(const std::filesystem::path& file) {
+  std::error_code ignored;  // Opening fails too then, and says so.
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  sqlite3* handle = nullptr;
+  const int status = sqlite3_open(file.c_str(), &handle);
+  handle_.reset(handle);
+  if (status != SQLITE_OK) throw DatabaseError(fmt::format("{}: {}", file.string(), sqlite3_errstr(status)));
+
+  // A second server on this file would return the stakes of matches that are still being played.
+  define("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+  define("BEGIN EXCLUSIVE; COMMIT;");
+}
+
+void Database::define(const std::string& script) {
+  check(handle_.get(), sqlite3_exec(handle_.get(), script.c_str(), nullptr, nullptr, nullptr));
+}
+
+std::int64_t Database::lastInsertedId() const { return sqlite3_last_insert_rowid(handle_.get()); }
+
+int Database::changedRows() const { return sqlite3_changes(handle_.get()); }
+
+sqlite3_stmt* Database::compiled(std::string_view sql) {
+  auto found = statements_.find(sql);
+  if (found == statements_.end()) {
+    sqlite3_stmt* statement = nullptr;
+    check(handle_.get(), sqlite3_prepare_v3(handle_.get(), sql.data(), static_cast<int>(sql.size()),
+                                            SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+    found = statements_.emplace(sql, std::unique_ptr<sqlite3_stmt, Closer>(statement)).first;
+  }
+  return found->second.get();
+}
+
+void Database::transact(const std::function<void()>& work) {
+  const std::size_t actionsBefore = afterCommit_.size();
+  run("SAVEPOINT work");
+  ++depth_;
+  try {
+    work();
+    run("RELEASE work");
+  } catch (...) {
+    --depth_;
+    afterCommit_.resize(actionsBefore);
+    // After some errors, a full disk among them, SQLite has rolled back by itself and this fails harmlessly.
+    sqlite3_exec(handle_.get(), depth_ == 0 ? "ROLLBACK" : "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);
+    throw;
+  }
+  if (--depth_ > 0) return;
+  for (const auto& action : std::exchange(afterCommit_, {})) action();
+}
+
+void Database::afterCommit(std::function<void()> action) {
+  if (depth_ == 0) return action();
+  afterCommit_.push_back(std::move(action));
+}
+
+}  // namespace server

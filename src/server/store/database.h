@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace server {
+
+class DatabaseError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// One run of a statement. The same SQL text cannot be run again until this has ended.
+class Query {
+ public:
+  Query(Query&& other) noexcept;
+  ~Query();
+
+  /// Gives the next `?` its value.
+  void bind(std::int64_t value);
+  void bind(std::string_view value);
+
+  /// Moves to the next row; false when there is none.
+  bool next();
+  /// Columns are counted from 0. NULL reads as 0 and as the empty text.
+  [[nodiscard]] std::int64_t integer(int column) const;
+  [[nodiscard]] std::string text(int column) const;
+
+ private:
+  friend class Database;
+  explicit Query(sqlite3_stmt* statement) : statement_(statement) {}
+
+  sqlite3_stmt* statement_;
+  int bound_ = 0;
+};
+
+/// The servers' one SQLite file. What is committed survives the death of the process; a power cut may lose the last
+/// commits, but never leaves half of one. Every failure throws DatabaseError.
+class Database {
+ public:
+  /// Creates the file and its folder when missing, and locks it against other processes.
+  explicit Database(const std::filesystem::path& file);
+
+  /// Runs any number of statements without arguments, such as a feature's CREATE TABLE IF NOT EXISTS.
+  void define(const std::string& script);
+
+  /// Statements are compiled once and kept, so values belong in `arguments` and never in `sql`.
+  template <class... Arguments>
+  [[nodiscard]] Query query(std::string_view sql, const Arguments&... arguments) {
+    Query query(compiled(sql));
+    (query.bind(arguments), ...);
+    return query;
+  }
+
+  /// Runs a statement that gives no rows; returns how many it changed.
+  template <class... Arguments>
+  int run(std::string_view sql, const Arguments&... arguments) {
+    query(sql, arguments...).next();
+    return changedRows();
+  }
+
+  [[nodiscard]] std::int64_t lastInsertedId() const;
+
+  /// Commits all that `work` does, or none of it if it throws. Inside another transaction it becomes part of that one.
+  void transact(const std::function<void()>& work);
+
+  /// Runs `action` once the outermost open transaction has been committed, and never if this one is undone.
+  void afterCommit(std::function<void()> action);
+
+ private:
+  struct Closer {
+    void operator()(sqlite3* handle) const;
+    void operator()(sqlite3_stmt* statement) const;
+  };
+
+  sqlite3_stmt* compiled(std::string_view sql);
+  [[nodiscard]] int changedRows() const;
+
+  std::unique_ptr<sqlite3, Closer> handle_;
+  std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> statements_;
+  int depth_ = 0;
+  std::vector<std::function<void()>> afterCommit_;
+};
+
+}  // namespace server

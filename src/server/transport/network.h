@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/transport/link.h"
+
+namespace server {
+
+/// What a listening port does with those who connect to it.
+struct Service {
+  /// Gives the receiver for a new link, or null if it only speaks.
+  std::function<std::unique_ptr<Receiver>(const std::shared_ptr<Link>&)> accept;
+  /// A link on which nothing moves for this long, in real time, is dropped.
+  std::chrono::seconds idleLimit{};
+  /// The most bytes that may wait for one peer beyond what the system buffers.
+  std::size_t maxUnsentBytes = 0;
+};
+
+/// An event loop over listening ports and their links. Everything is called back from inside `poll` or `run`.
+class Network {
+ public:
+  Network();
+  ~Network();
+
+  /// Returns the port that was opened. Throws std::runtime_error with a one-line message.
+  std::uint16_t listen(const std::string& address, std::uint16_t port, Service service);
+
+  /// Does all that can be done without waiting.
+  void poll();
+  /// Serves until `stop`, calling `tick` every `period`.
+  void run(std::chrono::milliseconds period, const std::function<void()>& tick);
+  /// Safe from any thread, even before `run` has begun.
+  void stop();
+
+  /// Cuts every link, with whatever it had still to send.
+  void dropAll();
+
+ private:
+  struct Loop;
+  std::unique_ptr<Loop> loop_;
+};
+
+}  // namespace server

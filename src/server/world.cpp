@@ -1,0 +1,31 @@
+#include "server/world.h"
+
+#include "base/log.h"
+#include "protocol/messages/rewards.h"
+#include "server/features/features.h"
+
+namespace server {
+
+World::World(Options startOptions, const base::WallClock& wallClock, std::uint64_t seed)
+    : options(std::move(startOptions)),
+      clock(wallClock),
+      random(seed),
+      configs(protocol::loadConfigsFrom(options.resourceDir)),
+      database(options.dataDir / "server.db"),
+      accounts(database, configs, clock),
+      sessions(database),
+      matches(*this) {
+  accounts.earned.add([this](UserId user, int id) { sessions.push(user, protocol::AddAchievement{id}); });
+  database.transact([this] { installFeatures(*this); });
+}
+
+void World::tick() {
+  try {
+    matches.tick();
+    ticked();
+  } catch (const std::exception& error) {
+    base::warn("[server] {}", error.what());
+  }
+}
+
+}  // namespace server
