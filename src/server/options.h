@@ -6,8 +6,6 @@
 
 namespace server {
 
-inline constexpr std::uint16_t kGatePort = 9527;
-
 /// Port 0 asks for any free one.
 struct Ports {
   std::uint16_t gate = 0;

@@ -1,0 +1,52 @@
+// The commands of a running match. The match is always the session's own, whatever `serverid` says.
+
+#include "protocol/messages/moves.h"
+#include "protocol/messages/play.h"
+#include "server/features/features.h"
+#include "server/world.h"
+
+namespace server {
+namespace {
+
+protocol::Reply accepted() { return {.ok = true, .result = protocol::MoveResult::Ok}; }
+
+template <class Move>
+void serveMove(World& world) {
+  world.commands.serve<protocol::MoveRequest<Move>>([&world](UserId user, const protocol::MoveRequest<Move>& move) {
+    world.matches.with(user, [&](Match& match) { match.play({user, move.isAI}, move); });
+    return accepted();
+  });
+}
+
+protocol::Reply useChalk(World& world, UserId user, const protocol::MoveRequest<protocol::UseSkill>& move) {
+  const auto takeFromStock = [&] { world.accounts.change(user, [&](Account& account) { --account.skill[move.id]; }); };
+  world.matches.with(user, [&](Match& match) { match.useChalk({user, move.isAI}, move, takeFromStock); });
+  return accepted();
+}
+
+}  // namespace
+
+void installMoves(World& world) {
+  serveMove<protocol::MoveSubline>(world);
+  serveMove<protocol::TechBall>(world);
+  serveMove<protocol::FreeBall>(world);
+  serveMove<protocol::SelectBall>(world);
+  serveMove<protocol::SelectHole>(world);
+  serveMove<protocol::Hit>(world);
+  serveMove<protocol::Talk>(world);
+
+  Commands& commands = world.commands;
+  commands.serve<protocol::MoveRequest<protocol::UseSkill>>(
+      [&world](UserId user, const auto& move) { return useChalk(world, user, move); });
+  commands.serve<protocol::PlayGiveUp>([&world](UserId user, const auto&) {
+    world.matches.with(user, [user](Match& match) { match.giveUp(user); });
+    return accepted();
+  });
+  commands.serve<protocol::PlayReline>([&world](UserId user, const auto&) {
+    protocol::MatchRecord record;
+    world.matches.with(user, [&](Match& match) { record = match.rejoin(user); });
+    return record;
+  });
+}
+
+}  // namespace server

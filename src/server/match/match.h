@@ -1,0 +1,149 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <functional>
+#include <optional>
+
+#include "base/wall_clock.h"
+#include "protocol/messages/moves.h"
+#include "server/accounts/sessions.h"
+#include "server/match/match_table.h"
+#include "server/match/playback.h"
+#include "server/match/referee.h"
+
+namespace server {
+
+using MatchId = std::int64_t;
+
+/// One side of a match.
+struct Player {
+  /// None for a computer, whose moves the other player's device makes.
+  std::optional<UserId> user;
+  protocol::PlayerRecord record;
+};
+
+/// How a match ended for a human player.
+struct MatchResult {
+  UserId user = 0;
+  bool won = false;
+  /// Gave up or stayed away.
+  bool forfeited = false;
+  /// Won by potting all seven and the 8 in one visit.
+  bool clearance = false;
+  int ballsPotted = 0;
+  /// Still connected to the match, and so able to take a rematch.
+  bool present = false;
+};
+
+/// Who makes a move: a player, or that player's device on behalf of the computer.
+struct Mover {
+  UserId user = 0;
+  bool isAI = false;
+};
+
+/// A club match in progress: turns, calls, the clock, and what each side is told. It knows nothing of chips.
+/// Every `user` must be one of its players. A bad move throws a Refusal and changes nothing.
+class Match {
+ public:
+  /// The first player breaks.
+  Match(MatchId id, int club, std::array<Player, 2> players, const Sessions& sessions, const base::WallClock& clock);
+
+  [[nodiscard]] MatchId id() const { return id_; }
+  [[nodiscard]] int club() const { return club_; }
+  /// The whole state as `user` sees it.
+  [[nodiscard]] protocol::MatchRecord recordFor(UserId user) const;
+
+  void play(Mover mover, const protocol::MoveSubline& aim);
+  void play(Mover mover, const protocol::TechBall& spin);
+  void play(Mover mover, const protocol::FreeBall& spot);
+  void play(Mover mover, const protocol::SelectBall& call);
+  void play(Mover mover, const protocol::SelectHole& call);
+  void play(Mover mover, const protocol::Hit& hit);
+  void play(Mover mover, const protocol::Talk& phrase);
+  /// Calls `takeFromStock` once the move is known to be good; that may refuse in turn.
+  void useChalk(Mover mover, const protocol::UseSkill& chalk, const std::function<void()>& takeFromStock);
+
+  void giveUp(UserId user);
+  /// The player's connection has gone. Nothing is pushed to them until they `rejoin`.
+  void markAway(UserId user);
+  [[nodiscard]] protocol::MatchRecord rejoin(UserId user);
+
+  /// Gives a verdict that is due, and ends turns and absences that have run out.
+  void tick();
+
+  /// A match that is over takes no more moves, and waits to be settled and then announced.
+  [[nodiscard]] bool isOver() const { return winner_.has_value(); }
+  [[nodiscard]] std::vector<MatchResult> results() const;
+  void announceResult();
+
+ private:
+  using SeatIndex = std::size_t;
+
+  struct Seat : Player {
+    Group group = Group::Open;
+    Playback playback;
+    std::optional<Time> awaySince;
+    int timeoutsInARow = 0;
+    int ballsPotted = 0;
+  };
+
+  /// What is forgotten from one shot to the next.
+  struct Turn {
+    Time deadline = 0;
+    /// The foul that gave the shooter the ball in hand.
+    std::optional<Foul> foul;
+    std::optional<int> calledBall;
+    std::optional<int> calledPocket;
+    std::bitset<protocol::kChalkKinds + 1> chalks;
+    /// Where the watcher believes the cue ball is.
+    physics::Point shownSpot;
+  };
+
+  /// A shot that has been judged while the clients still show it.
+  struct RollingShot {
+    Ruling ruling;
+    Time verdictAt = 0;
+  };
+
+  [[nodiscard]] SeatIndex seatOf(UserId user) const;
+  [[nodiscard]] Seat& watcher() { return seats_[1 - shooter_]; }
+  [[nodiscard]] bool isTurnOf(Mover mover) const;
+  [[nodiscard]] bool hasBallInHand() const { return isBreak_ || turn_.foul; }
+  [[nodiscard]] Situation situation() const;
+  void describeTable(SeatIndex viewer, protocol::MatchState& state) const;
+
+  void checkShot(Mover mover, const protocol::Hit& hit) const;
+  void showPlacement();
+  void giveVerdict();
+  void timeOut();
+  void beginTurn(SeatIndex shooter, protocol::TurnDetail detail, std::optional<Foul> foul);
+  void forfeit(SeatIndex loser);
+
+  /// Returns when the seat's client will play the message.
+  template <class Message>
+  Time push(Seat& seat, const Message& message);
+  /// For moves that are only for show, which a watcher who has fallen behind is spared.
+  template <class Move>
+  void relayIfKeepingUp(const Move& move);
+  [[nodiscard]] bool watcherKeepsUp();
+
+  MatchId id_;
+  int club_;
+  const Sessions& sessions_;
+  const base::WallClock& clock_;
+  std::array<Seat, 2> seats_;
+  MatchTable table_;
+  std::int64_t nextMsgid_ = 1;
+
+  SeatIndex shooter_ = 0;
+  bool isBreak_ = true;
+  physics::BallMask offTableBeforeVisit_ = 0;
+  Turn turn_;
+  std::optional<RollingShot> rolling_;
+
+  std::optional<SeatIndex> winner_;
+  bool forfeited_ = false;
+};
+
+}  // namespace server

@@ -1,0 +1,62 @@
+#include "server/match/match_table.h"
+
+#include <cstdlib>
+
+#include "physics/geometry.h"
+#include "physics/table.h"
+
+namespace server {
+namespace {
+
+using physics::Point;
+
+constexpr Point kHeadSpot = physics::kClubRack[physics::kCueBall];
+constexpr Point kHighest = physics::table2physics(physics::kPlacementHalfSize);
+constexpr Point kLowest = physics::table2physics({-physics::kPlacementHalfSize.x, -physics::kPlacementHalfSize.y});
+constexpr physics::Fixed kHeadAreaEdge = physics::table2physics({physics::kHeadAreaEdge, 0}).x;
+
+/// A little more than a ball's width.
+constexpr physics::Fixed kSearchStep = physics::table2physics({28, 0}).x;
+
+/// A client that puts the ball back where it was takes the spot through stage coordinates, and may round it.
+bool isSameSpot(Point a, Point b) {
+  constexpr std::int64_t kRounding = 2;
+  return std::abs(std::int64_t{a.x} - b.x) <= kRounding && std::abs(std::int64_t{a.y} - b.y) <= kRounding;
+}
+
+}  // namespace
+
+bool MatchTable::allows(Point spot, bool isBreak) const {
+  if (isSameSpot(spot, restingSpot_)) return true;
+  const physics::Fixed highestX = isBreak ? kHeadAreaEdge : kHighest.x;
+  return spot.x >= kLowest.x && spot.x <= highestX && spot.y >= kLowest.y && spot.y <= kHighest.y && isFree(spot);
+}
+
+physics::ShotLog MatchTable::play(const physics::Stroke& stroke) {
+  physics::ShotResult result = physics::playShot(layout_, offTable_, stroke);
+  layout_ = result.map;
+  offTable_ = result.mapFlag & ~physics::maskOf(physics::kCueBall);
+  if (physics::contains(result.mapFlag, physics::kCueBall)) place(freeSpot());
+  restingSpot_ = cueBall();
+  return std::move(static_cast<physics::ShotLog&>(result));
+}
+
+bool MatchTable::isFree(Point spot) const {
+  physics::Table table;
+  table.init(layout_);
+  table.updateMapFlag(offTable_);
+  return table.freeBall(spot);
+}
+
+Point MatchTable::freeSpot() const {
+  // A ball covers at most four of these points, and there are over a hundred.
+  for (physics::Fixed y = 0; y <= kHighest.y; y += kSearchStep) {
+    for (physics::Fixed x = kHeadSpot.x; x >= kLowest.x; x -= kSearchStep) {
+      if (isFree({x, y})) return {x, y};
+      if (isFree({x, -y})) return {x, -y};
+    }
+  }
+  return kHeadSpot;
+}
+
+}  // namespace server

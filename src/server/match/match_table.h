@@ -1,0 +1,33 @@
+#pragma once
+
+#include "physics/layout.h"
+#include "physics/racks.h"
+#include "physics/shot.h"
+
+namespace server {
+
+/// The balls of one match between shots. The cue ball is always in play.
+class MatchTable {
+ public:
+  [[nodiscard]] const physics::Layout& layout() const { return layout_; }
+  [[nodiscard]] physics::BallMask offTable() const { return offTable_; }
+  [[nodiscard]] physics::Point cueBall() const { return layout_[physics::kCueBall]; }
+
+  /// Whether a player with the ball in hand may put it at `spot`: on the cloth, clear of the other balls, and for the
+  /// break within the head area. Where the last shot left it is always allowed.
+  [[nodiscard]] bool allows(physics::Point spot, bool isBreak) const;
+  void place(physics::Point spot) { layout_[physics::kCueBall] = spot; }
+
+  /// Plays a shot to its end. A potted cue ball comes back on the head spot, or on the nearest free one behind it.
+  physics::ShotLog play(const physics::Stroke& stroke);
+
+ private:
+  [[nodiscard]] bool isFree(physics::Point spot) const;
+  [[nodiscard]] physics::Point freeSpot() const;
+
+  physics::Layout layout_ = physics::kClubRack;
+  physics::BallMask offTable_ = 0;
+  physics::Point restingSpot_ = cueBall();
+};
+
+}  // namespace server

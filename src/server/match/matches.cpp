@@ -1,0 +1,103 @@
+#include "server/match/matches.h"
+
+#include "protocol/messages/play.h"
+#include "server/accounts/records.h"
+#include "server/match/computer_player.h"
+#include "server/world.h"
+
+namespace server {
+
+Matches::Matches(World& world) : world_(world), stakes_(world.database, world.accounts) {
+  world.sessions.left.add([this](UserId user) {
+    if (const auto found = byUser_.find(user); found != byUser_.end()) found->second->markAway(user);
+    withdrawn(user);
+  });
+}
+
+void Matches::checkEntry(UserId user, int club) const {
+  require(protocol::isClub(club), kBadArguments);
+  const Account account = world_.accounts.get(user);
+  require(world_.configs.club.admits(club, static_cast<int>(account.level)), kLevelTooLow);
+  require(account.gold >= world_.configs.club.at(club).wager, kCannotAfford);
+}
+
+void Matches::withdraw(UserId user) {
+  if (byUser_.contains(user)) {
+    with(user, [user](Match& match) {
+      match.giveUp(user);
+      match.markAway(user);  // Their client has left that table, and must not hear of it at the next.
+    });
+  }
+  withdrawn(user);
+}
+
+void Matches::start(int club, Entrant first, Entrant second) {
+  std::array entrants = {std::move(first), std::move(second)};
+  open(club, entrants, false);
+}
+
+void Matches::startAgainstComputer(int club, Entrant entrant, bool tutorial) { open(club, {&entrant, 1}, tutorial); }
+
+void Matches::open(int club, std::span<Entrant> entrants, bool firstBreaks) {
+  std::vector<UserId> users;
+  try {
+    for (const Entrant& entrant : entrants) {
+      require(users.empty() || users.front() != entrant.user, kBadArguments);
+      checkEntry(users.emplace_back(entrant.user), club);
+    }
+    for (const UserId user : users) withdraw(user);
+    stakes_.take(users, world_.configs.club.at(club));
+  } catch (const Refusal& refusal) {
+    for (Entrant& entrant : entrants) entrant.reply.fail(refusal.err);
+    return;
+  }
+
+  std::array<Player, 2> players;
+  for (std::size_t seat = 0; seat < users.size(); ++seat) {
+    players.at(seat) = {users[seat], publicRecord(world_.accounts.get(users[seat]))};
+  }
+  if (!players[1].user) players[1].record = computerPlayer(world_.configs, club, players[0].record.level, world_.random);
+  if (!firstBreaks) world_.random.shuffle(players);
+
+  const MatchId id = ++lastId_;
+  Match& match = running_.try_emplace(id, id, club, std::move(players), world_.sessions, world_.clock).first->second;
+  for (Entrant& entrant : entrants) {
+    byUser_[entrant.user] = &match;
+    if (!world_.sessions.isOnline(entrant.user)) match.markAway(entrant.user);
+    entrant.reply.send(protocol::success(match.recordFor(entrant.user)));
+  }
+}
+
+void Matches::with(UserId user, const std::function<void(Match&)>& action) {
+  const auto found = byUser_.find(user);
+  require(found != byUser_.end(), protocol::kNotInMatch);
+  Match& match = *found->second;
+  action(match);
+  settleIfOver(match);
+}
+
+int Matches::playersIn(int club) const {
+  return static_cast<int>(std::ranges::count_if(byUser_, [&](const auto& seat) { return seat.second->club() == club; }));
+}
+
+void Matches::tick() {
+  for (auto next = running_.begin(); next != running_.end();) {
+    Match& match = (next++)->second;
+    match.tick();
+    settleIfOver(match);
+  }
+}
+
+// Should the database fail, the match stays, and settling is tried again at the next tick.
+void Matches::settleIfOver(Match& match) {
+  if (!match.isOver()) return;
+  const int club = match.club();
+  const std::vector<MatchResult> results = match.results();
+  stakes_.settle(results, world_.configs.club.at(club));
+  match.announceResult();
+  for (const MatchResult& result : results) byUser_.erase(result.user);
+  running_.erase(match.id());
+  ended(club, results);
+}
+
+}  // namespace server

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <span>
+#include <unordered_map>
+
+#include "base/signal.h"
+#include "server/commands/pending_reply.h"
+#include "server/match/match.h"
+#include "server/match/stakes.h"
+
+namespace server {
+
+struct World;
+
+/// A player who waits for a match, with the held reply that will start it.
+struct Entrant {
+  UserId user = 0;
+  PendingReply reply;
+};
+
+/// Every running match, from the taking of its stakes to their settling. A player is in one at most.
+class Matches {
+ public:
+  explicit Matches(World& world);
+
+  /// Refuses unless `club` is one that admits the player's level and whose stake the player has.
+  void checkEntry(UserId user, int club) const;
+
+  /// Frees the player for a new game: gives up their running match, if any, and fires `withdrawn`.
+  /// Call it before holding a request for a match.
+  void withdraw(UserId user);
+
+  /// Withdraws both from anything else, takes the stakes, draws who breaks and answers both replies with the match.
+  /// If either cannot enter after all, both replies fail instead.
+  void start(int club, Entrant first, Entrant second);
+  /// The same against a computer. In the tutorial the player always breaks.
+  void startAgainstComputer(int club, Entrant entrant, bool tutorial);
+
+  /// Runs `action` on the player's match, and settles the match if that has ended it. Refuses with kNotInMatch.
+  void with(UserId user, const std::function<void(Match&)>& action);
+
+  [[nodiscard]] int playersIn(int club) const;
+
+  void tick();
+
+  /// The player has lost their connection or turned to another game, so whatever is held for them should be
+  /// cancelled. It also fires as a match starts: take an entrant off your own lists before calling `start`.
+  base::Signal<UserId> withdrawn;
+  /// (club, results), after the players have been told.
+  base::Signal<int, std::span<const MatchResult>> ended;
+
+ private:
+  void open(int club, std::span<Entrant> entrants, bool firstBreaks);
+  void settleIfOver(Match& match);
+
+  World& world_;
+  Stakes stakes_;
+  MatchId lastId_ = 0;
+  std::map<MatchId, Match> running_;
+  std::unordered_map<UserId, Match*> byUser_;
+};
+
+}  // namespace server

@@ -1,0 +1,51 @@
+#include "server/match/stakes.h"
+
+namespace server {
+namespace {
+
+void book(Account& account, const MatchResult& result, const protocol::Club& club) {
+  ++account.total;
+  account.inhole += result.ballsPotted;
+  if (result.won) {
+    account.gold += club.prizepool;
+    account.exp += club.winExp;
+    ++account.win;
+    ++account.win_con;
+    if (result.clearance) ++account.perfect;
+  } else {
+    account.win_con = 0;
+    if (!result.forfeited) account.exp += club.loseExp;
+  }
+}
+
+}  // namespace
+
+Stakes::Stakes(Database& database, Accounts& accounts) : database_(database), accounts_(accounts) {
+  database.define("CREATE TABLE IF NOT EXISTS stakes (user INTEGER PRIMARY KEY, chips INTEGER NOT NULL)");
+  database.transact([&] {
+    for (Query stake = database.query("SELECT user, chips FROM stakes"); stake.next();) {
+      accounts.change(stake.integer(0), [&](Account& account) { account.gold += stake.integer(1); });
+    }
+    database.run("DELETE FROM stakes");
+  });
+}
+
+void Stakes::take(std::span<const UserId> users, const protocol::Club& club) {
+  database_.transact([&] {
+    for (const UserId user : users) {
+      accounts_.change(user, [&](Account& account) { account.gold -= club.wager; });
+      database_.run("INSERT INTO stakes VALUES (?, ?)", user, club.wager);
+    }
+  });
+}
+
+void Stakes::settle(std::span<const MatchResult> results, const protocol::Club& club) {
+  database_.transact([&] {
+    for (const MatchResult& result : results) {
+      accounts_.change(result.user, [&](Account& account) { book(account, result, club); });
+      database_.run("DELETE FROM stakes WHERE user = ?", result.user);
+    }
+  });
+}
+
+}  // namespace server

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+
+#include "protocol/config/clubs.h"
+#include "server/accounts/accounts.h"
+#include "server/match/match.h"
+
+namespace server {
+
+/// The chips of running matches. Matches live in memory only, so their stakes are written down until settled.
+class Stakes {
+ public:
+  /// Returns the stakes that a stop left unsettled.
+  Stakes(Database& database, Accounts& accounts);
+
+  /// Takes the wager from all of `users`, or refuses and takes it from none.
+  void take(std::span<const UserId> users, const protocol::Club& club);
+
+  /// Pays the winner, and books experience and statistics, in one transaction.
+  void settle(std::span<const MatchResult> results, const protocol::Club& club);
+
+ private:
+  Database& database_;
+  Accounts& accounts_;
+};
+
+}  // namespace server
