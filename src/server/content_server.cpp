@@ -60,7 +60,7 @@ class Exchange final : public httplib::Stream {
 /// peers that never read would tie them all up.
 class Files final : private httplib::Server {
  public:
-  explicit Files(Options options) : options_(std::move(options)) {
+  explicit Files(server::Options options) : options_(std::move(options)) {
     set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
       response.status = serve(request, response);
       return HandlerResponse::Handled;
@@ -88,7 +88,7 @@ class Files final : private httplib::Server {
     return kOk;
   }
 
-  Options options_;
+  server::Options options_;
 };
 
 class Download final : public Receiver {

@@ -38,9 +38,10 @@ class GameConnection final : public Receiver {
 }  // namespace
 
 Service gameService(World& world) {
-  return {.accept = [&world](const std::shared_ptr<Link>& link) { return std::make_unique<GameConnection>(world, link); },
-          .idleLimit = kIdleLimit,
-          .maxUnsentBytes = kMaxUnsentBytes};
+  return {
+      .accept = [&world](const std::shared_ptr<Link>& link) { return std::make_unique<GameConnection>(world, link); },
+      .idleLimit = kIdleLimit,
+      .maxUnsentBytes = kMaxUnsentBytes};
 }
 
 }  // namespace server

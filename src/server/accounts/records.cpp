@@ -19,7 +19,8 @@ protocol::PlayerRecord publicRecord(const Account& account) {
   if (!account.facebookId.empty()) {
     record.facebook.emplace().id = account.facebookId;
     // Screens prefer the Facebook name to the nickname, so it must give way to one that the player has chosen.
-    if (account.nickname.starts_with('*') && !account.facebookName.empty()) record.facebook->name = account.facebookName;
+    if (account.nickname.starts_with('*') && !account.facebookName.empty())
+      record.facebook->name = account.facebookName;
   }
   record.level = narrow(account.level);
   record.gold = account.gold;

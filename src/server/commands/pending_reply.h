@@ -20,7 +20,9 @@ class PendingReply {
   ~PendingReply();
 
   template <std::derived_from<protocol::Reply> Answer>
-  void send(const Answer& reply) { sendFrame(protocol::packReply(seqid_, reply)); }
+  void send(const Answer& reply) {
+    sendFrame(protocol::packReply(seqid_, reply));
+  }
   void fail(int err);
 
  private:

@@ -1,6 +1,7 @@
 // The commands of a running match. The match is always the session's own, whatever `serverid` says.
 
 #include "protocol/messages/moves.h"
+
 #include "protocol/messages/play.h"
 #include "server/features/features.h"
 #include "server/world.h"

@@ -26,12 +26,10 @@ void installPlayer(World& world) {
   commands.serve<protocol::UserGetAccountInfo>([&world](UserId user, const auto&) {
     return protocol::AccountInfo{.FB = !world.accounts.get(user).facebookId.empty()};
   });
-  commands.serve<protocol::UserGetFriendUserInfo>([&world](UserId, const auto& request) {
-    return publicRecord(world.accounts.get(parseUserId(request.userid)));
-  });
-  commands.serve<protocol::FriendGetList>([&world](UserId user, const auto&) {
-    return protocol::FriendIds{friendIds(world.accounts.get(user))};
-  });
+  commands.serve<protocol::UserGetFriendUserInfo>(
+      [&world](UserId, const auto& request) { return publicRecord(world.accounts.get(parseUserId(request.userid))); });
+  commands.serve<protocol::FriendGetList>(
+      [&world](UserId user, const auto&) { return protocol::FriendIds{friendIds(world.accounts.get(user))}; });
   commands.serve<protocol::UserUpgrade>([&world](UserId user, const auto& request) {
     world.accounts.change(user, [&](Account& account) { levelUp(account, request.level, world.configs.exp); });
   });

@@ -1,6 +1,7 @@
 // The lesson course. Lessons are judged on the device; we keep the best stars and what follows from them.
 
 #include "protocol/messages/school.h"
+
 #include "server/accounts/records.h"
 #include "server/features/features.h"
 #include "server/world.h"

@@ -6,9 +6,9 @@
 namespace server {
 namespace {
 
-constexpr std::array kNames = {"Alex", "Billie", "Charlie", "Dakota", "Eden",  "Frankie", "Gale", "Harper",
-                               "Indy", "Jules",  "Kai",     "Lou",    "Marley", "Noor",   "Oakley", "Pat",
-                               "Quinn", "Robin", "Sasha",   "Toni",   "Val",   "Wren",    "Yuki", "Ziggy"};
+constexpr std::array kNames = {"Alex",  "Billie", "Charlie", "Dakota", "Eden",   "Frankie", "Gale",   "Harper",
+                               "Indy",  "Jules",  "Kai",     "Lou",    "Marley", "Noor",    "Oakley", "Pat",
+                               "Quinn", "Robin",  "Sasha",   "Toni",   "Val",    "Wren",    "Yuki",   "Ziggy"};
 
 protocol::PlayStatistics career(int level, base::Random& random) {
   protocol::PlayStatistics info;

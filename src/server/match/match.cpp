@@ -61,7 +61,11 @@ bool Match::watcherKeepsUp() { return watcher().playback.backlog(clock_.now()) <
 
 Match::Match(MatchId id, int club, std::array<Player, 2> players, const Sessions& sessions,
              const base::WallClock& clock)
-    : id_(id), club_(club), sessions_(sessions), clock_(clock), seats_{{{std::move(players[0])}, {std::move(players[1])}}} {
+    : id_(id),
+      club_(club),
+      sessions_(sessions),
+      clock_(clock),
+      seats_{{{std::move(players[0])}, {std::move(players[1])}}} {
   const Time shown = clock.now() + kEntrySeconds;
   for (Seat& seat : seats_) seat.playback.start(shown);
   turn_ = {.deadline = shown + kTurnSeconds + kTurnSlack, .shownSpot = table_.cueBall()};

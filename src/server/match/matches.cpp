@@ -56,7 +56,8 @@ void Matches::open(int club, std::span<Entrant> entrants, bool firstBreaks) {
   for (std::size_t seat = 0; seat < users.size(); ++seat) {
     players.at(seat) = {users[seat], publicRecord(world_.accounts.get(users[seat]))};
   }
-  if (!players[1].user) players[1].record = computerPlayer(world_.configs, club, players[0].record.level, world_.random);
+  if (!players[1].user)
+    players[1].record = computerPlayer(world_.configs, club, players[0].record.level, world_.random);
   if (!firstBreaks) world_.random.shuffle(players);
 
   const MatchId id = ++lastId_;
@@ -77,7 +78,8 @@ void Matches::with(UserId user, const std::function<void(Match&)>& action) {
 }
 
 int Matches::playersIn(int club) const {
-  return static_cast<int>(std::ranges::count_if(byUser_, [&](const auto& seat) { return seat.second->club() == club; }));
+  return static_cast<int>(
+      std::ranges::count_if(byUser_, [&](const auto& seat) { return seat.second->club() == club; }));
 }
 
 void Matches::tick() {

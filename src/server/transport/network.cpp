@@ -98,9 +98,8 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
 
   void waitForRoom() {
     if (written_ > unsent_.size() / 2) unsent_.erase(0, std::exchange(written_, 0));
-    socket_.async_wait(tcp::socket::wait_write, [self = shared_from_this()](std::error_code error) {
-      error ? self->drop() : self->write();
-    });
+    socket_.async_wait(tcp::socket::wait_write,
+                       [self = shared_from_this()](std::error_code error) { error ? self->drop() : self->write(); });
   }
 
   // The receiver is told from the loop, since whoever got us here may be in the middle of using it.
