@@ -57,8 +57,54 @@ struct RecordingFrontEnd : NetworkPrompts, NetworkScreens {
   routes::Matchmaking matchmaking;
 };
 
-/// A real client, with a scripted gate and game server at the other end of its sockets.
-class NetworkTest : public testing::Test {
+/// Writes down what the table is told.
+struct RecordingMatch : AttachedMatch {
+  GameStatus status() const override { return state; }
+  int current() const override { return shooter; }
+  void otherHit(const protocol::Hit& shot) override { add("hit", shot.rx); }
+  void otherFreeBall(protocol::FreeBall spot) override { add("place", spot.x); }
+  void otherTechBall(protocol::TechBall spin) override { add("spin", spin.x); }
+  void otherDragSubline(protocol::MoveSubline aim) override { add("aim", aim.x); }
+  void otherUseSkill(int id) override { add("chalk", id); }
+  void otherSelectBall(int id) override { add("ball", id); }
+  void otherSelectHole(int id) override { add("hole", id); }
+  void talk(int id) override { add("talk", id); }
+  void updateGame(const protocol::MatchState&) override { calls.emplace_back("state"); }
+  void turn(int player) override { add("turn", player); }
+  void foul(std::optional<int> tipId) override { add("foul", tipId.value_or(0)); }
+  void select(int color) override { add("select", color); }
+  void win() override { calls.emplace_back("win"); }
+  void lose() override { calls.emplace_back("lose"); }
+  void gameTip(int tipId) override { add("tip", tipId); }
+  void gameLockTip(int tipId) override { add("lock", tipId); }
+  void reLine() override { calls.emplace_back("reline"); }
+  void leaveGame(std::function<void()> left) override { left(); }
+
+  void add(std::string_view call, int argument) { calls.push_back(fmt::format("{} {}", call, argument)); }
+  Lines take() { return std::exchange(calls, {}); }
+
+  GameStatus state = GameStatus::Operate;
+  int shooter = protocol::kOpponent;
+  Lines calls;
+};
+
+/// A real client on a device of its own.
+struct TestClient {
+  support::DeviceStorage device;
+  kivo::Files files{support::sourceDir() / "assets", device.storage()};
+  Settings settings;
+  DebugSwitches debugcfg;
+  Locale locale;
+  Configurations configs{files};
+  Record record{files};
+  base::Random random{1};
+  RecordingFrontEnd player;
+  base::Scheduler scheduler;
+  Network network{scheduler.root(), {settings, debugcfg, locale, configs, record, random, player, player}};
+};
+
+/// A client with a scripted gate and game server at the other end of its sockets.
+class NetworkTest : public testing::Test, public TestClient {
  protected:
   NetworkTest() {
     settings.gates = {{"127.0.0.1", gate.port()}};
@@ -104,17 +150,6 @@ class NetworkTest : public testing::Test {
   ScriptedPeer server;
   std::string gateAnswer = fmt::format(R"("host":"127.0.0.1","port":"{}")", server.port());
 
-  support::DeviceStorage device;
-  kivo::Files files{support::sourceDir() / "assets", device.storage()};
-  Settings settings;
-  DebugSwitches debugcfg;
-  Locale locale;
-  Configurations configs{files};
-  Record record{files};
-  base::Random random{1};
-  RecordingFrontEnd player;
-  base::Scheduler scheduler;
-  Network network{scheduler.root(), {settings, debugcfg, locale, configs, record, random, player, player}};
   Lines heard;
 };
 

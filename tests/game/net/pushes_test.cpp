@@ -3,36 +3,6 @@
 namespace rozu {
 namespace {
 
-struct RecordingMatch : AttachedMatch {
-  GameStatus status() const override { return state; }
-  int current() const override { return shooter; }
-  void otherHit(const protocol::Hit& shot) override { add("hit", shot.rx); }
-  void otherFreeBall(protocol::FreeBall spot) override { add("place", spot.x); }
-  void otherTechBall(protocol::TechBall spin) override { add("spin", spin.x); }
-  void otherDragSubline(protocol::MoveSubline aim) override { add("aim", aim.x); }
-  void otherUseSkill(int id) override { add("chalk", id); }
-  void otherSelectBall(int id) override { add("ball", id); }
-  void otherSelectHole(int id) override { add("hole", id); }
-  void talk(int id) override { add("talk", id); }
-  void updateGame(const protocol::MatchState&) override { calls.emplace_back("state"); }
-  void turn(int player) override { add("turn", player); }
-  void foul(std::optional<int> tipId) override { add("foul", tipId.value_or(0)); }
-  void select(int color) override { add("select", color); }
-  void win() override { calls.emplace_back("win"); }
-  void lose() override { calls.emplace_back("lose"); }
-  void gameTip(int tipId) override { add("tip", tipId); }
-  void gameLockTip(int tipId) override { add("lock", tipId); }
-  void reLine() override { calls.emplace_back("reline"); }
-  void leaveGame(std::function<void()> left) override { left(); }
-
-  void add(std::string_view call, int argument) { calls.push_back(fmt::format("{} {}", call, argument)); }
-  Lines take() { return std::exchange(calls, {}); }
-
-  GameStatus state = GameStatus::Operate;
-  int shooter = protocol::kOpponent;
-  Lines calls;
-};
-
 constexpr const char* kShot = R"("vigor":"70000.5","rx":"-9","ry":0,"tx":0,"ty":0,"px":0,"py":0)";
 
 class PushesTest : public NetworkTest {
