@@ -1,0 +1,84 @@
+#include <array>
+
+#include "network_fixture.h"
+#include "server/servers.h"
+
+namespace rozu {
+namespace {
+
+/// Two clients and the game's own servers, to show that both ends mean the same by the messages.
+class RealServerTest : public testing::Test {
+ protected:
+  RealServerTest() {
+    for (TestClient& client : clients) {
+      client.settings.gates = {{"127.0.0.1", servers.ports().gate}};
+      client.network.user.guest([&client](const auto&) { client.network.user.get_info(); });
+    }
+    run(1);
+  }
+
+  void run(base::Seconds duration) {
+    for (long ticks = std::lround(duration / base::kTickStep); ticks > 0; --ticks) {
+      clock.advance(base::kTickStep);
+      servers.poll();
+      for (TestClient& client : clients) client.scheduler.tick();
+    }
+  }
+
+  base::TempDir data;
+  base::SteppedClock clock;
+  server::Servers servers{{.dataDir = data.path(), .resourceDir = support::sourceDir() / "assets"}, clock, 1};
+  std::array<RecordingMatch, 2> tables;
+  std::array<TestClient, 2> clients;
+};
+
+TEST_F(RealServerTest, AGuestGetsTheWelcomeAndIsKickedByALoginElsewhere) {
+  const UserInfo& first = clients[0].network.userinfo;
+  EXPECT_EQ(first.gold, clients[0].configs.checkin().welcome.gold);
+  EXPECT_EQ(first.energy_num, kMaxEnergyPoints);
+
+  const std::string userid = first.userid;
+  Network& second = clients[1].network;
+  second.user.logout();
+  clients[1].record.saveGuestAuth(clients[0].record.getGuestAuth().value());
+  second.session.relogin(true, [&](const auto&) { second.user.get_info(); });
+  run(1);
+  EXPECT_EQ(second.userinfo.userid, userid);
+  EXPECT_EQ(clients[0].player.shown, Lines{"relink"});
+}
+
+TEST_F(RealServerTest, AMatchGoesOnAcrossADrop) {
+  std::array<protocol::MatchReply, 2> starts;
+  for (std::size_t i = 0; i < clients.size(); ++i) {
+    clients[i].network.play.apply(1, false, [&, i](const protocol::MatchReply& start) {
+      starts[i] = start;
+      tables[i].shooter = start.player;
+      clients[i].network.moves.initNetListener(tables[i], clients[i].scheduler.root());
+    });
+  }
+  run(1);
+  ASSERT_EQ(starts[0].enemy._id, clients[1].network.userinfo.userid);
+  const std::size_t shooter = starts[0].player == protocol::kThisPlayer ? 0 : 1;
+  const std::size_t watcher = 1 - shooter;
+
+  servers.dropConnections();
+  run(1);
+  int relined = 0;
+  for (TestClient& client : clients) client.network.play.reline([&](const auto& state) { relined += !state.err; });
+  run(1);
+  EXPECT_EQ(relined, 2);
+
+  const protocol::BallMap& balls = starts[shooter].map;
+  clients[shooter].network.play.hit({.vigor = 60000, .rx = 65536, .px = balls[0], .py = balls[1]});
+  run(20);
+  EXPECT_THAT(tables[watcher].take(), testing::IsSupersetOf({"hit 65536", "state"}));
+  EXPECT_THAT(tables[shooter].take(), testing::Contains("state"));
+
+  clients[shooter].network.play.give_up();
+  run(2);
+  EXPECT_THAT(tables[shooter].take(), testing::Contains("lose"));
+  EXPECT_THAT(tables[watcher].take(), testing::Contains("win"));
+}
+
+}  // namespace
+}  // namespace rozu
