@@ -46,38 +46,43 @@ std::unique_ptr<Widget> makeWidget(const WidgetSeed& seed) {
 
 }  // namespace
 
-LayoutState::LayoutState(Ui& ui, base::Agent agent, std::string uri, Node root, Stage ownStage)
+LayoutState::LayoutState(Ui& ui, std::string uri, std::shared_ptr<const LayoutDescription> description, Node root)
     : ui_(ui),
-      agent_(std::move(agent)),
       uri_(std::move(uri)),
       folder_(uri::dirname(uri_)),
+      description_(std::move(description)),
       root_(std::move(root)),
-      ownStage_(std::move(ownStage)) {}
+      ownStage_(root_.isStage() ? root_.stage() : Stage()) {}
 
 LayoutState::~LayoutState() = default;
 
-void LayoutState::build(std::shared_ptr<const LayoutDescription> description) {
-  description_ = std::move(description);
-  rootTouch_ = ui_.touchTree().shareNode(agent_, root_);
+void LayoutState::build(const base::Agent& owner) {
+  owner.keep(shared_from_this());
+  agent_ = owner.child();
+  agent_.onDestroy([this] { dismantle(); });
+  // On the owner: a stage that is not the layout's own must keep its touch root when the layout goes.
+  rootTouch_ = ui_.touchTree().shareNode(owner, root_);
   try {
     createCCBNode(description_->root, nullptr).build(root_);
   } catch (...) {
     remove();
     throw;
   }
-  agent_.keep(shared_from_this());
-  if (!agent_.alive()) return remove();
-  agent_.onDestroy([this] {
-    remove();
-    // Handlers often hold the layout that holds them.
-    for (const auto& widget : widgets_) widget->silence();
-  });
+  if (!agent_.alive()) dismantle();
 }
 
 void LayoutState::remove() {
+  agent_.remove();
+  // An agent that is still ending its children has not got round to it yet.
+  if (root_.alive()) dismantle();
+}
+
+void LayoutState::dismantle() {
   if (!widgets_.empty()) widgets_.front()->remove();
-  if (const auto touchNode = std::exchange(rootTouch_, nullptr)) touchNode->remove();
+  rootTouch_->remove();
   root_.remove();
+  // Handlers often hold the layout that holds them.
+  for (const auto& widget : widgets_) widget->silence();
 }
 
 Widget* LayoutState::findSymbol(std::string_view name) const {

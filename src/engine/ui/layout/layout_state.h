@@ -18,15 +18,15 @@ class Widget;
 /// One built layout, as its widgets and its `Layout` handles share it. It owns the widgets, removed or not.
 class LayoutState : public std::enable_shared_from_this<LayoutState> {
  public:
-  /// `ownStage` is alive when `root` is a stage made for this layout.
-  LayoutState(Ui& ui, base::Agent agent, std::string uri, Node root, Stage ownStage);
+  /// `root` is a new node or stage, which is the layout's from now on.
+  LayoutState(Ui& ui, std::string uri, std::shared_ptr<const LayoutDescription> description, Node root);
   LayoutState(const LayoutState&) = delete;
   LayoutState& operator=(const LayoutState&) = delete;
   ~LayoutState();
 
-  /// Builds the widgets, and sees to it that they go when the agent ends.
-  void build(std::shared_ptr<const LayoutDescription> description);
-  /// Takes the nodes away.
+  /// Builds the widgets, and hands them to `owner`, with whose end they go.
+  void build(const base::Agent& owner);
+  /// Ends the layout's own agent and takes the nodes away.
   void remove();
 
   [[nodiscard]] Ui& ui() const { return ui_; }
@@ -53,14 +53,17 @@ class LayoutState : public std::enable_shared_from_this<LayoutState> {
   [[nodiscard]] std::string toAbsolute(const std::string& name);
 
  private:
+  void dismantle();
+
   Ui& ui_;
-  base::Agent agent_;
   std::string uri_;
   std::string folder_;
+  std::shared_ptr<const LayoutDescription> description_;
   Node root_;
+  /// Keeps the layout's own stage while that is off the display.
   Stage ownStage_;
   std::shared_ptr<TouchNode> rootTouch_;
-  std::shared_ptr<const LayoutDescription> description_;
+  base::Agent agent_;
   std::vector<std::unique_ptr<Widget>> widgets_;
   std::map<std::string, Widget*, std::less<>> symbols_;
   std::map<std::string, base::Signal<>*, std::less<>> selectors_;

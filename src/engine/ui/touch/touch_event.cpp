@@ -14,9 +14,7 @@ constexpr base::Seconds kShortestSample = 0.005;
 TouchEvent::TouchEvent(const TouchReport& press)
     : index(press.index), position(press.position), time(press.time), sampledPosition_(press.position) {}
 
-Vec2 TouchEvent::localPosition() const {
-  return target && target->node().alive() ? target->node().screenToLocal(position) : position;
-}
+Vec2 TouchEvent::localPosition() const { return target ? target->screenToLocal(position) : position; }
 
 bool TouchEvent::capture(Listener capturer) {
   evPreCapture(*this);

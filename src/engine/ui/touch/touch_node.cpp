@@ -94,11 +94,10 @@ TouchNode& TouchNode::stopCatchScroll() {
   return *this;
 }
 
-bool TouchNode::covers(Vec2 screenPoint) const {
-  return !removed() && (stageless() || node_.alive()) && hits(screenToLocal(screenPoint));
-}
+bool TouchNode::covers(Vec2 screenPoint) const { return live() && hits(screenToLocal(screenPoint)); }
 
 Vec2 TouchNode::screenToLocal(Vec2 point) const {
+  if (!live()) return point;
   return stageless() ? tree_->screenToContent(point) : node_.screenToLocal(point);
 }
 

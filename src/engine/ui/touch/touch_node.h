@@ -45,6 +45,8 @@ class TouchNode : public std::enable_shared_from_this<TouchNode> {
   TouchNode& withScissor(const hit::Shape& shape);
   /// Whether a screen point lies in the shape, hidden, disabled or scissored as the node may be.
   [[nodiscard]] bool covers(Vec2 screenPoint) const;
+  /// Once the node is gone, the point as it is.
+  [[nodiscard]] Vec2 screenToLocal(Vec2 point) const;
 
   /// On a stage's root these work the same switch as the stage's lock.
   void setEnabled(bool enabled);
@@ -111,7 +113,7 @@ class TouchNode : public std::enable_shared_from_this<TouchNode> {
   void clearSignals();
 
   [[nodiscard]] bool stageless() const { return node_ == Node(); }
-  [[nodiscard]] Vec2 screenToLocal(Vec2 point) const;
+  [[nodiscard]] bool live() const { return !removed() && (stageless() || node_.alive()); }
   [[nodiscard]] std::optional<Vec2> enter(Vec2 outer) const;
   [[nodiscard]] bool hits(Vec2 local) const { return shape_ && hit::test(*shape_, local); }
   void dispatchTouch(TouchEvent& event, Vec2 outer);

@@ -35,7 +35,7 @@ class Button final : public Pressable {
 
   [[nodiscard]] std::optional<std::string> selector() const;
   [[nodiscard]] const std::string& orNormal(const std::string& picture) const;
-  void showLook(const Look& look, const std::string& picture);
+  void showLook(const Look& look);
   void dimCaption(bool dimmed);
 
   Look normal_;
