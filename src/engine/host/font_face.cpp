@@ -107,6 +107,13 @@ double FontFace::advance(std::u32string_view text, Size em) const {
   return width;
 }
 
+double FontFace::kerning(char32_t left, char32_t right, Size em) const {
+  FT_Face face = freeType_->face;
+  FT_Vector fontUnits{};
+  FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_UNSCALED, &fontUnits);
+  return freeType_->inEms(fontUnits.x) * em.width;
+}
+
 GlyphMetrics FontFace::glyphMetrics(char32_t codePoint, Size em) const { return rasterise(codePoint, em).metrics; }
 
 Glyph FontFace::rasterise(char32_t codePoint, Size em, double shift) const {

@@ -56,6 +56,8 @@ class FontFace {
   /// The pen's step alone; far cheaper than the whole metrics.
   [[nodiscard]] double advance(char32_t codePoint, Size em) const;
   [[nodiscard]] double advance(std::u32string_view text, Size em) const;
+  /// What the pen moves by between two neighbours, on top of the first one's advance; negative for "AV".
+  [[nodiscard]] double kerning(char32_t left, char32_t right, Size em) const;
   [[nodiscard]] GlyphMetrics glyphMetrics(char32_t codePoint, Size em) const;
   /// `shift` moves the outline right by a fraction of a pixel first.
   [[nodiscard]] Glyph rasterise(char32_t codePoint, Size em, double shift = 0) const;

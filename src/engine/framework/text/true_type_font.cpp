@@ -25,6 +25,21 @@ double widthOf(const Line& line) {
   return width;
 }
 
+/// Kerned, but not yet placed.
+Line lettersOf(const StyledText& text, const FontFace& face, Size em) {
+  Line letters;
+  Color color = kWhite;
+  for (const StyledText::Run& run : text.runs()) {
+    color = run.color.value_or(color);
+    for (const char32_t codePoint : base::utf8::decode(run.text)) {
+      if (codePoint == 0) continue;
+      if (!letters.empty()) letters.back().advance += face.kerning(letters.back().codePoint, codePoint, em);
+      letters.push_back({codePoint, color, face.advance(codePoint, em), {}});
+    }
+  }
+  return letters;
+}
+
 /// Fills lines letter by letter.
 class LineBreaker {
  public:
@@ -85,13 +100,7 @@ TrueTypeFont::TrueTypeFont(FontFacePtr face, double pixelHeight)
 
 TextRenderer TrueTypeFont::generateRenderer(const StyledText& text, const Paragraph& paragraph) const {
   LineBreaker breaker(paragraph);
-  Color color = kWhite;
-  for (const StyledText::Run& run : text.runs()) {
-    color = run.color.value_or(color);
-    for (const char32_t codePoint : base::utf8::decode(run.text)) {
-      if (codePoint != 0) breaker.add({codePoint, color, advance(codePoint), {}});
-    }
-  }
+  for (const Letter& letter : lettersOf(text, *face_, em_)) breaker.add(letter);
   const std::vector<Line> lines = breaker.takeLines();
 
   const double lineStep = paragraph.lineHeight.value_or(metrics_.lineHeight);
@@ -112,12 +121,6 @@ TextRenderer TrueTypeFont::generateRenderer(const StyledText& text, const Paragr
             drawLetters(canvas, face, em, letters);
           },
           size};
-}
-
-double TrueTypeFont::advance(char32_t codePoint) const {
-  const auto [entry, isNew] = advances_.try_emplace(codePoint);
-  if (isNew) entry->second = face_->advance(codePoint, em_);
-  return entry->second;
 }
 
 }  // namespace kivo

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "engine/framework/text/font.h"
 #include "engine/host/font_face.h"
 
@@ -20,12 +18,9 @@ class TrueTypeFont final : public Font {
   [[nodiscard]] TextRenderer generateRenderer(const StyledText& text, const Paragraph& paragraph) const override;
 
  private:
-  [[nodiscard]] double advance(char32_t codePoint) const;
-
   FontFacePtr face_;
   Size em_;
   LineMetrics metrics_;
-  mutable std::unordered_map<char32_t, double> advances_;
 };
 
 }  // namespace kivo

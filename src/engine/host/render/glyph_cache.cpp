@@ -38,6 +38,7 @@ std::optional<GlyphCache::Placement> GlyphCache::place(const FontFacePtr& face, 
   if (known == entries_.end()) {
     const Entry entry = rasterise(key, queued);
     known = entries_.emplace(key, entry).first;
+    oldestFirst_.push_back({key, lapTop_ + rowTop_});
   }
   if (known->second.source.width == 0) return std::nullopt;
   return Placement{atlas_.get(), known->second.source, known->second.target, toFrame};
@@ -57,10 +58,10 @@ GlyphCache::Entry GlyphCache::rasterise(const Key& key, Batcher& queued) {
     rowHeight_ = rowUsed_ = 0;
   }
   if (rowTop_ + cell.height() > kAtlasSide) {
-    queued.flush();
-    entries_.clear();
+    lapTop_ += kAtlasSide;
     rowTop_ = rowHeight_ = rowUsed_ = 0;
   }
+  evictAbove(lapTop_ - kAtlasSide + rowTop_ + cell.height(), queued);
   atlas_->write(rowUsed_, rowTop_, cell);
 
   const Box ink{0, 0, static_cast<double>(glyph.metrics.width), static_cast<double>(glyph.metrics.height)};
@@ -69,6 +70,12 @@ GlyphCache::Entry GlyphCache::rasterise(const Key& key, Batcher& queued) {
   rowUsed_ += cell.width();
   rowHeight_ = std::max(rowHeight_, cell.height());
   return {ink.moved(inAtlas).inset(-kBorder), ink.moved(fromPen).inset(-kBorder)};
+}
+
+void GlyphCache::evictAbove(long long line, Batcher& queued) {
+  const auto due = [&] { return !oldestFirst_.empty() && oldestFirst_.front().top < line; };
+  if (due()) queued.flush();  // Glyphs of this very frame may be waiting to be drawn from those rows.
+  for (; due(); oldestFirst_.pop_front()) entries_.erase(oldestFirst_.front().key);
 }
 
 }  // namespace kivo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,7 +13,8 @@ namespace kivo {
 
 class Batcher;
 
-/// Glyphs rasterised for the very pixels that they cover, packed in rows on one atlas. A full atlas starts over.
+/// Glyphs rasterised for the very pixels that they cover, packed in rows on one atlas. A full atlas is first in,
+/// first out: the row filled longest ago makes room, however often its glyphs are drawn.
 class GlyphCache {
  public:
   struct Placement {
@@ -44,10 +46,19 @@ class GlyphCache {
     Box target;
   };
 
+  /// A glyph's row, counted in pixels from the first lap's top as if each lap lay under the one before.
+  struct Tenancy {
+    Key key;
+    long long top;
+  };
+
   [[nodiscard]] Entry rasterise(const Key& key, Batcher& queued);
+  void evictAbove(long long line, Batcher& queued);
 
   std::shared_ptr<DynamicTexture> atlas_;
   std::map<Key, Entry> entries_;
+  std::deque<Tenancy> oldestFirst_;
+  long long lapTop_ = 0;
   int rowTop_ = 0;
   int rowHeight_ = 0;
   int rowUsed_ = 0;
