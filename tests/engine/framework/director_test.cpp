@@ -64,8 +64,9 @@ TEST_F(DirectorTest, LeavesEntersAndFreesTheOldScreenAtTheEndOfTheFrame) {
     trace_.emplace_back("still inside");
   });
   rig_.tick();
-  EXPECT_THAT(trace_, ElementsAre("entering ui.level on 0 stages", "built 1 after ''", "ui.level", "leaving ui.level true",
-                                  "entering ui.menu on 0 stages", "ui.menu", "still inside", "freed 1"));
+  EXPECT_THAT(trace_,
+              ElementsAre("entering ui.level on 0 stages", "built 1 after ''", "ui.level", "leaving ui.level true",
+                          "entering ui.menu on 0 stages", "ui.menu", "still inside", "freed 1"));
   EXPECT_FALSE(first.alive());
   EXPECT_TRUE(director_.isCurrent<Menu>());
 }

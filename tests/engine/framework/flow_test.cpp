@@ -64,7 +64,8 @@ TEST(Async, ParallelFlowsStartEverythingAndReportOnce) {
       },
       note);
   async::parallel({}, note);
-  async::eachSeries(base::Agent(), std::vector<int>(), [](int, const async::Done&) {}, note);
+  async::eachSeries(
+      base::Agent(), std::vector<int>(), [](int, const async::Done&) {}, note);
   EXPECT_EQ(trace, "ab!c..");
 }
 
@@ -95,7 +96,8 @@ TEST(Transition, FollowsItsAgentAndEndsSilently) {
 
   transition::timePeriod(agent, 0, record);
   transition::timePeriod(agent, 0, record, never).cancel();
-  transition::timePeriod(agent, 1, [](double) {}, never);
+  transition::timePeriod(
+      agent, 1, [](double) {}, never);
   agent.pause();
   scheduler.run(2);
   EXPECT_TRUE(seen.empty());

@@ -57,7 +57,8 @@ TEST_F(ActionTest, InterpolatesOnTheFixedClockWithoutAHandleBeingKept) {
 }
 
 TEST_F(ActionTest, LeavesANodeAloneBeforeAPropertysFirstKey) {
-  player(R"({"fps": 16, "actions": [{"symbol": "layer", "delay": 9, "show": 0, "scale": [50, 200], "rotation": [1, 90]}]})")
+  player(
+      R"({"fps": 16, "actions": [{"symbol": "layer", "delay": 9, "show": 0, "scale": [50, 200], "rotation": [1, 90]}]})")
       .playAction();
   rig_.tick(36);
   EXPECT_FALSE(layer_.visible());
@@ -107,7 +108,8 @@ TEST_F(ActionTest, AMissingSymbolDoesNotHoldTheActionOpen) {
 
 TEST_F(ActionTest, AScissorClipsInTheNodesSpaceAndIsAddedOnce) {
   layer_.setPosition(100, 100);
-  player(R"({"isReplay": true, "showing": true, "actions": [{"symbol": "layer", "scissor": [0, 0, 10, 10]}]})").playAction();
+  player(R"({"isReplay": true, "showing": true, "actions": [{"symbol": "layer", "scissor": [0, 0, 10, 10]}]})")
+      .playAction();
   rig_.tick();
   EXPECT_TRUE(layer_.unclipped({5, 5}));
   EXPECT_FALSE(layer_.unclipped({15, 5}));
@@ -159,7 +161,8 @@ TEST(KeyframeTable, NamesThePlaceOfAMistake) {
     const std::string json = R"({"up": [{"symbol": "mask", )" + example.first + "}]}";
     EXPECT_EQ(samples::errorOf([&] { (void)parseKeyframeTable(json, "menu"); }), "menu: up: mask: " + example.second);
   }
-  samples::expectSurvivesMangling(std::string(kMenu), [](const std::string& file) { (void)parseKeyframeTable(file, "menu"); });
+  samples::expectSurvivesMangling(std::string(kMenu),
+                                  [](const std::string& file) { (void)parseKeyframeTable(file, "menu"); });
 }
 
 TEST(KeyframeTable, EveryShippedTableLoadsByItsName) {
@@ -169,7 +172,8 @@ TEST(KeyframeTable, EveryShippedTableLoadsByItsName) {
   for (const fs::directory_entry& file : fs::recursive_directory_iterator(assets)) {
     const std::string name = file.path().lexically_relative(assets).replace_extension().string();
     if (file.path().extension() != ".json" || !(name.starts_with("ani/") || name.starts_with("data/action/"))) continue;
-    EXPECT_EQ(samples::errorOf([&] { EXPECT_FALSE(rig.engine.keyframes(name)->actions.empty()) << name; }), "(no error)");
+    EXPECT_EQ(samples::errorOf([&] { EXPECT_FALSE(rig.engine.keyframes(name)->actions.empty()) << name; }),
+              "(no error)");
   }
 }
 

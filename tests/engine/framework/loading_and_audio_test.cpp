@@ -63,8 +63,9 @@ class AudioManagerTest : public testing::Test {
  protected:
   std::string music() {
     const auto& state = rig_.host.audio().music();
-    return state ? fmt::format("{} #{} at {}{}", state->uri, state->starts, state->volume, state->paused ? " paused" : "")
-                 : "none";
+    return state
+               ? fmt::format("{} #{} at {}{}", state->uri, state->starts, state->volume, state->paused ? " paused" : "")
+               : "none";
   }
 
   support::EngineRig rig_;

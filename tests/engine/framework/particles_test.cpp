@@ -83,7 +83,8 @@ TEST(Particles, ReadsADesignersFileAndSurvivesMangledOnes) {
   EXPECT_EQ(fountain.startColorVariance.g, 0.1);
   EXPECT_EQ(fountain.blendFuncSource, 770);
 
-  samples::expectSurvivesMangling(file, [](const std::string& mangled) { run(readParticleDefinition(parsePlist(mangled)), 0.05); });
+  samples::expectSurvivesMangling(
+      file, [](const std::string& mangled) { run(readParticleDefinition(parsePlist(mangled)), 0.05); });
   EXPECT_FALSE(run({.emissionRate = 1e300, .lifespan = {1}}, kStep).particles().empty());
 }
 

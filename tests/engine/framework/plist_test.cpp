@@ -47,8 +47,9 @@ TEST(Plist, ReadsBothFormsAsAnotherProgramWritesThem) {
 }
 
 TEST(Plist, XmlTrimsTextAndKeepsTheFirstOfTwoKeys) {
-  const Plist root = parsePlist(xmlPlist(
-      "<dict><key>a</key><string>  a b  </string><key>a</key><true/><key>d</key><date>2020-01-01T00:00:00Z</date></dict>"));
+  const Plist root =
+      parsePlist(xmlPlist("<dict><key>a</key><string>  a b  "
+                          "</string><key>a</key><true/><key>d</key><date>2020-01-01T00:00:00Z</date></dict>"));
   EXPECT_EQ(root.findString("a"), "a b");
   EXPECT_EQ(root.findString("d"), "2020-01-01T00:00:00Z");
 }
@@ -79,12 +80,13 @@ TEST(Plist, RefusesWithTheReason) {
       {binaryPlist({"\x0f"}), "Plist: unknown header 15"},
       {binaryPlist({"\x61\0a"s}), "Object type was not supported yet."},
       {binaryPlist({"\xd1\1\1", "\x09"}), "Plist: key of dictionary is not string"},
-      {binaryPlist({"\xa1\1", "\xa1\0"s}), "not a valid plist file."},                      // A cycle.
-      {binaryPlist({"\xa1\7"}), "not a valid plist file."},                                 // No such object.
+      {binaryPlist({"\xa1\1", "\xa1\0"s}), "not a valid plist file."},                         // A cycle.
+      {binaryPlist({"\xa1\7"}), "not a valid plist file."},                                    // No such object.
       {binaryPlist({"\xaf\x13\xff\xff\xff\xff\xff\xff\xff\xff"}), "not a valid plist file."},  // An endless array.
       {binaryPlist(doubling), "not a valid plist file."},
   };
-  for (const auto& example : cases) EXPECT_THAT(errorOf([&] { (void)parsePlist(example.first); }), HasSubstr(example.second));
+  for (const auto& example : cases)
+    EXPECT_THAT(errorOf([&] { (void)parsePlist(example.first); }), HasSubstr(example.second));
 }
 
 TEST(Plist, SurvivesMangledFiles) {

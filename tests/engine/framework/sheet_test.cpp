@@ -37,7 +37,8 @@ TEST_F(SheetTest, GroupsFramesByNameInByteOrderAtTheFirstLoadsRate) {
 
 TEST_F(SheetTest, GivenListsReplaceTheGroups) {
   EXPECT_EQ(errorOf([&] { load({{"a.png"}}, {.array = {{"walk", {"c.png"}}}}); }), "Can not find action: c.png");
-  const auto& actions = load({{"a.png"}, {"b.png"}}, {.array = {{"walk", {"b.png", "a.png"}}, {"none", {}}}}).sheet()->actions;
+  const auto& actions =
+      load({{"a.png"}, {"b.png"}}, {.array = {{"walk", {"b.png", "a.png"}}, {"none", {}}}}).sheet()->actions;
   EXPECT_THAT(actions.at("walk").frames, ElementsAre(1, 0));
   EXPECT_FALSE(actions.contains("none") || actions.contains("a"));
 }

@@ -44,7 +44,9 @@ Pixel quarters(int x, int y, int width, int height) {
 }
 
 Pixel faded(Pixel pixel, double coverage) {
-  const auto scaled = [coverage](std::uint8_t c) { return static_cast<std::uint8_t>(c * std::clamp(coverage, 0.0, 1.0)); };
+  const auto scaled = [coverage](std::uint8_t c) {
+    return static_cast<std::uint8_t>(c * std::clamp(coverage, 0.0, 1.0));
+  };
   return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), scaled(pixel.a)};
 }
 
@@ -118,7 +120,8 @@ class Showcase : public testing::Test {
   }
 
   void addBars() {
-    const TexturePtr picture = texture("bar.png", paint(120, 120, [](int x, int y) { return quarters(x, y, 120, 120); }));
+    const TexturePtr picture =
+        texture("bar.png", paint(120, 120, [](int x, int y) { return quarters(x, y, 120, 120); }));
     const Node place = exhibit("bars at 75 %", {390, 890});
     const auto plain = place.add<ProgressBar>(ProgressBar::Options{.length = 200, .size = {120, 24}});
     plain->setPercent(0.75);
@@ -131,7 +134,8 @@ class Showcase : public testing::Test {
     expect({-27, 0}, kGreen);
     expect({3, 0}, kRoom);
 
-    const ProgressBar::Options upward{.value = 0.75, .size = {24, 120}, .growth = ProgressBar::Growth::Upward, .texture = picture};
+    const ProgressBar::Options upward{
+        .value = 0.75, .size = {24, 120}, .growth = ProgressBar::Growth::Upward, .texture = picture};
     place.add<ProgressBar>(upward).setX(70);
     expect({70, 3}, kBlue);
     expect({70, -3}, kRed);
@@ -144,7 +148,8 @@ class Showcase : public testing::Test {
 
   void addNineSlice() {
     const TexturePtr panel = texture("panel.png", paint(48, 48, [](int x, int y) {
-                                       const double r = std::hypot(std::max(std::abs(x - 23.5) - 8, 0.0), std::max(std::abs(y - 23.5) - 8, 0.0));
+                                       const double r = std::hypot(std::max(std::abs(x - 23.5) - 8, 0.0),
+                                                                   std::max(std::abs(y - 23.5) - 8, 0.0));
                                        return faded(r > 11 ? kBrass : kBlue, 16 - r);
                                      }));
     exhibit("nine-slice", {630, 890}).add<Scale9Sprite>(panel, Size{48, 48}, Size{200, 110});
@@ -156,9 +161,9 @@ class Showcase : public testing::Test {
   }
 
   void addClockWipes() {
-    const TexturePtr disc = texture("disc.png", paint(98, 98, [](int x, int y) {
-                                      return faded(quarters(x, y, 98, 98), 49 - fromCentre(x, y, 98));
-                                    }));
+    const TexturePtr disc =
+        texture("disc.png",
+                paint(98, 98, [](int x, int y) { return faded(quarters(x, y, 98, 98), 49 - fromCentre(x, y, 98)); }));
     const Node place = exhibit("clock wipe: 0.1, 0.33, 0.6, 0.9, 1, and 0.33 mirrored", {1080, 890});
     double x = -260;
     for (const double value : {0.1, 0.33, 0.6, 0.9, 1.0}) {
@@ -175,26 +180,51 @@ class Showcase : public testing::Test {
   }
 
   void addParticles() {
-    texture("spark.png", paint(30, 30, [](int x, int y) { return faded({255, 255, 255, 255}, std::pow(std::max(1 - fromCentre(x, y, 30) / 15, 0.0), 2)); }));
+    texture("spark.png", paint(30, 30, [](int x, int y) {
+              return faded({255, 255, 255, 255}, std::pow(std::max(1 - fromCentre(x, y, 30) / 15, 0.0), 2));
+            }));
     const base::Agent agent = rig_.host.root();
     const EmitterOptions options{.texture = "data://spark.png", .preHeat = 5, .attached = true};
     const std::string fountain = rig_.store("fountain.plist", samples::fixture("fountain.plist"));
     newParticleEmitWithPlist(rig_.engine, exhibit("ballistic", {130, 1140}), agent, fountain, {.preHeat = 5}).setY(40);
 
-    ParticleDefinition swirl{.maxParticles = 300, .lifespan = {2}, .angle = {0, 180}, .startColor = Color::rgb(0x35b6f2),
-                             .startSize = {28}, .finishSize = {14}, .speed = {70, 10}, .radialAcceleration = {-80},
-                             .tangentialAcceleration = {25}, .blendFuncSource = 1, .blendFuncDestination = 1};
+    ParticleDefinition swirl{.maxParticles = 300,
+                             .lifespan = {2},
+                             .angle = {0, 180},
+                             .startColor = Color::rgb(0x35b6f2),
+                             .startSize = {28},
+                             .finishSize = {14},
+                             .speed = {70, 10},
+                             .radialAcceleration = {-80},
+                             .tangentialAcceleration = {25},
+                             .blendFuncSource = 1,
+                             .blendFuncDestination = 1};
     ParticleEmitter(rig_.engine, exhibit("integrated", {370, 1140}), agent, swirl, options).setY(-20);
 
-    const ParticleDefinition spiral{.maxParticles = 200, .emitterType = ParticleDefinition::Type::Radial, .lifespan = {2},
-                                    .startColor = Color::rgb(0x5fd36f), .finishColor = Color::rgb(0xffd95a),
-                                    .startSize = {22}, .finishSize = {10}, .maxRadius = {80}, .rotatePerSecond = {540},
-                                    .blendFuncSource = 770, .blendFuncDestination = 771};
+    const ParticleDefinition spiral{.maxParticles = 200,
+                                    .emitterType = ParticleDefinition::Type::Radial,
+                                    .lifespan = {2},
+                                    .startColor = Color::rgb(0x5fd36f),
+                                    .finishColor = Color::rgb(0xffd95a),
+                                    .startSize = {22},
+                                    .finishSize = {10},
+                                    .maxRadius = {80},
+                                    .rotatePerSecond = {540},
+                                    .blendFuncSource = 770,
+                                    .blendFuncDestination = 771};
     ParticleEmitter(rig_.engine, exhibit("radial", {600, 1140}), agent, spiral, options).setY(-20);
 
-    const ParticleDefinition squares{.maxParticles = 8, .lifespan = {2}, .angle = {90}, .startColor = Color::rgb(0xd9302c, 0),
-                                     .finishColor = Color::rgb(0xd9302c), .startSize = {14}, .finishSize = {14},
-                                     .rotationEnd = {180}, .speed = {70}, .blendFuncSource = 770, .blendFuncDestination = 771};
+    const ParticleDefinition squares{.maxParticles = 8,
+                                     .lifespan = {2},
+                                     .angle = {90},
+                                     .startColor = Color::rgb(0xd9302c, 0),
+                                     .finishColor = Color::rgb(0xd9302c),
+                                     .startSize = {14},
+                                     .finishSize = {14},
+                                     .rotationEnd = {180},
+                                     .speed = {70},
+                                     .blendFuncSource = 770,
+                                     .blendFuncDestination = 771};
     ParticleEmitter(rig_.engine, exhibit("no texture", {760, 1140}), agent, squares, {.preHeat = 5}).setY(50);
   }
 
@@ -205,8 +235,11 @@ class Showcase : public testing::Test {
     expect({50, 50}, kBlue);
 
     const Node place = exhibit("markup, fallback face, wrapping", {1190, 1140});
-    rig_.engine.newFreeText(place, "Guest|c1042" + markup("|cffffd95a won 12,450 |cff35b6f2台球"), "mid22white").setY(-90);
-    rig_.engine.newFreeText(place, "To PLAY, pull the cue back and let go. You have 30 seconds a turn.", "mid20white").wrap(300).setY(-30);
+    rig_.engine.newFreeText(place, "Guest|c1042" + markup("|cffffd95a won 12,450 |cff35b6f2台球"), "mid22white")
+        .setY(-90);
+    rig_.engine.newFreeText(place, "To PLAY, pull the cue back and let go. You have 30 seconds a turn.", "mid20white")
+        .wrap(300)
+        .setY(-30);
     rig_.engine.newFreeText(place, "Turned and scaled", "mid36yellow1").setRotation(-0.1).setY(35);
   }
 

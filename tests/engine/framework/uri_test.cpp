@@ -12,9 +12,17 @@ using uri::Halves;
 
 TEST(Uri, Normalizes) {
   const std::vector<Halves> cases{
-      {"", "."},           {"./", "."},          {"a/./b//c/", "a/b/c"},      {"a/../..", ".."},
-      {"../../a", "../../a"}, {"/../a", "/a"},   {"res://../a", "res://a"},   {"res://a/b/../c", "res://a/c"},
-      {"res://", "res://"}, {"data://cache2/", "data://cache2"}, {"res://x/../a.zip##/../b", "res://a.zip##/b"},
+      {"", "."},
+      {"./", "."},
+      {"a/./b//c/", "a/b/c"},
+      {"a/../..", ".."},
+      {"../../a", "../../a"},
+      {"/../a", "/a"},
+      {"res://../a", "res://a"},
+      {"res://a/b/../c", "res://a/c"},
+      {"res://", "res://"},
+      {"data://cache2/", "data://cache2"},
+      {"res://x/../a.zip##/../b", "res://a.zip##/b"},
   };
   for (const Halves& example : cases) EXPECT_EQ(uri::normalize(example.head), example.tail) << example.head;
 }
@@ -65,8 +73,8 @@ TEST_F(ResourceFilterTest, PrefersDownloadedThenExtraCopiesAndTheLocaleInEachPla
     device_.ship(name, name);
     EXPECT_EQ(files_.read("res://ui/btn.png"), name);
   }
-  for (const char* name : {"cache2/extraRes/ui/btn.png", "cache2/extraRes/ui/fr/btn.png", "cache2/ui/btn.png",
-                           "cache2/ui/fr/btn.png"}) {
+  for (const char* name :
+       {"cache2/extraRes/ui/btn.png", "cache2/extraRes/ui/fr/btn.png", "cache2/ui/btn.png", "cache2/ui/fr/btn.png"}) {
     device_.store(name, name);
     EXPECT_EQ(files_.read("res://ui/btn.png"), name);
   }

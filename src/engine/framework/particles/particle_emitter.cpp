@@ -102,6 +102,7 @@ ParticleEmitter::ParticleEmitter(Engine& engine, const Node& parent, const base:
       return own.remove();
     }
     system->advance(step, {attached ? Vec2() : emitter.localToWorld(), emitter.rotation()});
+    swarm.bringToFront();  // Particles are always younger than their siblings.
   });
 }
 
