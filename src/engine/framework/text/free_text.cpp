@@ -16,6 +16,12 @@ Vec2 anchorPoint(TextAnchor anchor) {
   return anchor == TextAnchor::Left ? anchor::kLeft : anchor::kRight;
 }
 
+/// Baselines snap to pixels, so a shadow a fraction of a pixel away would come and go with the text's position.
+double inWholePixels(double length, double pixelScale) {
+  if (length == 0 || pixelScale == 0) return 0;
+  return std::copysign(std::max(std::round(std::abs(length) * pixelScale), 1.0), length) / pixelScale;
+}
+
 }  // namespace
 
 /// The text over its shadow. Colours inside the text replace the style's, but leave the shadow alone.
@@ -51,7 +57,7 @@ class FreeText::Look final : public Presentation {
     canvas.scale({shrink(), shrink()});
     if (shadow_.render) {
       const Canvas::Scope scope(canvas);
-      canvas.translate(shadowOffset_);
+      canvas.translate({shadowOffset_.x, inWholePixels(shadowOffset_.y, canvas.pixelScale())});
       shadow_.render(canvas);
     }
     face_.render(canvas);
