@@ -45,7 +45,8 @@ struct TicketShop {
 /// Overlay: energy for the endless mode.
 struct EnergyShop {
   static constexpr std::string_view kName = "ui.mode_energy_shop";
-  std::function<void(bool bought)> onClose;
+  /// Told whether energy was bought.
+  Handler<bool> onClose;
 };
 
 }  // namespace rozu::routes

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace rozu {
+
+struct Client;
+
+/// Makes this folder's screens and overlays known to the client's navigator.
+void addLessonScreens(Client& client);
+
+}  // namespace rozu

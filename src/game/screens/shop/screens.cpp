@@ -1,0 +1,9 @@
+#include "game/screens/shop/screens.h"
+
+#include "game/client/client.h"
+
+namespace rozu {
+
+void addShopScreens([[maybe_unused]] Client& client) {}
+
+}  // namespace rozu

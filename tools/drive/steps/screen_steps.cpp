@@ -1,0 +1,74 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "drive/sight.h"
+#include "drive/steps.h"
+#include "engine/ui/widgets/widget.h"
+
+namespace drive {
+namespace {
+
+using Condition = std::function<bool(rozu::Client& client, const Step& step)>;
+
+/// The four verbs of one thing that a player can see: wait-NOUN, wait-no-NOUN, expect-NOUN and expect-no-NOUN.
+void addObservation(Steps& steps, const std::string& noun, const std::string& argument, const std::string& meaning,
+                    const Condition& holds) {
+  for (const bool wanted : {true, false}) {
+    const std::string name = wanted ? noun : "no-" + noun;
+    const auto isAsWanted = [holds, wanted](Rig& rig, const Step& step) { return holds(rig.client(), step) == wanted; };
+    steps.add(fmt::format("wait-{} {}", name, argument), wanted ? "Until " + meaning : "",
+              [=](Rig& rig, const Step& step) { rig.waitFor("that", [&] { return isAsWanted(rig, step); }); });
+    steps.add(fmt::format("expect-{} {}", name, argument), "", [=](Rig& rig, const Step& step) {
+      if (!isAsWanted(rig, step)) throw Failure("that is not so");
+    });
+  }
+}
+
+bool isShowing(rozu::Client& client, const Step& step) {
+  const auto widgets = kivo::liveSymbols(client.ui, step.text);
+  return !widgets.empty() && widgets.front()->node().showing();
+}
+
+bool namesSound(const std::string& uri, const Step& step) { return uri.ends_with("/" + step.text + ".ogg"); }
+
+bool hasSounded(rozu::Client& client, const Step& step) {
+  return std::ranges::any_of(client.host.recording().sounds, [&](const auto& sound) { return namesSound(sound.uri, step); });
+}
+
+bool isPlayingMusic(rozu::Client& client, const Step& step) {
+  const auto& music = client.host.audio().music();
+  return music && !music->paused && namesSound(music->uri, step);
+}
+
+bool hasOpenedLink(rozu::Client& client, const Step& step) {
+  return std::ranges::any_of(client.host.recording().openedUrls, [&](const auto& url) { return url.starts_with(step.text); });
+}
+
+void open(Rig& rig, const Step& step) {
+  if (!rig.client().navigator.visit(step.text)) throw Failure("there is no screen or overlay of that name");
+}
+
+}  // namespace
+
+void addScreenSteps(Steps& steps) {
+  addObservation(steps, "screen", "NAME", "this screen is live",
+                 [](rozu::Client& client, const Step& step) { return client.navigator.currentName() == step.text; });
+  addObservation(steps, "text", "TEXT", "a visible text contains this",
+                 [](rozu::Client& client, const Step& step) { return findText(client, step.text).has_value(); });
+  addObservation(steps, "button", "SYMBOL", "this button would answer a tap",
+                 [](rozu::Client& client, const Step& step) { return findButton(client, step.text).has_value(); });
+  addObservation(steps, "node", "SYMBOL", "this node of a layout is shown", isShowing);
+  addObservation(steps, "sound", "NAME", "this sound has played", hasSounded);
+  addObservation(steps, "music", "NAME", "this music is playing", isPlayingMusic);
+  addObservation(steps, "link", "START", "such an address has been opened", hasOpenedLink);
+  steps.add("forget", "Forgets the sounds and links so far",
+            [](Rig& rig, const Step&) { rig.client().host.recording() = {}; });
+
+  steps.add("open NAME", "Goes straight to a screen, or opens an overlay, by its dotted name", open);
+  steps.add("shot FILE.png", "Saves a picture", [](Rig& rig, const Step& step) { rig.saveShot(step.text); });
+  steps.add("dump", "Prints the buttons and texts with their stage positions",
+            [](Rig& rig, const Step&) { fmt::print("{}", describeScreen(rig.client())); });
+}
+
+}  // namespace drive

@@ -1,0 +1,99 @@
+#include <fmt/format.h>
+
+#include "drive/steps.h"
+#include "engine/host/files.h"
+#include "game/net/network.h"
+#include "game/shell/record.h"
+#include "server/accounts/records.h"
+#include "server/world.h"
+
+namespace drive {
+namespace {
+
+void applyAssignments(server::Account& account, const Step& step) {
+  for (const std::string_view assignment : step.words) {
+    const std::size_t mark = assignment.find('=');
+    if (mark == std::string_view::npos || !account.set(assignment.substr(0, mark), assignment.substr(mark + 1))) {
+      throw Failure(fmt::format("an account cannot take \"{}\"", assignment));
+    }
+  }
+}
+
+/// The account that the selected device is signed in to, or else the guest that it remembers.
+std::optional<server::UserId> accountOf(Rig& rig) {
+  if (rig.device().app) {
+    if (const auto& login = rig.client().network.session.account()) return server::parseUserId(login->uid);
+  }
+  kivo::Files files(rig.device().options.package, rig.device().options.storage);
+  const auto guest = rozu::Record(files).getGuestAuth();
+  return guest ? std::optional(server::parseUserId(guest->uid)) : std::nullopt;
+}
+
+void setAccount(Rig& rig, const Step& step) {
+  const auto edit = [&step](server::Account& account) { applyAssignments(account, step); };
+  if (const auto user = accountOf(rig)) {
+    rig.servers().world().accounts.change(*user, edit);
+    return;
+  }
+  if (rig.device().app) throw Failure("a new account must be made before the game starts");
+  const server::Credential credential = rig.servers().prepareAccount(edit);
+  kivo::Files files(rig.device().options.package, rig.device().options.storage);
+  rozu::Record(files).saveGuestAuth({credential.uid, credential.authid});
+}
+
+protocol::OwnRecord serverRecord(Rig& rig) {
+  const auto user = accountOf(rig);
+  if (!user) throw Failure("this device has no account");
+  server::World& world = rig.servers().world();
+  return server::ownRecord(world.accounts.get(*user), world.configs.energy, world.now());
+}
+
+std::int64_t amountOf(const protocol::OwnRecord& record, const std::string& item) {
+  const std::map<std::string, std::int64_t> figures = {
+      {"level", record.level},         {"current_cue", record.current_cue},
+      {"win", record.info.win},        {"current_icon", record.current_icon},
+      {"total", record.info.total},    {"schoolstars", record.schoolstars},
+      {"friends", record.friend_.size()}, {"curscore", record.weeklyScore().curscore}};
+  if (const auto figure = figures.find(item); figure != figures.end()) return figure->second;
+  if (const auto amount = record.amountOf(item)) return *amount;
+  throw Failure(fmt::format("a player's record has no \"{}\"", item));
+}
+
+void expectAmount(const protocol::OwnRecord& record, const Step& step) {
+  const std::int64_t amount = amountOf(record, step.word(0));
+  if (amount != step.integer(1)) throw Failure(fmt::format("it is {}", amount));
+}
+
+void expectSameBalances(Rig& rig, const Step& /*step*/) {
+  const protocol::OwnRecord stored = serverRecord(rig);
+  for (const std::string item : {"gold", "rmb", "ticket", "energy_ext", "skill.1", "skill.2", "skill.3"}) {
+    const std::int64_t here = amountOf(rig.client().userinfo, item);
+    const std::int64_t there = amountOf(stored, item);
+    if (here != there) throw Failure(fmt::format("{} is {} in the game and {} on the server", item, here, there));
+  }
+}
+
+void refresh(Rig& rig, const Step& /*step*/) {
+  const auto answered = std::make_shared<bool>(false);
+  rig.client().network.user.get_info([answered](const protocol::Reply&) { *answered = true; }, true);
+  rig.waitFor("the player's record", [&] { return *answered; });
+}
+
+}  // namespace
+
+void addServerSteps(Steps& steps) {
+  steps.add("account FIELD=VALUE...", "Changes this device's account on the server, making one if it has none", setAccount);
+  steps.add("refresh", "Has the game fetch the player's record again", refresh);
+  steps.add("expect-record ITEM N", "The game's figure: gold, rmb, level, skill.2, cue.9001, win...",
+            [](Rig& rig, const Step& step) { expectAmount(rig.client().userinfo, step); });
+  steps.add("expect-account ITEM N", "The server's figure",
+            [](Rig& rig, const Step& step) { expectAmount(serverRecord(rig), step); });
+  steps.add("expect-balances", "Game and server agree on chips, gems, tickets, energy and chalks", expectSameBalances);
+
+  steps.add("cut-links", "Drops every connection to the game server",
+            [](Rig& rig, const Step&) { rig.servers().dropConnections(); });
+  steps.add("stop-servers", "", [](Rig& rig, const Step&) { rig.stopServers(); });
+  steps.add("start-servers", "", [](Rig& rig, const Step&) { rig.startServers(); });
+}
+
+}  // namespace drive
