@@ -23,7 +23,6 @@ class Locale;
 class Network;
 class Packs;
 class Record;
-class Sounds;
 class Updater;
 struct DebugSwitches;
 struct ModeState;
@@ -46,7 +45,6 @@ struct Client {
   Locale& locale;
   Configurations& configs;
   ModeState& modeState;
-  Sounds& sounds;
   Navigator& navigator;
 
   HttpClient& http;
