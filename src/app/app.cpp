@@ -63,7 +63,8 @@ struct App::Parts {
   Packs packs{files, updater, options.debugcfg};
 
   NetworkFrontEnd frontEnd{client};
-  Network network{host.root(), {options.settings, options.debugcfg, locale, configs, record, host.random(), frontEnd, frontEnd}};
+  Network network{host.root(),
+                  {options.settings, options.debugcfg, locale, configs, record, host.random(), frontEnd, frontEnd}};
 
   Analytics analytics{nullptr};
 
@@ -102,8 +103,9 @@ struct App::Parts {
 
 App::App(AppOptions options, const base::WallClock& clock) : parts_(new Parts{std::move(options), clock}) {
   parts_->plugTogether();
-  for (const auto addScreens : {addBootScreens, addLobbyScreens, addIngameScreens, addLessonScreens, addEndlessScreens,
-                                addClubScreens, addFriendScreens, addRewardScreens, addShopScreens, addDeveloperScreens}) {
+  for (const auto addScreens :
+       {addBootScreens, addLobbyScreens, addIngameScreens, addLessonScreens, addEndlessScreens, addClubScreens,
+        addFriendScreens, addRewardScreens, addShopScreens, addDeveloperScreens}) {
     addScreens(parts_->client);
   }
 }

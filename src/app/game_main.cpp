@@ -86,7 +86,8 @@ void play(const CommandLine& line) {
 
 int main(int argc, char** argv) try {
   CLI::App parser("Rozu Trevlo, an online billiards game.", "rozu");
-  parser.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("rozu: {}\n", error.what()); });
+  parser.failure_message(
+      [](const CLI::App*, const CLI::Error& error) { return fmt::format("rozu: {}\n", error.what()); });
   rozu::CommandLine line;
   line.declare(parser);
   CLI11_PARSE(parser, argc, argv);

@@ -56,9 +56,11 @@ bool play(const CommandLine& line, const Steps& steps) {
 
 int main(int argc, char** argv) try {
   const drive::Steps steps;
-  CLI::App parser("Plays a scenario on the real game and servers, with no display and on a stepped clock.", "rozu-drive");
+  CLI::App parser("Plays a scenario on the real game and servers, with no display and on a stepped clock.",
+                  "rozu-drive");
   parser.footer("Steps:\n" + steps.help());
-  parser.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("rozu-drive: {}\n", error.what()); });
+  parser.failure_message(
+      [](const CLI::App*, const CLI::Error& error) { return fmt::format("rozu-drive: {}\n", error.what()); });
   drive::CommandLine line;
   line.declare(parser);
   CLI11_PARSE(parser, argc, argv);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/disk.h"
 #include "drive/scenario.h"
 
 namespace drive {

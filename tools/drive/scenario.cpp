@@ -37,7 +37,9 @@ void appendSteps(const Path& file, std::span<const std::string> arguments, const
   std::optional<std::string> text = base::readFile(file);
   if (!text) throw Failure("cannot read " + file.string());
   if (depth > kDeepestInclude) throw Failure(file.string() + " includes itself");
-  for (std::size_t i = 0; i < arguments.size(); ++i) text = base::replaceAll(*text, fmt::format("${}", i + 1), arguments[i]);
+  for (std::size_t i = 0; i < arguments.size(); ++i)
+    text = base::replaceAll(*text, fmt::format("${}", i + 1), arguments[i]);
+  text = base::replaceAll(*text, "$*", fmt::format("{}", fmt::join(arguments, " ")));
 
   int number = 0;
   for (const std::string_view raw : base::split(*text, '\n')) {

@@ -34,7 +34,8 @@ struct Step {
 };
 
 /// The steps of a file, each `include FILE [ARGUMENT...]` replaced by the steps of that file. It is looked for beside
-/// the one that names it and then in each "include" folder further up; $1 to $9 in it stand for the arguments.
+/// the one that names it and then in each "include" folder further up; $1 to $9 in it stand for the arguments, $* for
+/// all.
 [[nodiscard]] std::vector<Step> readScenario(const std::filesystem::path& file);
 
 }  // namespace drive

@@ -23,7 +23,8 @@ std::optional<kivo::LiveButton> nthButton(rozu::Client& client, int nth,
   std::vector<kivo::LiveButton> buttons = kivo::liveButtons(client.ui);
   std::erase_if(buttons, std::not_fn(matches));
   if (nth < 1 || std::cmp_greater(nth, buttons.size())) return std::nullopt;
-  std::ranges::stable_sort(buttons, {}, [](const auto& button) { return std::pair(button.stageBox.y, button.stageBox.x); });
+  std::ranges::stable_sort(buttons, {},
+                           [](const auto& button) { return std::pair(button.stageBox.y, button.stageBox.x); });
   return buttons[nth - 1];
 }
 
@@ -42,11 +43,13 @@ std::optional<kivo::VisibleText> findText(rozu::Client& client, std::string_view
 }
 
 std::optional<kivo::LiveButton> findButton(rozu::Client& client, std::string_view name, int nth) {
-  return nthButton(client, nth, [name](const auto& button) { return button.symbol == name || button.selector == name; });
+  return nthButton(client, nth,
+                   [name](const auto& button) { return button.symbol == name || button.selector == name; });
 }
 
 std::optional<kivo::LiveButton> findCaption(rozu::Client& client, std::string_view caption, int nth) {
-  return nthButton(client, nth, [line = inOneLine(caption)](const auto& button) { return inOneLine(button.caption) == line; });
+  return nthButton(client, nth,
+                   [line = inOneLine(caption)](const auto& button) { return inOneLine(button.caption) == line; });
 }
 
 std::string describeScreen(rozu::Client& client) {

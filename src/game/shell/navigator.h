@@ -41,9 +41,8 @@ class Navigator {
   /// From now on `Route` makes a `Screen(context, agent, route)`, which that agent owns.
   template <class Route, class Screen, class Context>
   void addScreen(Context& context) {
-    director_.add<Route>([&context](const base::Agent& agent, Route route) {
-      agent.make<Screen>(context, agent, std::move(route));
-    });
+    director_.add<Route>(
+        [&context](const base::Agent& agent, Route route) { agent.make<Screen>(context, agent, std::move(route)); });
     visits_[Route::kName] = [this] { load(Route{}); };
   }
 

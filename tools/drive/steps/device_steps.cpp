@@ -25,9 +25,8 @@ void restart(Rig& rig, const Step& /*step*/) {
 void addDeviceSteps(Steps& steps) {
   steps.add("device NAME", "Acts on this player's phone from now on; the first is \"player\"",
             [](Rig& rig, const Step& step) { rig.select(step.word(0)); });
-  steps.add("size WxH", "The view's size, from the next start", [](Rig& rig, const Step& step) {
-    optionsBeforeStart(rig).host.viewSize = rozu::parseViewSize(step.text);
-  });
+  steps.add("size WxH", "The view's size, from the next start",
+            [](Rig& rig, const Step& step) { optionsBeforeStart(rig).host.viewSize = rozu::parseViewSize(step.text); });
   steps.add("os NAME", "Android, iOS or win32, from the next start", setOs);
   steps.add("debug SWITCH[=VALUE]", "A developer switch, from the next start",
             [](Rig& rig, const Step& step) { optionsBeforeStart(rig).debugcfg.set(step.text); });
@@ -37,9 +36,8 @@ void addDeviceSteps(Steps& steps) {
   steps.add("pause", "Sends the game to the background",
             [](Rig& rig, const Step&) { rig.client().host.setActive(false); });
   steps.add("resume", "Brings it back", [](Rig& rig, const Step&) { rig.client().host.setActive(true); });
-  steps.add("wait-exit", "Until the game has ended itself", [](Rig& rig, const Step&) {
-    rig.waitFor("the game to end", [&] { return rig.client().host.exiting(); });
-  });
+  steps.add("wait-exit", "Until the game has ended itself",
+            [](Rig& rig, const Step&) { rig.waitFor("the game to end", [&] { return rig.client().host.exiting(); }); });
 
   steps.add("run SECONDS", "Lets time pass", [](Rig& rig, const Step& step) { rig.run(step.number(0)); });
   steps.add("skip SECONDS", "Moves the date and time on without a frame",

@@ -74,7 +74,8 @@ void pressKey(Rig& rig, const Step& step) {
 }  // namespace
 
 void addInputSteps(Steps& steps) {
-  steps.add("tap SYMBOL [N] | X Y", "Taps a button (the Nth of its name or selector) once it answers, or a stage point", tap);
+  steps.add("tap SYMBOL [N] | X Y", "Taps a button (the Nth of its name or selector) once it answers, or a stage point",
+            tap);
   steps.add("tap-text TEXT", "Taps the button with this caption, or else this text", tapText);
   steps.add("drag X1 Y1 X2 Y2", "Drags, rests and lifts", drag);
   steps.add("fling X1 Y1 X2 Y2", "Lifts at speed", fling);

@@ -33,7 +33,8 @@ bool isShowing(rozu::Client& client, const Step& step) {
 bool namesSound(const std::string& uri, const Step& step) { return uri.ends_with("/" + step.text + ".ogg"); }
 
 bool hasSounded(rozu::Client& client, const Step& step) {
-  return std::ranges::any_of(client.host.recording().sounds, [&](const auto& sound) { return namesSound(sound.uri, step); });
+  return std::ranges::any_of(client.host.recording().sounds,
+                             [&](const auto& sound) { return namesSound(sound.uri, step); });
 }
 
 bool isPlayingMusic(rozu::Client& client, const Step& step) {
@@ -42,7 +43,8 @@ bool isPlayingMusic(rozu::Client& client, const Step& step) {
 }
 
 bool hasOpenedLink(rozu::Client& client, const Step& step) {
-  return std::ranges::any_of(client.host.recording().openedUrls, [&](const auto& url) { return url.starts_with(step.text); });
+  return std::ranges::any_of(client.host.recording().openedUrls,
+                             [&](const auto& url) { return url.starts_with(step.text); });
 }
 
 void open(Rig& rig, const Step& step) {

@@ -49,11 +49,14 @@ protocol::OwnRecord serverRecord(Rig& rig) {
 }
 
 std::int64_t amountOf(const protocol::OwnRecord& record, const std::string& item) {
-  const std::map<std::string, std::int64_t> figures = {
-      {"level", record.level},         {"current_cue", record.current_cue},
-      {"win", record.info.win},        {"current_icon", record.current_icon},
-      {"total", record.info.total},    {"schoolstars", record.schoolstars},
-      {"friends", record.friend_.size()}, {"curscore", record.weeklyScore().curscore}};
+  const std::map<std::string, std::int64_t> figures = {{"level", record.level},
+                                                       {"current_cue", record.current_cue},
+                                                       {"win", record.info.win},
+                                                       {"current_icon", record.current_icon},
+                                                       {"total", record.info.total},
+                                                       {"schoolstars", record.schoolstars},
+                                                       {"friends", record.friend_.size()},
+                                                       {"curscore", record.weeklyScore().curscore}};
   if (const auto figure = figures.find(item); figure != figures.end()) return figure->second;
   if (const auto amount = record.amountOf(item)) return *amount;
   throw Failure(fmt::format("a player's record has no \"{}\"", item));
@@ -82,7 +85,8 @@ void refresh(Rig& rig, const Step& /*step*/) {
 }  // namespace
 
 void addServerSteps(Steps& steps) {
-  steps.add("account FIELD=VALUE...", "Changes this device's account on the server, making one if it has none", setAccount);
+  steps.add("account FIELD=VALUE...", "Changes this device's account on the server, making one if it has none",
+            setAccount);
   steps.add("refresh", "Has the game fetch the player's record again", refresh);
   steps.add("expect-record ITEM N", "The game's figure: gold, rmb, level, skill.2, cue.9001, win...",
             [](Rig& rig, const Step& step) { expectAmount(rig.client().userinfo, step); });

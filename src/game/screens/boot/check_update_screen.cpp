@@ -38,10 +38,10 @@ void CheckUpdateScreen::buildProgressView() {
 
   barNode_ = stage_.newNode().setPosition(480, 550).hide();
   barNode_.newImage("res://launcher/ui_tips_downframe.png");
-  bar_ = barNode_.add<ProgressBar>(ProgressBar::Options{
-      .length = 100,
-      .size = {478, 28},
-      .texture = client_.host.resources().texture("res://launcher/ui_tutoriatip_downxp.png")});
+  bar_ = barNode_.add<ProgressBar>(
+      ProgressBar::Options{.length = 100,
+                           .size = {478, 28},
+                           .texture = client_.host.resources().texture("res://launcher/ui_tutoriatip_downxp.png")});
   bar_.setPosition(-5, 9);
 }
 

@@ -47,7 +47,8 @@ void PrelauncherScreen::showSpinner() {
 
   const kivo::Node word = stage.newImage("res://prelauncher/loading.png").setPosition(kCentre.x, kCentre.y + 100);
   std::array<kivo::Node, 3> dots;
-  for (int i = 1; kivo::Node & dot : dots) dot = word.newImage("res://prelauncher/point.png").setX(90 + 16 * i++).hide();
+  for (int i = 1; kivo::Node & dot : dots)
+    dot = word.newImage("res://prelauncher/point.png").setX(90 + 16 * i++).hide();
   agent_.setInterval(kDotPeriod, [dots, shown = std::size_t{0}]() mutable {
     shown = (shown + 1) % (dots.size() + 1);
     for (std::size_t i = 0; i < dots.size(); ++i) dots[i].setVisible(i < shown);
@@ -75,7 +76,8 @@ LogoScreen::LogoScreen(Client& client, base::Agent agent, routes::Logo /*route*/
     : client_(client), agent_(std::move(agent)) {
   client_.analytics.sendEvent("Launcher", "Check Update");
   client_.engine.display().newBgColorStage({kLogoGrey, kLogoGrey, kLogoGrey});
-  logo_ = client_.engine.display().newStage2D().newImage("res://launcher/kivologo.png").setPosition(kCentre).setAlpha(0);
+  logo_ =
+      client_.engine.display().newStage2D().newImage("res://launcher/kivologo.png").setPosition(kCentre).setAlpha(0);
   fadeIn();
 }
 
