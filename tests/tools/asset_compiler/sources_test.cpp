@@ -3,6 +3,9 @@
 #include "source/expression.h"
 #include "workshop.h"
 
+// Fontconfig points to its patterns by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }  // NOLINT
+
 namespace assets {
 namespace {
 
