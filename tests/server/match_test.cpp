@@ -1,0 +1,406 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "match_bot.h"
+#include "physics/racks.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/session.h"
+#include "support/stepped_servers.h"
+
+namespace server {
+namespace {
+
+using namespace protocol;
+using physics::ONE;
+using support::ScriptedClient;
+using testing::ElementsAre;
+
+constexpr std::int64_t kChips = 100'000;
+/// A nudge away from the rack, which touches nothing.
+constexpr physics::Stroke kMiss{ONE / 50, -ONE, 0};
+
+struct MatchTest : testing::Test, support::SteppedServers {
+  ScriptedClient& regular() {
+    return player([](Account& account) {
+      account.gold = kChips;
+      account.level = 20;
+      account.skill = {{1, 1}, {2, 2}};
+    });
+  }
+
+  /// Two new players meet in `club`.
+  void meet(int club = 1) {
+    ScriptedClient& ann = regular();
+    ScriptedClient& bob = regular();
+    const auto waiting = ann.send(PlayApply{club});
+    servers->poll();
+    const auto bobs = bob.call(PlayApply{club});
+    seat(ann, ann.await(waiting), bob, bobs);
+  }
+
+  void seat(ScriptedClient& ann, const MatchReply& anns, ScriptedClient& bob, const MatchReply& bobs) {
+    ASSERT_FALSE(anns.err || bobs.err);
+    ASSERT_EQ(anns.player + bobs.player, 1);
+    ASSERT_EQ(anns.enemy._id, bob.login.uid);
+    (anns.player == kThisPlayer ? breaker : other).emplace(ann, anns);
+    (bobs.player == kThisPlayer ? breaker : other).emplace(bob, bobs);
+  }
+
+  void watchFor(double seconds) {
+    pass(seconds);
+    breaker->watch();
+    if (other) other->watch();
+  }
+
+  void playToTheEnd() {
+    for (int second = 0; second < 3600 && !breaker->won && !HasFailure(); ++second) {
+      breaker->playTurn();
+      if (other) other->playTurn();
+      watchFor(1);
+    }
+    ASSERT_TRUE(breaker->won);
+  }
+
+  ScriptedClient& resume(const ScriptedClient& dropped) {
+    ScriptedClient& client = connect();
+    EXPECT_EQ(client.errOf(ConnResume{dropped.login.sid}), 0);
+    return client;
+  }
+
+  std::int64_t wager(int club = 1) { return configs().club.at(club).wager; }
+
+  std::optional<MatchBot> breaker;
+  std::optional<MatchBot> other;
+};
+
+TEST_F(MatchTest, TwoClientsPlayWholeMatchesInEveryKindOfClub) {
+  std::set<TurnDetail> details;
+  for (const int number : {1, 3, 7}) {
+    meet(number);
+    EXPECT_EQ(breaker->client.info().gold, kChips - wager(number));
+    playToTheEnd();
+    ASSERT_EQ(other->won, !*breaker->won);
+    details.merge(breaker->details);
+
+    const Club& club = configs().club.at(number);
+    const auto winner = (*breaker->won ? breaker : other)->client.info();
+    const auto loser = (*breaker->won ? other : breaker)->client.info();
+    EXPECT_EQ(winner.gold, kChips + club.wager);
+    EXPECT_EQ(loser.gold, kChips - club.wager);
+    EXPECT_EQ(std::tuple(winner.exp, winner.info.win, winner.info.win_con), std::tuple(club.winExp, 1, 1));
+    EXPECT_EQ(std::tuple(loser.exp, loser.info.win, loser.info.total), std::tuple(club.loseExp, 0, 1));
+    EXPECT_GE(winner.info.inhole + loser.info.inhole, 8);
+  }
+  EXPECT_THAT(details, testing::IsSupersetOf({TurnDetail::Select, TurnDetail::Continue}));
+}
+
+TEST_F(MatchTest, AClearanceIsAllSevenAndTheEightInOneVisit) {
+  std::set<bool> seen;
+  for (int match = 0; match < 12 && seen.size() < 2; ++match) {
+    meet();
+    // A different opening each time. After it the breaker only taps the cue ball.
+    breaker->move(breaker->hit({ONE / 50 + 100 * match, -ONE, 0}));
+    int offTableBeforeVisit = 0;
+    for (int second = 0; second < 3600 && !other->won; ++second) {
+      if (breaker->isOnTurn()) {
+        breaker->move(breaker->hit({1, ONE, 0}));
+        offTableBeforeVisit = breaker->record.mapFlag.value();
+      }
+      other->playTurn();
+      watchFor(1);
+    }
+    if (other->won != true) continue;
+    const bool inOneVisit = (offTableBeforeVisit & ballsOf(static_cast<Group>(*other->record.color))) == 0;
+    EXPECT_EQ(other->client.info().info.perfect, inOneVisit ? 1 : 0);
+    seen.insert(inOneVisit);
+  }
+  EXPECT_EQ(seen.size(), 2U);
+}
+
+TEST_F(MatchTest, OneWhoRejoinsDuringTheLastShotStillHearsTheResult) {
+  meet();
+  for (int second = 0; second < 3600 && !other->sawEightDrop(); ++second) {
+    breaker->playTurn();
+    other->playTurn();
+    breaker->watch();
+    other->watch();
+    if (!other->sawEightDrop()) pass(1);
+  }
+  servers->dropConnections();
+  ScriptedClient& back = resume(other->client);
+  EXPECT_EQ(back.call(PlayReline{}).player, kOpponent);
+  pass(20);
+  EXPECT_TRUE(back.takePush<MovePush<Win>>() || back.takePush<MovePush<Lose>>());
+}
+
+TEST_F(MatchTest, AComputerStepsInAndIsPlayedByItsOpponentWithoutCalls) {
+  ScriptedClient& ann = regular();
+  const auto waiting = ann.send(PlayApply{5});
+  pass(2);
+  ann.catchUp();
+  EXPECT_FALSE(ann.take(waiting));
+  EXPECT_EQ(ann.call(PlayGetClubOnlineCount{}).inClub(5), 2);
+  pass(3);
+  breaker.emplace(ann, ann.await(waiting));
+  EXPECT_TRUE(breaker->record.enemy.isAI);
+  EXPECT_EQ(breaker->move(breaker->hit(kMiss), breaker->isOnTurn()).err, kNotYourTurn);
+
+  // Hand the computer the table, whoever breaks.
+  if (breaker->isOnTurn()) watchFor(35);
+  playToTheEnd();
+  EXPECT_THAT(breaker->heard, testing::Contains("play.hit"));
+  EXPECT_EQ(ann.info().gold, kChips + (*breaker->won ? wager(5) : -wager(5)));
+  EXPECT_EQ(ann.errOf(PlayReapply{}), kApplyCancelled);
+}
+
+TEST_F(MatchTest, OnlyANewPlayerGetsTheTutorAtOnce) {
+  const auto first = player().call(PlayApply{1, true});
+  EXPECT_TRUE(first.enemy.isAI);
+  EXPECT_EQ(first.player, kThisPlayer);
+  EXPECT_EQ(first.gameState, GameState::Start);
+  EXPECT_EQ(first.map, physics::flatten(physics::kClubRack));
+
+  ScriptedClient& veteran = player([](Account& account) { account.guide[kFirstMatchStep] = 1; });
+  const auto waiting = veteran.send(PlayApply{1, true});
+  EXPECT_EQ(veteran.errOf(PlayCancelApply{1}), 0);
+  EXPECT_EQ(veteran.await(waiting).err, kApplyCancelled);
+  pass(10);
+  EXPECT_EQ(veteran.info().gold, configs().checkin.welcome.gold);
+}
+
+TEST_F(MatchTest, EntryNeedsTheLevelAndTheStake) {
+  ScriptedClient& poor = player([&](Account& account) { account.gold = wager() - 1; });
+  EXPECT_EQ(poor.errOf(PlayApply{1}), kCannotAfford);
+  EXPECT_EQ(player().errOf(PlayApply{2}), kLevelTooLow);
+  EXPECT_EQ(poor.errOf(PlayApply{8}), kBadArguments);
+  EXPECT_EQ(player([&](Account& account) { account.gold = wager(); }).errOf(PlayApply{1, true}), 0);
+}
+
+TEST_F(MatchTest, NobodyIsMatchedWithThemselvesOrWithOneWhoHasGone) {
+  ScriptedClient& ann = regular();
+  const auto first = ann.send(PlayApply{1});
+  ann.send(PlayApply{1});
+  EXPECT_EQ(ann.await(first).err, kApplyCancelled);
+  ann.hangUp();
+  pass(1);
+  ScriptedClient& bob = regular();
+  const auto waiting = bob.send(PlayApply{1});
+  pass(5);
+  EXPECT_TRUE(bob.await(waiting).enemy.isAI);
+  EXPECT_EQ(resume(ann).info().gold, kChips);
+}
+
+TEST_F(MatchTest, ABadMoveIsRefusedAndChangesNothing) {
+  meet();
+  const Hit good = breaker->hit(kMiss);
+  const auto with = [&](auto Hit::*member, auto value) {
+    Hit hit = good;
+    hit.*member = value;
+    return hit;
+  };
+  for (const Hit& bad : {with(&Hit::vigor, ONE + 1), with(&Hit::vigor, -5), with(&Hit::vigor, 1e300), with(&Hit::rx, 0),
+                         with(&Hit::ry, INT32_MIN), with(&Hit::tx, 2 * ONE), with(&Hit::px, 0)}) {
+    EXPECT_EQ(breaker->move(bad).result, MoveResult::Fail);
+  }
+  EXPECT_EQ(breaker->move(good, true).err, kNotYourTurn);
+  EXPECT_EQ(other->move(good).err, kNotYourTurn);
+  EXPECT_EQ(other->move(good, true).err, kNotYourTurn);
+  EXPECT_EQ(other->move(UseSkill{1}).err, kNotYourTurn);
+  EXPECT_EQ(breaker->move(FreeBall{0, 0}).err, kIllegalMove);
+  EXPECT_EQ(breaker->move(TechBall{151, 151}).err, kBadArguments);
+  EXPECT_EQ(breaker->move(SelectHole{1}).err, kIllegalMove);
+  EXPECT_EQ(breaker->move(UseSkill{4}).err, kBadArguments);
+  EXPECT_EQ(breaker->move(Talk{13}).err, kBadArguments);
+  EXPECT_EQ(regular().errOf(MoveRequest<Hit>{good, breaker->record.serverid}), kNotInMatch);
+  EXPECT_EQ(regular().errOf(PlayGiveUp{breaker->record.serverid}), kNotInMatch);
+
+  watchFor(1);
+  EXPECT_TRUE(other->heard.empty());
+  EXPECT_EQ(breaker->client.call(PlayReline{}).map, physics::flatten(physics::kClubRack));
+  EXPECT_EQ(breaker->move(good).result, MoveResult::Ok);
+  EXPECT_EQ(breaker->move(good).err, kNotYourTurn);
+}
+
+TEST_F(MatchTest, ChalksComeFromStockOnceATurnAndPowerDoublesTheLimit) {
+  meet();
+  const Hit doubled = breaker->hit({2 * ONE, ONE, 0});
+  EXPECT_EQ(breaker->move(UseSkill{3}).err, kCannotAfford);
+  EXPECT_FALSE(breaker->move(UseSkill{2}).err);
+  EXPECT_EQ(breaker->move(UseSkill{2}).err, kIllegalMove);
+  EXPECT_EQ(breaker->move(doubled).err, kBadArguments);
+  EXPECT_FALSE(breaker->move(UseSkill{1}).err);
+  EXPECT_FALSE(breaker->move(doubled).err);
+  EXPECT_EQ(breaker->client.info().skill, (std::map<int, int>{{1, 0}, {2, 1}}));
+
+  EXPECT_FALSE(other->move(Talk{4}).err);
+  EXPECT_EQ(breaker->client.takePush<Talk>().value().id, 4);
+  other->watch();
+  EXPECT_THAT(other->heard, ElementsAre("play.use_skill", "play.use_skill", "play.hit"));
+}
+
+TEST_F(MatchTest, AScratchGivesBallInHandOnceTheWatcherHasSeenTheShot) {
+  meet();
+  const physics::Point spot = physics::table2physics({-400, 184});
+  EXPECT_FALSE(breaker->move(FreeBall{spot.x, spot.y}).err);
+  EXPECT_FALSE(breaker->move(Hit{ONE / 4, -46341, 46341, 0, 0, spot.x, spot.y}).err);
+
+  // The shot is over in a moment, but the watcher's queue has not even begun. Its echo must not count as its own move.
+  watchFor(6);
+  EXPECT_EQ(other->move(FreeBall{spot.x, spot.y}).result, MoveResult::Ok);
+  EXPECT_THAT(other->heard, ElementsAre("play.free_ball", "play.hit"));
+  watchFor(3);
+  EXPECT_THAT(breaker->heard, ElementsAre("play.looking"));
+  ASSERT_TRUE(other->isOnTurn());
+  EXPECT_EQ(other->record.isFreeBall, 102001);
+
+  // A placement that only the shot reveals is shown to the watcher first.
+  Hit fromTheMiddle = other->hit(kMiss);
+  fromTheMiddle.px = 0;
+  EXPECT_FALSE(other->move(fromTheMiddle).err);
+  watchFor(10);
+  EXPECT_THAT(breaker->heard, ElementsAre("play.looking", "play.free_ball", "play.hit", "play.playing"));
+  EXPECT_EQ(breaker->record.isFreeBall, 102003);
+}
+
+TEST_F(MatchTest, AFloodOfAimingCannotStallTheMatch) {
+  meet();
+  for (int move = 0; move < 200; ++move) {
+    breaker->move(MoveSubline{ONE, 0});
+    breaker->move(TechBall{1, 1});
+    breaker->move(FreeBall{-40000 - move, 0});
+  }
+  breaker->record.map[0] = -40199;
+  EXPECT_FALSE(breaker->move(breaker->hit(kMiss)).err);
+  watchFor(12);
+  EXPECT_TRUE(other->isOnTurn());
+}
+
+TEST_F(MatchTest, TheClockPassesTheBreakThenFoulsThenForfeits) {
+  meet();
+  watchFor(31);
+  EXPECT_TRUE(breaker->isOnTurn());
+  watchFor(4);
+  ASSERT_TRUE(other->isOnTurn());
+  EXPECT_EQ(other->record.gameState, GameState::Start);
+
+  for (int timeouts = 2; timeouts <= 3; ++timeouts) {
+    EXPECT_FALSE(other->move(other->hit(kMiss)).err);
+    watchFor(30);
+    EXPECT_TRUE(breaker->isOnTurn());
+    watchFor(8);
+    EXPECT_EQ(other->record.isFreeBall, timeouts < 3 ? 105001 : 102003);
+  }
+  EXPECT_EQ(breaker->won, false);
+  EXPECT_EQ(other->won, true);
+}
+
+TEST_F(MatchTest, AMatchSurvivesADisconnectInMidShot) {
+  meet();
+  pass(10);
+  EXPECT_FALSE(breaker->move(breaker->hit(kMiss)).err);
+  servers->dropConnections();
+
+  ScriptedClient& back = resume(other->client);
+  const MatchReply state = back.call(PlayReline{});
+  EXPECT_EQ(state.player, kThisPlayer);
+  EXPECT_EQ(state.gameState, GameState::Playing);
+  EXPECT_EQ(state.isFreeBall, 102003);
+  EXPECT_EQ(state.playingTime, 30);
+  EXPECT_EQ(state.enemy._id, breaker->client.login.uid);
+  EXPECT_TRUE(back.pushes.empty());
+
+  pass(12);
+  ScriptedClient& watcher = resume(breaker->client);
+  const MatchReply later = watcher.call(PlayReline{});
+  EXPECT_EQ(later.player, kOpponent);
+  EXPECT_EQ(later.playingTime, 18);
+  EXPECT_EQ(back.errOf(MoveRequest<FreeBall>{{0, 0}}), 0);
+  EXPECT_GE(watcher.takePush<MovePush<FreeBall>>().value().msgid, later.msgid.value());
+}
+
+TEST_F(MatchTest, OneWhoStaysAwayForfeits) {
+  meet();
+  breaker->client.hangUp();
+  watchFor(55);
+  EXPECT_FALSE(other->won);
+  watchFor(10);
+  EXPECT_EQ(other->won, true);
+  EXPECT_TRUE(other->client.takePush<CancelReplay>());
+
+  ScriptedClient& late = resume(breaker->client);
+  EXPECT_TRUE(meansMatchIsGone(late.call(PlayReline{}).err.value()));
+  EXPECT_EQ(late.info().gold, kChips - wager());
+  EXPECT_EQ(late.info().exp, 0);
+}
+
+TEST_F(MatchTest, GivingUpIsSettledBeforeItIsAnnouncedAndOnlyOnce) {
+  meet();
+  EXPECT_EQ(other->client.errOf(PlayGiveUp{}), 0);
+  EXPECT_EQ(other->client.errOf(PlayGiveUp{}), kNotInMatch);
+  breaker->client.catchUp();
+  ASSERT_EQ(breaker->client.pushes.size(), 2U);
+  EXPECT_EQ(breaker->client.pushes[0].cmd, AddAchievement::kCommand);
+  watchFor(0);
+  EXPECT_EQ(other->won, false);
+  EXPECT_EQ(breaker->won, true);
+  EXPECT_EQ(breaker->client.info().gold, kChips + wager());
+  EXPECT_EQ(breaker->client.info().info.perfect, 0);
+}
+
+TEST_F(MatchTest, ApplyingAfterARestartOfTheGameGivesUpTheOldMatch) {
+  meet();
+  ScriptedClient& restarted = loginWith(other->client.login.uid, other->client.login.authid);
+  EXPECT_EQ(restarted.errOf(PlayApply{1, true}), 0);
+  watchFor(0);
+  EXPECT_EQ(breaker->won, true);
+  EXPECT_TRUE(restarted.pushes.empty());
+  EXPECT_EQ(restarted.info().gold, kChips - 2 * wager());
+}
+
+TEST_F(MatchTest, ARematchIsTakenThenDeclined) {
+  meet(2);
+  ScriptedClient& ann = breaker->client;
+  ScriptedClient& bob = other->client;
+  ann.call(PlayGiveUp{});
+  watchFor(0);
+
+  const auto asked = ann.send(PlayReapply{});
+  pass(10);
+  EXPECT_TRUE(bob.takePush<OtherReplay>());
+  const auto bobs = bob.call(PlayReapply{});
+  seat(ann, ann.await(asked), bob, bobs);
+  EXPECT_EQ(bobs.clubIndex, 2);
+  EXPECT_EQ(ann.info().gold, kChips - 2 * wager(2));
+  EXPECT_FALSE(ann.takePush<CancelReplay>() || bob.takePush<CancelReplay>());
+
+  bob.call(PlayGiveUp{});
+  const auto askedAgain = ann.send(PlayReapply{});
+  servers->poll();
+  bob.call(PlayCancel{});
+  EXPECT_EQ(ann.await(askedAgain).err, kApplyCancelled);
+  EXPECT_EQ(bob.errOf(PlayReapply{}), kApplyCancelled);
+  EXPECT_EQ(ann.info().gold + bob.info().gold, 2 * kChips);
+}
+
+TEST_F(MatchTest, AnUnansweredRematchLapses) {
+  meet();
+  breaker->client.call(PlayGiveUp{});
+  const auto asked = breaker->client.send(PlayReapply{});
+  pass(60);
+  EXPECT_EQ(breaker->client.await(asked).err, kApplyCancelled);
+  EXPECT_TRUE(other->client.takePush<CancelReplay>());
+}
+
+TEST_F(MatchTest, AStopReturnsTheStakesOnce) {
+  meet();
+  restart();
+  restart();
+  for (const MatchBot* bot : {&*breaker, &*other}) {
+    ScriptedClient& back = resume(bot->client);
+    EXPECT_EQ(back.errOf(PlayReline{}), kNotInMatch);
+    EXPECT_EQ(back.info().gold, kChips);
+  }
+}
+
+}  // namespace
+}  // namespace server
