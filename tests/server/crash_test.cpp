@@ -1,3 +1,4 @@
+#include <span>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -44,7 +45,8 @@ void playUntilCutOff(std::uint16_t port, std::span<Ledger> ledgers) {
     Ledger& ledger = ledgers[i];
     const bool alive = client.call(GuideFinish{1}).ok;
     ledger.chalksGiven |= alive;
-    if (ledger.stars < 87 * 3 && client.call(SchoolUnlock{ledger.stars / 3 + 1, ledger.stars % 3 + 1}).ok) ++ledger.stars;
+    if (ledger.stars < 87 * 3 && client.call(SchoolUnlock{ledger.stars / 3 + 1, ledger.stars % 3 + 1}).ok)
+      ++ledger.stars;
 
     const bool won = client.takePush<MovePush<Win>>().has_value();
     if (won || client.takePush<MovePush<Lose>>()) {
@@ -94,7 +96,8 @@ TEST(Crash, AfterKillsUnderLoadAllThatWasAcknowledgedIsThereAndChipsAddUp) {
 
     std::vector<std::jthread> groups;
     for (std::size_t group = 0; group < kGroups; ++group) {
-      groups.emplace_back(playUntilCutOff, server.ports.game, std::span(ledgers).subspan(group * kGroupSize, kGroupSize));
+      groups.emplace_back(playUntilCutOff, server.ports.game,
+                          std::span(ledgers).subspan(group * kGroupSize, kGroupSize));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(random.between(30, 200)));
     server.kill();

@@ -93,10 +93,11 @@ TEST_F(HostileTest, ContentIsServedOnlyFromBelowItsFolder) {
   EXPECT_THAT(get("/notice-board/index.html"), testing::HasSubstr("text/html"));
 
   const std::string database = folder.path() / "data" / "server.db";
-  for (const std::string& path : std::vector<std::string>{
-           "/../data/server.db", "/ani/../../data/server.db", "/%2e%2e/data/server.db", "/..%2fdata%2fserver.db",
-           "/..\\data\\server.db", "/" + database, database, "../data/server.db", "/notice-board/../data/config_js/club.js",
-           "/ani/ball%20one.png.7%00.txt", "/.hidden", "/ani", "/", "/missing"}) {
+  for (const std::string& path :
+       std::vector<std::string>{"/../data/server.db", "/ani/../../data/server.db", "/%2e%2e/data/server.db",
+                                "/..%2fdata%2fserver.db", "/..\\data\\server.db", "/" + database, database,
+                                "../data/server.db", "/notice-board/../data/config_js/club.js",
+                                "/ani/ball%20one.png.7%00.txt", "/.hidden", "/ani", "/", "/missing"}) {
     EXPECT_THAT(get(path), StartsWith("HTTP/1.1 4")) << path;
   }
   EXPECT_THAT(fetch("DELETE /ani/ball%20one.png.7 HTTP/1.1\r\n\r\n"), StartsWith("HTTP/1.1 405"));

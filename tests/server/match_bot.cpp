@@ -112,7 +112,8 @@ void MatchBot::apply(const Verdict& verdict) {
   if (const auto shot = std::exchange(shot_, std::nullopt)) {
     const bool scratched = physics::contains(shot->mapFlag, physics::kCueBall);
     EXPECT_EQ(offTable, shot->mapFlag & ~physics::maskOf(physics::kCueBall));
-    EXPECT_TRUE(std::equal(layout.begin() + (scratched ? 1 : 0), layout.end(), shot->map.begin() + (scratched ? 1 : 0)));
+    EXPECT_TRUE(
+        std::equal(layout.begin() + (scratched ? 1 : 0), layout.end(), shot->map.begin() + (scratched ? 1 : 0)));
     physics::Table table;
     table.init(layout);
     table.updateMapFlag(offTable);

@@ -95,22 +95,25 @@ TEST_F(MatchTest, TwoClientsPlayWholeMatchesInEveryKindOfClub) {
 }
 
 TEST_F(MatchTest, AClearanceIsAllSevenAndTheEightInOneVisit) {
+  constexpr physics::Stroke kTap{1, ONE, 0};
   std::set<bool> seen;
-  for (int match = 0; match < 12 && seen.size() < 2; ++match) {
+  for (int match = 0; match < 100 && seen.size() < 2; ++match) {
     meet();
-    // A different opening each time. After it the breaker only taps the cue ball.
-    breaker->move(breaker->hit({ONE / 50 + 100 * match, -ONE, 0}));
-    int offTableBeforeVisit = 0;
-    for (int second = 0; second < 3600 && !other->won; ++second) {
+    // The breaker only spreads the balls, differently each time.
+    breaker->move(UseSkill{kPowerChalk});
+    breaker->move(breaker->hit({2 * ONE, ONE, 20 * match}));
+    watchFor(15);
+    auto offTableBeforeVisit = static_cast<physics::BallMask>(other->record.mapFlag.value());
+    for (int shot = 0; shot < 40 && !other->won; ++shot, watchFor(15)) {
       if (breaker->isOnTurn()) {
-        breaker->move(breaker->hit({1, ONE, 0}));
-        offTableBeforeVisit = breaker->record.mapFlag.value();
+        breaker->move(breaker->hit(kTap));
+        offTableBeforeVisit = static_cast<physics::BallMask>(breaker->record.mapFlag.value());
+      } else {
+        other->playTurn();
       }
-      other->playTurn();
-      watchFor(1);
     }
     if (other->won != true) continue;
-    const bool inOneVisit = (offTableBeforeVisit & ballsOf(static_cast<Group>(*other->record.color))) == 0;
+    const bool inOneVisit = (offTableBeforeVisit & ballsOf(static_cast<Group>(other->record.color.value()))) == 0;
     EXPECT_EQ(other->client.info().info.perfect, inOneVisit ? 1 : 0);
     seen.insert(inOneVisit);
   }

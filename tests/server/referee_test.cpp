@@ -11,7 +11,6 @@ namespace {
 
 using protocol::CallRule;
 
-
 constexpr std::nullopt_t kNone = std::nullopt;
 constexpr int kCalled = 2;
 constexpr int kOther = 5;
