@@ -100,6 +100,11 @@ Scroll& Ui::scrollCatcher(const base::Agent& agent, ScrollArgs args) {
   return touchTree_.newRoot(agent).withShape(hit::ScreenMask{}).catchScroll(std::move(args));
 }
 
+void Ui::bringToFront(const Stage& stage) {
+  engine_.display().addStage(stage);
+  touchTree_.bringToFront(stage);
+}
+
 void Ui::playSound(const std::string& name, double volume) const { engine_.soundCue(name, volume); }
 
 }  // namespace kivo

@@ -60,6 +60,9 @@ class Ui {
   /// stops it: disable or remove its `touchNode()`.
   Scroll& scrollCatcher(const base::Agent& agent, ScrollArgs args);
 
+  /// Puts a stage over all others, back on the display if need be, and lets it see every press first.
+  void bringToFront(const Stage& stage);
+
   /// Asks the game for a sound by name, through the engine's `soundCue`.
   void playSound(const std::string& name, double volume = 1) const;
 

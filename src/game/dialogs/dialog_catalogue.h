@@ -65,6 +65,10 @@ struct DialogDefinition {
   std::string CCB;
   /// The in and out animation, under "res://data/action/".
   std::string action;
+  /// The badge on the panel's top edge: a frame of the sheet ui_dialog, without prefix and extension.
+  std::optional<std::string> emblem;
+  /// Stays open, and in front, when the screen changes. Any other dialog then closes without a word.
+  bool outlivesScreen = false;
   std::optional<std::string> font_title;
   std::optional<std::string> font_word;
   std::optional<std::string> txt_achivement_title;
@@ -75,9 +79,7 @@ struct DialogDefinition {
   /// Of a challenge: which of the layout's banners shows it, and the words before the club's name.
   std::optional<int> layer;
   std::optional<std::string> text;
-  PROTOCOL_FIELDS(id, CCB, action, font_title, font_word, txt_achivement_title, yes, yes1, no, exit, layer, text);
-
-  [[nodiscard]] std::string layoutUri() const { return "res://ani/ui/" + CCB; }
+  PROTOCOL_FIELDS(id, CCB, action, emblem, outlivesScreen, font_title, font_word, txt_achivement_title, yes, yes1, no, exit, layer, text);
 };
 
 }  // namespace rozu

@@ -66,6 +66,10 @@ void TouchTree::endWith(const base::Agent& agent, TouchNode& node) {
   if (!node.removed()) node.agentEnd_ = agent.onDestroy([&node] { node.remove(); });
 }
 
+void TouchTree::bringToFront(const Node& stage) {
+  std::ranges::stable_partition(roots_, [&](const auto& root) { return root->node() != stage; });
+}
+
 TouchNode* TouchTree::find(const Node& node) const {
   const auto known = nodes_.find(node);
   return known == nodes_.end() ? nullptr : known->second.get();

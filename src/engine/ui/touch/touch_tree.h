@@ -31,6 +31,8 @@ class TouchTree {
   [[nodiscard]] std::shared_ptr<TouchNode> shareNode(const base::Agent& agent, const Node& node);
   /// A root that shadows no stage and works in content coordinates.
   TouchNode& newRoot(const base::Agent& agent);
+  /// Makes the root of `stage` the newest, for a stage that has been put back over the others.
+  void bringToFront(const Node& stage);
   /// Null when `node` has no touch node.
   [[nodiscard]] TouchNode* find(const Node& node) const;
   [[nodiscard]] std::size_t rootCount() const { return roots_.size(); }

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/ui/layout/layout.h"
+#include "game/dialogs/dialog_catalogue.h"
+
+namespace rozu {
+
+class Dialog;
+
+/// How a `waitOk` or its like ends the wait. Both calls do nothing once the dialog has begun to leave.
+struct DialogAnswer {
+  /// Closes the dialog, and then runs the callback, which may be empty.
+  std::function<void(std::function<void()> after)> close;
+  /// The button answers the next press again.
+  std::function<void()> stayOpen;
+};
+
+/// Which dialog to open, what it says and whom it answers. Only `id` is needed.
+struct DialogArgs {
+  using Callback = std::function<void()>;
+  using WaitingCallback = std::function<void(DialogAnswer)>;
+
+  DialogId id{};
+
+  // Each of these three replaces the catalogue's text, if the row has one.
+  std::optional<std::string> font_title = {};
+  std::optional<std::string> font_word = {};
+  std::optional<std::string> txt_achivement_title = {};
+
+  /// `Achievement`: whose icon to show.
+  int achievementid = 0;
+  /// The price button of `QuickBuy` and its like: chips or gems, and how many.
+  bool isChip = false;
+  std::int64_t num = 0;
+  /// `ChalkOffer`: 1 to 3.
+  int skillnum = 0;
+  /// `ChipsBought` and `GemsBought`.
+  std::int64_t chips = 0;
+  std::int64_t gems = 0;
+
+  /// Before the dialog comes in, to add content; and when it has, just before its buttons answer.
+  std::function<void(Dialog&)> pre = {};
+  std::function<void(Dialog&)> ready = {};
+
+  /// After the dialog has left by its `yes` button, its `yes1` button, or its `no` or `exit` button.
+  Callback ok = {};
+  Callback ok1 = {};
+  Callback cancel = {};
+  /// In their place, and at the press: the dialog stays, with that button dead, until it is given the answer.
+  WaitingCallback waitOk = {};
+  WaitingCallback waitOk1 = {};
+  WaitingCallback waitCancel = {};
+  /// After whichever of them ran.
+  Callback overCallback = {};
+};
+
+/// One modal dialog, on a stage of its own. `Dialogs::open` makes it. It belongs to its agent, so whatever keeps a
+/// reference must be guarded by `agent()`.
+class Dialog {
+ public:
+  Dialog(kivo::Ui& ui, base::Agent agent, DialogDefinition row, DialogArgs args);
+  Dialog(const Dialog&) = delete;
+  Dialog& operator=(const Dialog&) = delete;
+
+  [[nodiscard]] const base::Agent& agent() const { return agent_; }
+  [[nodiscard]] kivo::Engine& engine() const { return engine_; }
+  [[nodiscard]] const kivo::Stage& stage() const { return stage_; }
+  [[nodiscard]] const kivo::Layout& layout() const { return layout_; }
+  [[nodiscard]] const DialogArgs& args() const { return args_; }
+  /// The catalogue's row with the caller's texts.
+  [[nodiscard]] const DialogDefinition& cfg() const { return cfg_; }
+
+  /// Runs `pre`, comes in, runs `ready` and binds the buttons.
+  void ins();
+  /// Goes out, runs `after` and `overCallback`, and ends. Only the first call counts.
+  void leave(std::function<void()> after = {});
+
+ private:
+  enum class Guard { WhileWaiting, None };
+
+  void bind(const std::optional<std::string>& button, Guard guard, const DialogArgs::WaitingCallback& wait,
+            const DialogArgs::Callback& after);
+  [[nodiscard]] DialogAnswer answerFor(const std::string& button);
+
+  kivo::Engine& engine_;
+  base::Agent agent_;
+  DialogDefinition cfg_;
+  DialogArgs args_;
+  kivo::Stage stage_;
+  kivo::Layout layout_;
+  kivo::Action motion_;
+  std::set<std::string> waitingButtons_;
+  bool leaving_ = false;
+};
+
+}  // namespace rozu

@@ -1,0 +1,97 @@
+#include "game/dialogs/dialogs.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/framework/director.h"
+#include "engine/framework/engine.h"
+#include "engine/ui/ui.h"
+#include "game/dialogs/dialog_content.h"
+#include "game/shell/data_file.h"
+#include "game/shell/routes/boot.h"
+#include "game/update/packs.h"
+
+namespace rozu {
+
+Dialogs::Dialogs(DialogEnvironment environment, Tips& tips)
+    : environment_(std::move(environment)), tips_(tips), agent_(environment_.ui.engine().root().child()) {
+  kivo::Director& director = environment_.ui.engine().director();
+  agent_.listen(director.enteringModule, [this](std::string_view) { closeScreensDialogs(); });
+  agent_.listen(director.enterModule, [this](std::string_view, const base::Agent&) { keepSurvivorsInFront(); });
+  // A new screen may add stages for some frames yet.
+  agent_.onFrame([this](base::Seconds, base::Seconds) { keepSurvivorsInFront(); });
+  environment_.packs.setRetryPrompt([this](Callback retry, Callback giveUp) {
+    openNetworkDialog(DialogId::NoNetwork, std::move(retry), std::move(giveUp));
+  });
+}
+
+Dialogs::~Dialogs() { environment_.packs.setRetryPrompt({}); }
+
+const std::vector<DialogDefinition>& Dialogs::catalogue() {
+  if (catalogue_.empty()) {
+    catalogue_ = readDataFile<decltype(catalogue_)>(environment_.ui.engine().files(), "res://data/config/dialogtip.json");
+  }
+  return catalogue_;
+}
+
+const DialogDefinition& Dialogs::definition(DialogId id) {
+  const auto& rows = catalogue();
+  const auto row = std::ranges::find(rows, static_cast<int>(id), &DialogDefinition::id);
+  if (row == rows.end()) throw std::out_of_range(fmt::format("the catalogue has no dialog {}", static_cast<int>(id)));
+  return *row;
+}
+
+void Dialogs::open(DialogArgs args) {
+  const DialogDefinition& row = definition(args.id);
+  const base::Agent agent = agent_.child();
+  if (!agent.alive()) return;
+  try {
+    Dialog& dialog = agent.make<Dialog>(environment_.ui, agent, row, std::move(args));
+    open_.push_back(&dialog);
+    agent.onDestroy([this, &dialog] { std::erase(open_, &dialog); });
+    fillDialog(dialog, environment_, tips_);
+    dialog.ins();
+  } catch (...) {
+    // Half a dialog would still swallow every tap.
+    agent.remove();
+    throw;
+  }
+}
+
+void Dialogs::openNetworkDialog(DialogId id, Callback ok, Callback cancel) {
+  if (!networkCallers_) {
+    open({.id = id,
+          .ok = [this] { answerNetworkCallers(&NetworkCallers::ok); },
+          .cancel = [this] { answerNetworkCallers(&NetworkCallers::cancel); }});
+    networkCallers_.emplace();
+  }
+  if (ok) networkCallers_->ok.push_back(std::move(ok));
+  if (cancel) networkCallers_->cancel.push_back(std::move(cancel));
+}
+
+void Dialogs::answerNetworkCallers(std::vector<Callback> NetworkCallers::*handlers) {
+  // Emptied first, so a retry that fails at once gets a new dialog.
+  const NetworkCallers callers = std::exchange(networkCallers_, std::nullopt).value();
+  for (const Callback& handler : callers.*handlers) handler();
+}
+
+void Dialogs::loginError(Callback then) {
+  if (!then) then = [this] { environment_.ui.engine().director().load(routes::Relink{}); };
+  open({.id = DialogId::LoginFailed, .ok = then, .cancel = then});
+}
+
+void Dialogs::closeScreensDialogs() {
+  for (const Dialog* dialog : std::vector(open_)) {
+    if (!dialog->cfg().outlivesScreen) dialog->agent().remove();
+  }
+}
+
+void Dialogs::keepSurvivorsInFront() {
+  // Those opened after a survivor stay over it.
+  const auto first = std::ranges::find_if(open_, [](const Dialog* dialog) { return dialog->cfg().outlivesScreen; });
+  for (auto dialog = first; dialog != open_.end(); ++dialog) {
+    environment_.ui.bringToFront((*dialog)->stage());
+  }
+}
+
+}  // namespace rozu

@@ -1,0 +1,40 @@
+#include "game/dialogs/pack_picture.h"
+
+#include <fmt/core.h>
+
+#include "engine/framework/engine.h"
+#include "engine/framework/sheets/animation.h"
+#include "engine/framework/uri.h"
+#include "game/update/packs.h"
+
+namespace rozu {
+namespace {
+
+constexpr double kSpinnerFps = 8;
+
+}  // namespace
+
+kivo::Node showPackPicture(kivo::Engine& engine, Packs& packs, const base::Agent& agent, const kivo::Node& parent,
+                           const std::string& uri) {
+  kivo::Node holder = parent.newNode();
+  const std::string name = kivo::uri::basename(uri);
+  if (packs.checkFile(name)) {
+    holder.newImage(uri);
+    return holder;
+  }
+
+  const kivo::Animation& sheet = engine.animation("res://ani/ui/ani_loading.plist", {.fps = kSpinnerFps});
+  const kivo::Node spinner = kivo::newSpriteWith(holder, agent, sheet, "flower");
+  packs.downloadFile(name, [holder, spinner, uri](const UpdateError& error) {
+    if (error || !holder.alive()) return;
+    spinner.remove();
+    holder.newImage(uri);
+  });
+  return holder;
+}
+
+std::string achievementIconUri(int achievementId) {
+  return fmt::format("res://ani/ui_achievement/ui_achievement_levelicon{:02}.png", achievementId);
+}
+
+}  // namespace rozu

@@ -1,0 +1,56 @@
+#include "game/dialogs/settings_page.h"
+
+#include <array>
+
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/widgets.h"
+#include "game/dialogs/tips.h"
+#include "game/shell/record.h"
+#include "game/shell/sounds.h"
+
+namespace rozu {
+namespace {
+
+struct SpeedChoice {
+  const char* symbol;
+  AimSpeed speed;
+};
+
+constexpr std::array kSpeedChoices = {SpeedChoice{"btf_midbt28gray_control__SLOW", AimSpeed::Slow},
+                                      SpeedChoice{"btf_midbt28gray_control__COMMON", AimSpeed::Common},
+                                      SpeedChoice{"btf_midbt28gray_control__FAST", AimSpeed::Fast}};
+
+void bindSwitch(kivo::Switch& toggle, bool on, const std::function<void(bool)>& store) {
+  toggle.showState(on);
+  toggle.evOn.add([store] { store(true); });
+  toggle.evOff.add([store] { store(false); });
+}
+
+void bindSpeed(const kivo::Layout& layout, Record& record) {
+  auto& group = layout.get<kivo::Group>("menu_control");
+  group.setStrict(true);
+  for (const SpeedChoice& choice : kSpeedChoices) {
+    if (choice.speed == record.getPoolControl()) group.select(choice.symbol);
+    layout.get<kivo::Switch>(choice.symbol).evOn.add([&record, choice] { record.setPoolControl(choice.speed); });
+  }
+}
+
+}  // namespace
+
+void fillSettingsPage(const kivo::Layout& layout, Record& record, Sounds& sounds, Tips& tips) {
+  layout.write("img_setting", "SETTING", "mid");
+  layout.write("txt_music", "Music", "left");
+  layout.write("txt_sound", "Sound", "left");
+  layout.write("txt_control", "Control", "left");
+  layout.write("txt_shake", "Positioning", "left");
+
+  bindSwitch(layout.get<kivo::Switch>("bt_music"), record.isMusicOn(), [&sounds](bool on) { sounds.setMusicOn(on); });
+  bindSwitch(layout.get<kivo::Switch>("bt_sound"), record.isSoundOn(), [&sounds](bool on) { sounds.setSoundOn(on); });
+  bindSwitch(layout.get<kivo::Switch>("bt_shake"), record.isTouchOn(), [&record, &tips](bool on) {
+    tips.show(on ? TipId::CurrentlyEnabled : TipId::CurrentlyDisabled);
+    record.setTouchPoint(on);
+  });
+  bindSpeed(layout, record);
+}
+
+}  // namespace rozu

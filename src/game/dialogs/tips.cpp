@@ -1,0 +1,104 @@
+#include "game/dialogs/tips.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/framework/engine.h"
+#include "engine/host/display.h"
+#include "engine/ui/ui.h"
+#include "game/dialogs/pack_picture.h"
+#include "game/shell/configurations.h"
+#include "game/shell/data_file.h"
+#include "game/shell/record.h"
+#include "game/shell/screen_mode.h"
+
+namespace rozu {
+namespace {
+
+constexpr int kAchievementTrack = 5;
+constexpr double kAchievementNameScale = 0.8;
+constexpr double kRightHandShift = -500;
+constexpr double kSideShare = 0.4;
+
+}  // namespace
+
+Tips::Tips(DialogEnvironment environment)
+    : environment_(std::move(environment)), agent_(environment_.ui.engine().root().child()) {}
+
+const std::vector<TipDefinition>& Tips::catalogue() {
+  if (catalogue_.empty()) {
+    catalogue_ = readDataFile<decltype(catalogue_)>(environment_.ui.engine().files(), "res://data/config/tip.json");
+  }
+  return catalogue_;
+}
+
+void Tips::show(TipId id, TipArgs args) {
+  const auto& rows = catalogue();
+  const auto row = std::ranges::find(rows, static_cast<int>(id), &TipDefinition::id);
+  if (row == rows.end() || row->mode < 1 || row->mode > kTrackCount) {
+    if (args.pre) args.pre();
+    if (args.callback) agent_.setTimeout(0, std::move(args.callback));
+    return;
+  }
+
+  Track& track = tracks_[static_cast<std::size_t>(row->mode - 1)];
+  const bool isRepeat = track.queue.size() > 1 && track.queue.back().row == &*row &&
+                        track.queue.back().callers.front().achievement_id == args.achievement_id;
+  if (!isRepeat) track.queue.push_back({&*row, {}});
+  track.queue.back().callers.push_back(std::move(args));
+  if (track.queue.size() == 1) play(track);
+}
+
+void Tips::buildBanner() {
+  banner_ = environment_.ui.load("dlg_tip_2", agent_);
+  stage_ = banner_.stage();
+  for (Track& track : tracks_) track.player = banner_.player("data/action/tip");
+
+  const ScreenMode& mode = environment_.screenMode;
+  const double handShift = environment_.record.getLOrR() == Hand::Right ? kRightHandShift : 0;
+  banner_["layer_control"].move({handShift, mode.heightModify});
+  banner_["layer_control1"].move({std::floor(mode.widthModify * kSideShare), -std::floor(mode.heightModify)});
+}
+
+void Tips::play(Track& track) {
+  if (!banner_.alive()) buildBanner();
+  const Queued& tip = track.queue.front();
+  const TipDefinition& row = *tip.row;
+  if (row.mode == kAchievementTrack) showAchievement(tip.callers.front().achievement_id);
+  for (const TipArgs& caller : tip.callers) {
+    if (caller.pre) caller.pre();
+  }
+  if (row.font_word) banner_.write(fmt::format("txt_tip{}", row.mode), *row.font_word, "mid18white");
+  if (row.ccb_node) banner_.show(*row.ccb_node);
+  environment_.ui.engine().display().addStage(stage_);
+  track.player.playAction(fmt::format("mode{}", row.mode), [this, &track] { finish(track); });
+}
+
+void Tips::finish(Track& track) {
+  const Queued& tip = track.queue.front();
+  for (const TipArgs& caller : tip.callers) {
+    if (caller.callback) caller.callback();
+  }
+  if (tip.row->ccb_node) banner_.hide(*tip.row->ccb_node);
+  track.queue.pop_front();
+
+  if (!track.queue.empty()) {
+    play(track);
+  } else if (std::ranges::all_of(tracks_, [](const Track& other) { return other.queue.empty(); })) {
+    environment_.ui.engine().display().removeStage(stage_);
+  }
+}
+
+void Tips::showAchievement(int achievementId) {
+  const protocol::Achievement* achievement = environment_.configs.achievement().find(achievementId);
+  banner_.write("txt_tip5_achievement", achievement != nullptr ? achievement->txt_levelname : "", "left");
+  banner_["txt_tip5_achievement"].setScale(kAchievementNameScale);
+
+  const kivo::Node icon = banner_.node("img_icon_achievement");
+  icon.removeChildren();
+  iconAgent_ = agent_.child();
+  if (achievement == nullptr) return;
+  showPackPicture(environment_.ui.engine(), environment_.packs, iconAgent_, icon, achievementIconUri(achievementId));
+}
+
+}  // namespace rozu

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "engine/ui/layout/layout.h"
+#include "game/dialogs/environment.h"
+#include "game/dialogs/tip_catalogue.h"
+
+namespace rozu {
+
+struct TipArgs {
+  /// When the tip starts to play, and when it has ended. Tips outlive screens: guard both.
+  std::function<void()> pre = {};
+  std::function<void()> callback = {};
+  int achievement_id = 0;
+};
+
+/// The short banners that play over whatever is on screen. Each belongs to one of nine tracks: a track's tips take
+/// turns, while different tracks play side by side.
+class Tips {
+ public:
+  explicit Tips(DialogEnvironment environment);
+  Tips(const Tips&) = delete;
+  Tips& operator=(const Tips&) = delete;
+
+  /// `pre` and `callback` always run. A repeat of the last tip waiting plays as one with it, and an id without a row
+  /// shows nothing and ends on the next frame.
+  void show(TipId id, TipArgs args = {});
+
+  /// Read at its first use.
+  [[nodiscard]] const std::vector<TipDefinition>& catalogue();
+
+ private:
+  static constexpr int kTrackCount = 9;
+
+  struct Queued {
+    const TipDefinition* row;
+    /// More than one when repeats have joined it.
+    std::vector<TipArgs> callers;
+  };
+  struct Track {
+    /// The first is playing.
+    std::deque<Queued> queue;
+    kivo::Action player;
+  };
+
+  void buildBanner();
+  void play(Track& track);
+  void finish(Track& track);
+  void showAchievement(int achievementId);
+
+  DialogEnvironment environment_;
+  std::vector<TipDefinition> catalogue_;
+  kivo::Stage stage_;
+  kivo::Layout banner_;
+  std::array<Track, kTrackCount> tracks_;
+  base::ScopedAgent iconAgent_;
+  base::ScopedAgent agent_;
+};
+
+}  // namespace rozu
