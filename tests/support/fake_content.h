@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "base/disk.h"
 #include "game/update/http_client.h"
 #include "game/update/revision_index.h"
 
@@ -41,7 +42,8 @@ class FakeContent : public rozu::Fetcher {
     if (pending_.empty()) return false;
     const auto [name, onData] = std::move(pending_.front());
     pending_.pop_front();
-    onData(!down && files.contains(name) ? rozu::Fetched{files[name]} : rozu::Fetched{{}, "404 Not Found"});
+    const auto body = files.contains(name) ? files[name] : base::readFile(folder / name);
+    onData(body && !down ? rozu::Fetched{*body} : rozu::Fetched{{}, "404 Not Found"});
     return true;
   }
 
@@ -52,6 +54,8 @@ class FakeContent : public rozu::Fetcher {
 
   rozu::RevisionIndex index;
   std::map<std::string, std::string> files;
+  /// Serves what `files` lacks.
+  std::filesystem::path folder;
   bool down = false;
   std::vector<std::string> asked;
   std::size_t mostAtOnce = 0;

@@ -9,6 +9,10 @@
 #include "engine/ui/layout/layout.h"
 #include "game/dialogs/dialog_catalogue.h"
 
+namespace kivo {
+class Ui;
+}
+
 namespace rozu {
 
 class Dialog;

@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/framework/engine.h"
-#include "game/dialogs/art_text.h"
+#include "game/dialogs/art_font/art_text.h"
 #include "game/dialogs/dialog.h"
 #include "game/dialogs/environment.h"
 #include "game/dialogs/pack_picture.h"
@@ -30,7 +30,7 @@ constexpr std::array kShareAwards = {300, 200, 100};
 
 void writeTitle(const Dialog& dialog, std::string_view symbol, const std::string& title) {
   const kivo::Node node = dialog.layout().node(symbol);
-  const double width = setArGTText_title(dialog.engine(), node, title, kTitleScale).width();
+  const double width = ArtText(dialog.engine()).setArGTText_title(node, title, {.scale = kTitleScale}).size().width;
   if (width * kTitleScale > kWidestTitle) node.setScale(kWidestTitle / width);
 }
 

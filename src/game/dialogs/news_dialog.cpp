@@ -6,7 +6,7 @@
 #include "engine/host/host.h"
 #include "engine/host/native/web_view.h"
 #include "engine/ui/ui.h"
-#include "game/dialogs/art_text.h"
+#include "game/dialogs/art_font/art_text.h"
 #include "game/dialogs/dialogs.h"
 #include "game/services/analytics.h"
 #include "game/shell/data_file.h"
@@ -42,9 +42,9 @@ class NewsDialog {
         motion_(layout_.player("data/action/menu", {{"mask", "layer_mask"}, {"layer", "layer_bg"}})) {
     // A web view lies over all stages, so nothing else would take it away at a change of screen.
     agent_.onDestroy([this] { webView_.reset(); });
-    kivo::Engine& engine = environment.ui.engine();
-    setArGTText_title(engine, layout_.node("txt_notice_title"), "NOTICE", kTabTitleScale);
-    setArGTText_title(engine, layout_.node("txt_achivity_title"), "ACTIVITY", kTabTitleScale);
+    const ArtText lettering(environment.ui.engine());
+    lettering.setArGTText_title(layout_.node("txt_notice_title"), "NOTICE", {.scale = kTabTitleScale});
+    lettering.setArGTText_title(layout_.node("txt_achivity_title"), "ACTIVITY", {.scale = kTabTitleScale});
     layout_.write("txt_fblogin", "See More", "mid");
     layout_["layer_point"].move({(kMaxPosters - posterCount()) * kDotStep / 2, 0});
     showPoster(0);
