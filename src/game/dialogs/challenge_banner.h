@@ -23,8 +23,8 @@ struct FriendChallenge {
   std::function<void()> cancel = {};
 };
 
-/// Drops a friend's challenge in from the top edge, on a child of `agent`. It is not modal, and it stays through changes
-/// of screen for as long as that agent lives.
+/// Drops a friend's challenge in from the top edge, on a child of `agent`. It is not modal, and it stays through
+/// changes of screen for as long as that agent lives.
 void showChallengeBanner(Dialogs& dialogs, const base::Agent& agent, const protocol::PlayerRecord& challenger,
                          FriendChallenge challenge);
 

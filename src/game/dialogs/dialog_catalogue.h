@@ -79,7 +79,8 @@ struct DialogDefinition {
   /// Of a challenge: which of the layout's banners shows it, and the words before the club's name.
   std::optional<int> layer;
   std::optional<std::string> text;
-  PROTOCOL_FIELDS(id, CCB, action, emblem, outlivesScreen, font_title, font_word, txt_achivement_title, yes, yes1, no, exit, layer, text);
+  PROTOCOL_FIELDS(id, CCB, action, emblem, outlivesScreen, font_title, font_word, txt_achivement_title, yes, yes1, no,
+                  exit, layer, text);
 };
 
 }  // namespace rozu

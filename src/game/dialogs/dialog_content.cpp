@@ -47,7 +47,8 @@ void fillRow(const Dialog& dialog) {
     if (button) layout.show(*button);
   }
   if (cfg.emblem) layout.node("img_emblem").changeAction(fmt::format("ui_dialog_{}.png", *cfg.emblem));
-  if (cfg.font_word) writeText(layout, *cfg.font_word, dialog.args().id == DialogId::Achievement ? "mid16white" : kTextStyle);
+  if (cfg.font_word)
+    writeText(layout, *cfg.font_word, dialog.args().id == DialogId::Achievement ? "mid16white" : kTextStyle);
   if (cfg.font_title) writeTitle(dialog, "fnt_title", *cfg.font_title);
 }
 

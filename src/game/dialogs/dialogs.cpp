@@ -29,7 +29,8 @@ Dialogs::~Dialogs() { environment_.packs.setRetryPrompt({}); }
 
 const std::vector<DialogDefinition>& Dialogs::catalogue() {
   if (catalogue_.empty()) {
-    catalogue_ = readDataFile<decltype(catalogue_)>(environment_.ui.engine().files(), "res://data/config/dialogtip.json");
+    catalogue_ =
+        readDataFile<decltype(catalogue_)>(environment_.ui.engine().files(), "res://data/config/dialogtip.json");
   }
   return catalogue_;
 }

@@ -22,7 +22,8 @@ struct Settings;
 struct UserInfo;
 
 /// Finds the profile picture of a Facebook id and calls `show` with its local copy. Never calls back on failure.
-using FacebookPictureSource = std::function<void(const std::string& id, std::function<void(const std::string& uri)> show)>;
+using FacebookPictureSource =
+    std::function<void(const std::string& id, std::function<void(const std::string& uri)> show)>;
 
 /// What dialogs, tips and avatars are built from. Everything referred to must outlive them, and none of it is looked at
 /// before something is shown, except `ui` and `packs`.

@@ -47,7 +47,8 @@ void FBFace::showAvatar(const base::Agent& agent, const kivo::Node& node, int ic
   environment_.packs.downloadFile(name, agent.guard(onDownloaded));
 }
 
-std::function<void(const std::string&)> FBFace::lateShow(const base::Agent& agent, const kivo::Node& node, double scale) {
+std::function<void(const std::string&)> FBFace::lateShow(const base::Agent& agent, const kivo::Node& node,
+                                                         double scale) {
   return agent.guard([this, node, scale, request = slots_[node].latestRequest](const std::string& uri) {
     if (node.alive() && slots_[node].latestRequest == request) show(node, uri, scale);
   });

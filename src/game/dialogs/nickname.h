@@ -24,8 +24,8 @@ class FBNick : public kivo::Node {
   kivo::FreeText styled_;
 };
 
-/// A new child of `parent` that shows a name from `Locale::toNickname`. On Android it is set at 16 pixels in the system's
-/// face, which knows every script; elsewhere at 24 in the game's own.
+/// A new child of `parent` that shows a name from `Locale::toNickname`. On Android it is set at 16 pixels in the
+/// system's face, which knows every script; elsewhere at 24 in the game's own.
 FBNick newNickname(kivo::Engine& engine, const kivo::Node& parent, const std::string& name,
                    kivo::TextAnchor anchor = kivo::TextAnchor::Mid);
 

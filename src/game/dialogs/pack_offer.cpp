@@ -108,10 +108,11 @@ void callDlc(Dialogs& dialogs, const base::Agent& agent, Callback onConfirm, Cal
   }
 
   const auto download = std::make_shared<std::optional<PackDownload>>();
-  dialogs.open({.id = DialogId::PackDownload,
-                .ready = [&environment, download, order](Dialog& dialog) { download->emplace(environment, dialog, order); },
-                .cancel = order.onCancel,
-                .waitOk = [download](const DialogAnswer&) { (*download)->start(); }});
+  dialogs.open(
+      {.id = DialogId::PackDownload,
+       .ready = [&environment, download, order](Dialog& dialog) { download->emplace(environment, dialog, order); },
+       .cancel = order.onCancel,
+       .waitOk = [download](const DialogAnswer&) { (*download)->start(); }});
 }
 
 }  // namespace rozu

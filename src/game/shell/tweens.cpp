@@ -47,7 +47,8 @@ std::vector<NodeMove> getDialogTipEffect(const Node& tip, const Node& mask) {
 
 base::Connection updateText(const base::Agent& agent, std::int64_t from, std::int64_t to, CountStep frame,
                             CountStep last) {
-  auto step = [from, to, frame = std::move(frame), last = std::move(last), count = 0](const base::Connection& self) mutable {
+  auto step = [from, to, frame = std::move(frame), last = std::move(last),
+               count = 0](const base::Connection& self) mutable {
     if (++count < kCountFrames) {
       const double covered = static_cast<double>(to - from) * count / kCountFrames;
       frame(from + static_cast<std::int64_t>(std::ceil(covered)), countScale(count));

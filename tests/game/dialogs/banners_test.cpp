@@ -11,7 +11,8 @@ namespace {
 class ChallengeTest : public DialogTest {
  protected:
   void challenge(DialogId id, int club, const std::string& name) {
-    showChallengeBanner(dialogs, host.root(), {.nickname = name}, {id, club, note(name + " ok"), note(name + " cancel")});
+    showChallengeBanner(dialogs, host.root(), {.nickname = name},
+                        {id, club, note(name + " ok"), note(name + " cancel")});
   }
 };
 

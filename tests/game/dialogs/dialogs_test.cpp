@@ -72,7 +72,8 @@ TEST_F(DialogTest, AGuardedButtonIsDeadWhileItsAnswerIsPendingAndTheDialogLeaves
 TEST_F(DialogTest, NetworkDialogsNeverStackAndOneRetryCompletesEveryCaller) {
   content.down = true;
   dialogs.openNetworkDialog(DialogId::NoNetwork, note("first"), note("never"));
-  dialogs.openNetworkDialog(DialogId::NewVersion, [&] { dialogs.openNetworkDialog(DialogId::NoNetwork, note("again")); });
+  dialogs.openNetworkDialog(DialogId::NewVersion,
+                            [&] { dialogs.openNetworkDialog(DialogId::NoNetwork, note("again")); });
   packs.downloadFile("img_face2.png", [&](const UpdateError& error) { note(error.value_or("downloaded"))(); });
   content.answerAll();
   run();
@@ -159,7 +160,8 @@ class PackOfferTest : public DialogTest {
     content.publish(std::numeric_limits<Revision>::max(), {"extraRes/a.png", "extraRes/b.png", "extraRes/c.png"});
     store("cache2/ruvedirido.idx", formatIndex(content.index));
     store("cache2/local.index", formatIndex({{"ruvedirido.idx", std::numeric_limits<Revision>::max()}}));
-    store("cache2/launcher/resList.json", R"({"one": ["extraRes/a.png"], "two": ["extraRes/b.png", "extraRes/c.png"]})");
+    store("cache2/launcher/resList.json",
+          R"({"one": ["extraRes/a.png"], "two": ["extraRes/b.png", "extraRes/c.png"]})");
     store("cache2/launcher/downloadList.json", R"(["one", "two"])");
     packs.init();
   }

@@ -5,7 +5,9 @@ namespace {
 
 class TipsTest : public DialogTest {
  protected:
-  void show(TipId id, const std::string& name) { tips.show(id, {.pre = note(name + "<"), .callback = note(name + ">")}); }
+  void show(TipId id, const std::string& name) {
+    tips.show(id, {.pre = note(name + "<"), .callback = note(name + ">")});
+  }
   [[nodiscard]] bool bannerIsUp() { return host.display().stages().size() > 1; }
 };
 
