@@ -25,7 +25,7 @@ class Tmp : public kivo::NodeWith<kivo::Sprite> {
 };
 
 /// A minutes-and-seconds countdown, centred on a node. It shows 00:00 until it is started, and stops when it is
-/// destroyed or the agent ends; its digits belong to the node.
+/// destroyed or the agent ends; its digits belong to the node. Their picture comes with the pack "challenge".
 class TimeUtil {
  public:
   /// A limit that is absent, not above zero or an hour or more is none: the clock never starts or calls back.
