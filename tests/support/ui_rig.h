@@ -72,12 +72,13 @@ struct UiRig : EngineRig {
 
   /// Stores a layout whose root is at the stage's top-left corner, and gives its name.
   std::string layoutFile(const std::vector<CcbNode>& nodes) {
-    return store(fmt::format("layout{}.ccb", ++layoutCount),
-                 R"(<?xml version="1.0" encoding="UTF-8"?>)"
-                 R"(<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">)"
-                 "<plist><dict><key>stageWidth</key><integer>960</integer><key>stageHeight</key><integer>640</integer>"
-                 "<key>nodeGraph</key>" +
-                     CcbNode("CCNode").at(0, -640).with(nodes).xml() + "</dict></plist>");
+    return store(
+        fmt::format("layout{}.ccb", ++layoutCount),
+        R"(<?xml version="1.0" encoding="UTF-8"?>)"
+        R"(<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">)"
+        "<plist><dict><key>stageWidth</key><integer>960</integer><key>stageHeight</key><integer>640</integer>"
+        "<key>nodeGraph</key>" +
+            CcbNode("CCNode").at(0, -640).with(nodes).xml() + "</dict></plist>");
   }
   kivo::Layout load(const std::vector<CcbNode>& nodes) { return ui.load(layoutFile(nodes), agent); }
 

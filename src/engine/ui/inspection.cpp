@@ -57,7 +57,7 @@ std::vector<Widget*> liveSymbols(const Ui& ui, std::string_view name) {
   for (const Layout& layout : ui.layouts()) {
     if (Widget* widget = layout.find(name); widget && widget->node().alive()) found.push_back(widget);
   }
-  std::ranges::stable_partition(found, [](const Widget* widget) { return widget->node().showing(); });
+  std::stable_partition(found.begin(), found.end(), [](const Widget* widget) { return widget->node().showing(); });
   return found;
 }
 

@@ -93,7 +93,9 @@ TEST_F(LayoutTest, FaultsNameTheLayoutAndTheNodeAndLeaveNothingBehind) {
       {CcbNode("CCNode", "bad").text("position", "here"), "bad"},
       {CcbNode("CCNode", "bad").text("customClass", "Rocket"), "Rocket"},
       {CcbNode("CCSprite", "S9_bad"), "Scale9Spite need a image."},
-      {CcbNode("CCAnimation", "bad").text("spriteFramesFile", "res://ani/ui/ani_chipround.plist").text("spriteFile", "1.png"),
+      {CcbNode("CCAnimation", "bad")
+           .text("spriteFramesFile", "res://ani/ui/ani_chipround.plist")
+           .text("spriteFile", "1.png"),
        "1.png"},
   };
   for (const auto& fault : faults) {
@@ -184,12 +186,13 @@ TEST_F(LayoutTest, ASimpleDialogRelaysItsButtonsUntilItCloses) {
   EXPECT_FALSE(layout.node("bt").visible());
 }
 
-TEST_F(LayoutTest, EveryLayoutOfThePackageCanBeRead) {
+TEST_F(LayoutTest, EveryLayoutOfThePackageCanBeBuilt) {
   const auto package = support::buildDir() / "res";
   for (const auto& entry : std::filesystem::recursive_directory_iterator(package)) {
     if (entry.path().extension() != ".ccb") continue;
-    EXPECT_NO_THROW(ui.cache("res://" + entry.path().lexically_relative(package).string()));
+    EXPECT_NO_THROW(ui.load("res://" + entry.path().lexically_relative(package).string(), agent));
   }
+  EXPECT_FALSE(ui.layouts().empty());
 }
 
 }  // namespace

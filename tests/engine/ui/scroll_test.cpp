@@ -132,7 +132,8 @@ TEST_F(ScrollTest, ASetterMayEndTheScreenInMidFling) {
 class ScrollListTest : public ScrollTest {
  protected:
   ScrollListTest() {
-    const std::string row = layoutFile({CcbNode::button("bt_row").size(400, 100).at(200, 50).text("selector", "NA_row")});
+    const std::string row =
+        layoutFile({CcbNode::button("bt_row").size(400, 100).at(200, 50).text("selector", "NA_row")});
     for (int index = 0; index < 20; ++index) list.addRow(row).on("NA_row", note(std::to_string(index)));
   }
 

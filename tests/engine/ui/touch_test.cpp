@@ -44,12 +44,9 @@ TEST_F(TouchTest, TapHoldAndDragExcludeEachOther) {
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases{
-      {{0, 0}, 29, {0, 0}, {"tap", "up"}},
-      {{3, 2}, 32, {0, 0}, {"taken", "hold"}},
-      {{3, 3}, 60, {0, 0}, {"tap", "up"}},
-      {{0, 0}, 32, {80, 0}, {"taken", "hold"}},
-      {{20, -5}, 1, {20, -5}, {"tap", "up"}},
-      {{20, -6}, 60, {0, 0}, {"taken", "begin", "end"}},
+      {{0, 0}, 29, {0, 0}, {"tap", "up"}},    {{3, 2}, 32, {0, 0}, {"taken", "hold"}},
+      {{3, 3}, 60, {0, 0}, {"tap", "up"}},    {{0, 0}, 32, {80, 0}, {"taken", "hold"}},
+      {{20, -5}, 1, {20, -5}, {"tap", "up"}}, {{20, -6}, 60, {0, 0}, {"taken", "begin", "end"}},
   };
   catchAll(area(stage, kMiddle));
   for (const Case& touch : cases) {
@@ -77,7 +74,9 @@ TEST_F(TouchTest, ATapCaresOnlyWhereItIsReleased) {
 }
 
 TEST_F(TouchTest, TheNewestNodeTakesTheTapButParentsAndOtherRootsStillHearThePress) {
-  const auto watch = [this](TouchNode& node, const std::string& name) { node.catchTouch().evTouchDown.add(note(name)); };
+  const auto watch = [this](TouchNode& node, const std::string& name) {
+    node.catchTouch().evTouchDown.add(note(name));
+  };
   TouchNode& parent = tappable(stage, "parent tap", kMiddle);
   watch(parent, "parent");
   watch(tappable(parent.node(), "elder tap"), "elder");
@@ -97,7 +96,9 @@ TEST_F(TouchTest, WhatIsHiddenDisabledScissoredLockedOrOffTheDisplayTakesNoPress
   const std::vector<std::function<void(bool)>> blocks{
       [&](bool on) { layer.setVisible(!on); },
       [&](bool on) { holder.setEnabled(!on); },
-      [&](bool on) { holder.withScissor(hit::Rect{{0, 0, on ? 99.0 : 100.0, 100}}); },
+      [&](bool on) {
+        holder.withScissor(hit::Rect{{0, 0, on ? 99.0 : 100.0, 100}});
+      },
       [&](bool on) { on ? stage.lock() : stage.unlock(); },
       [&](bool on) { ui.touchNode(agent, stage).setEnabled(!on); },
       [&](bool on) { on ? host.display().removeStage(stage) : host.display().addStage(stage); },
@@ -155,7 +156,9 @@ TEST_F(TouchTest, FingersAreTrackedByIndex) {
 
 TEST_F(TouchTest, VelocityIsSampledOnlyOverALongEnoughTime) {
   std::vector<double> speeds;
-  area(stage, kMiddle).catchTouch().evTouching.add([&](const TouchEvent& touch) { speeds.push_back(touch.velocity.x); });
+  area(stage, kMiddle).catchTouch().evTouching.add([&](const TouchEvent& touch) {
+    speeds.push_back(touch.velocity.x);
+  });
   host.input().touch({TouchKind::Down, kMiddle, 0});
   host.input().touch({TouchKind::Move, {301, 300}, 0.004});
   host.input().touch({TouchKind::Move, {305, 300}, 0.01});

@@ -10,8 +10,9 @@ using testing::ElementsAre;
 
 class TrailerTest : public testing::Test, public support::UiRig {
  protected:
-  Layout page = load({CcbNode("CCNode", "a").at(100, 100), CcbNode("CCNode", "b"), CcbNode("CCNode", "c"),
-                      CcbNode("CCLabelBMFont", "label"), CcbNode("CCNode", "bar").text("customClass", "gameui.BarView")});
+  Layout page =
+      load({CcbNode("CCNode", "a").at(100, 100), CcbNode("CCNode", "b"), CcbNode("CCNode", "c"),
+            CcbNode("CCLabelBMFont", "label"), CcbNode("CCNode", "bar").text("customClass", "gameui.BarView")});
   Widget& widget = page["a"];
   Node node = widget.node();
 };
@@ -33,10 +34,22 @@ TEST_F(TrailerTest, TweensPassThroughTheirMiddleAndEndAsStated) {
       {[&] { uiNodeMoveTo(agent, widget, 1, {.y = 500}); }, [&] { return node.x() + node.y(); }, 300, 600},
       {[&] { uiNodeMoveFrom(agent, widget, 1, {.x = 0}); }, x, 25, 100},
       {[&] { uiNodeMoveOut(agent, widget, 1, {.x = 0}); }, x, 75, 100},
-      {[&] { uiNodeMoveToDistance(agent, widget, 1, {40, 0}); }, x, 110, 140},
-      {[&] { moveDistance(agent, node, 1, {40, 0}); }, x, 110, 140},
-      {[&] { uiNodeScaleIn(agent, widget, 1, {5, 5}); }, width, 4, 1},
-      {[&] { uiNodeAppearIn(agent, node, 1, {5, 5}); }, [&] { return width() + alpha(); }, 4.25, 2},
+      {[&] {
+         uiNodeMoveToDistance(agent, widget, 1, {40, 0});
+       },
+       x, 110, 140},
+      {[&] {
+         moveDistance(agent, node, 1, {40, 0});
+       },
+       x, 110, 140},
+      {[&] {
+         uiNodeScaleIn(agent, widget, 1, {5, 5});
+       },
+       width, 4, 1},
+      {[&] {
+         uiNodeAppearIn(agent, node, 1, {5, 5});
+       },
+       [&] { return width() + alpha(); }, 4.25, 2},
       {[&] { scaleOut(agent, node, 1); }, width, 1.5, 3},
       {[&] { uiNodeFadeOut(agent, widget, 1); }, alpha, 0.75, -1},
       {[&] { flash(agent, node, 1); }, alpha, 0.5, 0},
@@ -62,7 +75,8 @@ TEST_F(TrailerTest, LoopsKeepTheirPeriodAndTidyUpWhenCancelled) {
   const Node label = page.node("label");
   trailer::uiNodeBreath(agent, widget, 1);
   const auto swap = trailer::uiNodeChangeText(agent, page.get<Label>("label"), "even", "odd", 1);
-  const auto shake = trailer::shakeInterval(agent, widget, {.interval = 1, .shakeTime = 0.1, .shakeTimes = 2, .amplitude = 2});
+  const auto shake =
+      trailer::shakeInterval(agent, widget, {.interval = 1, .shakeTime = 0.1, .shakeTimes = 2, .amplitude = 2});
   tick(30);
   EXPECT_NEAR(node.alpha(), 1, 1e-9);
   EXPECT_EQ(label.presentation()->plainText(), "odd");
@@ -81,7 +95,9 @@ TEST_F(TrailerTest, LoopsKeepTheirPeriodAndTidyUpWhenCancelled) {
 
 TEST_F(TrailerTest, RowsFlyOneAfterAnotherAndTheRestJustAppear) {
   const std::vector rows{&page["a"], &page["b"], &page["c"]};
-  const auto shown = [&] { return std::vector{rows[0]->node().visible(), rows[1]->node().visible(), rows[2]->node().visible()}; };
+  const auto shown = [&] {
+    return std::vector{rows[0]->node().visible(), rows[1]->node().visible(), rows[2]->node().visible()};
+  };
   trailer::listViewMoveIn(agent, ui, rows, 1, 0.5, 2, note("in"));
   tick(15);
   EXPECT_THAT(shown(), ElementsAre(true, false, false));

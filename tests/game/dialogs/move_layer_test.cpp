@@ -48,11 +48,10 @@ class MoveLayerTest : public testing::Test, public support::UiRig {
     return text;
   }
 
-  std::string file = layoutFile({CcbNode("CCNode", "layer_bg")
-                                     .with({CcbNode("CCNode", "layer_on").with({CcbNode::button("NA_open")}),
-                                            CcbNode("CCNode", "layer_off")
-                                                .flag("visible", false)
-                                                .with({CcbNode::button("NA_close")})})});
+  std::string file = layoutFile(
+      {CcbNode("CCNode", "layer_bg")
+           .with({CcbNode("CCNode", "layer_on").with({CcbNode::button("NA_open")}),
+                  CcbNode("CCNode", "layer_off").flag("visible", false).with({CcbNode::button("NA_close")})})});
   kivo::Node list = stage.newNode();
   MoveLayer accordion{agent,
                       {.title_height = 120,

@@ -51,7 +51,8 @@ TEST(ScreenModeTest, TheDesignAreaIsCentredAndTouchesLandTrue) {
     for (const double margin : {1, -1}) {
       const kivo::Box ring = device.design.inset(margin);
       const Vec2 middle = ring.centre();
-      for (const Vec2 point : {Vec2{ring.x, middle.y}, {ring.right(), middle.y}, {middle.x, ring.y}, {middle.x, ring.bottom()}}) {
+      for (const Vec2 point :
+           {Vec2{ring.x, middle.y}, {ring.right(), middle.y}, {middle.x, ring.y}, {middle.x, ring.bottom()}}) {
         rig.tap(point);
         EXPECT_EQ(rig.takeHeard().size(), margin > 0 ? 1U : 0U);
         if (!kivo::Box{0, 0, device.view.width, device.view.height}.contains(point)) continue;
