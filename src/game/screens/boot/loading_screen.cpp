@@ -1,0 +1,91 @@
+#include "game/screens/boot/loading_screen.h"
+
+#include "base/log.h"
+#include "engine/framework/engine.h"
+#include "engine/framework/preloader.h"
+#include "engine/framework/transition.h"
+#include "engine/ui/ui.h"
+#include "game/client/client.h"
+#include "game/screens/boot/boot.h"
+#include "game/services/analytics.h"
+#include "game/shell/configurations.h"
+#include "game/shell/data_file.h"
+#include "game/shell/debug_switches.h"
+#include "game/update/packs.h"
+
+namespace rozu {
+namespace {
+
+struct PreloadLists {
+  std::vector<std::string> firstTextures;
+  std::vector<std::string> sheets;
+  std::vector<std::string> secondTextures;
+  std::vector<std::string> keyframes;
+  std::vector<std::string> music;
+  std::vector<std::string> layouts;
+  std::vector<std::string> configurations;
+  PROTOCOL_FIELDS(firstTextures, sheets, secondTextures, keyframes, music, layouts, configurations);
+};
+
+}  // namespace
+
+LoadingScreen::LoadingScreen(Boot& boot, base::Agent agent, routes::LoadingMain /*route*/)
+    : boot_(boot), agent_(std::move(agent)) {
+  boot_.overlay.showLoading();
+  if (boot_.client.debugcfg.NO_LOADING) {
+    goToLogin();
+  } else {
+    preload();
+  }
+}
+
+void LoadingScreen::preload() {
+  Client& client = boot_.client;
+  const auto lists = readDataFile<PreloadLists>(client.engine.files(), "res://data/config/preload.json");
+  kivo::async::series(
+      agent_,
+      {inBackground(lists.firstTextures),
+       onePerFrame(lists.sheets, [&client](const std::string& name) { client.engine.animation(name); }),
+       inBackground(lists.secondTextures),
+       onePerFrame(lists.keyframes, [&client](const std::string& name) { client.engine.keyframes(name); }),
+       inBackground(lists.music),
+       onePerFrame(lists.layouts, [&client](const std::string& name) { client.ui.cache(name); }),
+       inBackground(client.packs.preloadList()),
+       onePerFrame(lists.configurations, [&client](const std::string& name) { client.configs.openJson(name); })},
+      [this, &client](const kivo::async::Error&) {
+        client.analytics.sendEvent("Launcher", "Loading");
+        client.analytics.sendUserTiming("Launcher", "loading", agent_.time());
+        goToLogin();
+      });
+}
+
+kivo::async::Task LoadingScreen::inBackground(Names resources) const {
+  return [this, resources = std::move(resources)](const kivo::async::Done& done) {
+    boot_.client.engine.preloader().addLoad(resources, agent_.guard([done] { done(); }));
+  };
+}
+
+kivo::async::Task LoadingScreen::onePerFrame(Names names, std::function<void(const std::string&)> read) const {
+  return [this, names = std::move(names), read = std::move(read)](const kivo::async::Done& done) {
+    kivo::transition::startTransition(agent_, [=, next = std::size_t{0}](const base::Connection& self) mutable {
+      if (next == names.size()) {
+        self.cancel();
+        return done();
+      }
+      const std::string& name = names[next++];
+      try {
+        read(name);
+      } catch (const std::exception& error) {
+        base::warn("{} is not preloaded: {}", name, error.what());
+      }
+    });
+  };
+}
+
+void LoadingScreen::goToLogin() {
+  boot_.overlay.hide();
+  boot_.flagForConnect = boot_.client.engine.root().child();
+  boot_.client.navigator.load(routes::Relogin{});
+}
+
+}  // namespace rozu

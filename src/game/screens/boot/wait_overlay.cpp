@@ -1,0 +1,51 @@
+#include "game/screens/boot/wait_overlay.h"
+
+#include "engine/framework/engine.h"
+#include "engine/host/host.h"
+#include "engine/ui/ui.h"
+#include "game/client/backdrop.h"
+#include "game/client/client.h"
+#include "game/dialogs/waiting.h"
+#include "game/services/analytics.h"
+#include "game/shell/screen_mode.h"
+#include "game/shell/settings.h"
+
+namespace rozu {
+namespace {
+
+constexpr double kPressedBrightness = 0.3;
+constexpr double kHintWidth = 880;
+
+kivo::Vec2 supportButtonPlace(const ScreenMode& mode) {
+  if (mode.isPad()) return {870, 0};
+  return mode.isPhone5() ? kivo::Vec2{910, 80} : kivo::Vec2{870, 40};
+}
+
+}  // namespace
+
+void WaitOverlay::showLoading() {
+  client_.analytics.setScreen("Loading Screen");
+  const kivo::Node layer = show();
+  client_.ui.effect("ani/effect/loading/loading_1", layer, agent_).playAction("loading_1");
+  const std::string hint = loadingHint(client_.engine.files(), client_.random);
+  client_.engine.newFreeText(layer, hint, "mid").fit(kHintWidth).setPosition(480, 580);
+}
+
+void WaitOverlay::showConnecting() {
+  client_.analytics.setScreen("Connecting Screen");
+  const kivo::Node holder = show().newNode().setY(-100);
+  client_.ui.effect("ani/effect/outgame/connecting", holder, agent_).playAction("mode1");
+}
+
+kivo::Node WaitOverlay::show() {
+  agent_ = client_.engine.root().child();
+  const kivo::Layout layout = client_.ui.load("load_stage", client_.backdrop.stage(), agent_);
+  const kivo::Node support = layout.node("bt_support").setPosition(supportButtonPlace(client_.screenMode));
+  layout.on("bt_support", [this, support] {
+    support.setBrightness(kPressedBrightness);
+    client_.host.openUrl("mailto:" + client_.settings.supportAddress);
+  });
+  return layout.root();
+}
+
+}  // namespace rozu
