@@ -5,6 +5,11 @@
 #include "engine/host/files.h"
 #include "engine/ui/ui.h"
 #include "game/client/backdrop.h"
+#include "game/client/rate_us.h"
+#include "game/dialogs/art_font/art_text.h"
+#include "game/dialogs/dialogs.h"
+#include "game/dialogs/faces.h"
+#include "game/dialogs/tips.h"
 #include "game/net/network.h"
 #include "game/screens/boot/screens.h"
 #include "game/screens/clubs/screens.h"
@@ -23,6 +28,7 @@
 #include "game/shell/record.h"
 #include "game/shell/routes/boot.h"
 #include "game/shell/screen_mode.h"
+#include "game/shell/sounds.h"
 #include "game/update/http_client.h"
 #include "game/update/packs.h"
 
@@ -56,6 +62,7 @@ struct App::Parts {
   Locale locale;
   Configurations configs{files};
   ModeState modeState;
+  Sounds sounds{engine, record};
   Navigator navigator{engine.director()};
 
   HttpClient http{host.root(), options.settings.httpPatience};
@@ -68,7 +75,24 @@ struct App::Parts {
 
   Analytics analytics{nullptr};
 
+  DialogEnvironment dialogEnvironment{.ui = ui,
+                                      .settings = options.settings,
+                                      .screenMode = screenMode,
+                                      .record = record,
+                                      .locale = locale,
+                                      .configs = configs,
+                                      .sounds = sounds,
+                                      .packs = packs,
+                                      .userinfo = network.userinfo,
+                                      .updateInfoEvent = network.updateInfoEvent,
+                                      .analytics = analytics};
+  Tips tips{dialogEnvironment};
+  Dialogs dialogs{dialogEnvironment, tips};
+  FBFace faces{dialogEnvironment};
+  ArtText artText{engine, options.debugcfg.font_colornum1_print};
+
   Backdrop backdrop{engine};
+  RateUs rateUs{client};
 
   Client client{.host = host,
                 .engine = engine,
@@ -82,6 +106,7 @@ struct App::Parts {
                 .locale = locale,
                 .configs = configs,
                 .modeState = modeState,
+                .sounds = sounds,
                 .navigator = navigator,
                 .http = http,
                 .updater = updater,
@@ -89,7 +114,12 @@ struct App::Parts {
                 .network = network,
                 .userinfo = network.userinfo,
                 .analytics = analytics,
-                .backdrop = backdrop};
+                .dialogs = dialogs,
+                .tips = tips,
+                .faces = faces,
+                .artText = artText,
+                .backdrop = backdrop,
+                .rateUs = rateUs};
 
   void plugTogether() {
     ui.showUIData = options.debugcfg.KIVO_DEBUG;

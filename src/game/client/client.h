@@ -16,13 +16,19 @@ class Ui;
 namespace rozu {
 
 class Analytics;
+class ArtText;
 class Backdrop;
 class Configurations;
+class Dialogs;
+class FBFace;
 class HttpClient;
 class Locale;
 class Network;
 class Packs;
+class RateUs;
 class Record;
+class Sounds;
+class Tips;
 class Updater;
 struct DebugSwitches;
 struct ModeState;
@@ -45,6 +51,7 @@ struct Client {
   Locale& locale;
   Configurations& configs;
   ModeState& modeState;
+  Sounds& sounds;
   Navigator& navigator;
 
   HttpClient& http;
@@ -56,7 +63,13 @@ struct Client {
 
   Analytics& analytics;
 
+  Dialogs& dialogs;
+  Tips& tips;
+  FBFace& faces;
+  ArtText& artText;
+
   Backdrop& backdrop;
+  RateUs& rateUs;
 };
 
 }  // namespace rozu

@@ -90,7 +90,10 @@ void RateUs::ask(Rule rule) {
     state.time = client_.clock.seconds();
     client_.record.setpush(state);
   };
-  const auto decline = [this] { client_.record.setpush({.day = std::nullopt, .num = kMostPostponements, .time = std::nullopt, .flag = std::nullopt}); };
+  const auto decline = [this] {
+    client_.record.setpush(
+        {.day = std::nullopt, .num = kMostPostponements, .time = std::nullopt, .flag = std::nullopt});
+  };
   client_.dialogs.open({.id = DialogId::RateUs,
                         .font_title = "LIKE US RATE US",
                         .font_word = kTexts.at(static_cast<std::size_t>(rule) - 1),

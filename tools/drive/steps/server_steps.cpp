@@ -4,6 +4,7 @@
 #include "engine/host/files.h"
 #include "game/net/network.h"
 #include "game/shell/record.h"
+#include "game/update/packs.h"
 #include "server/accounts/records.h"
 #include "server/world.h"
 
@@ -41,11 +42,26 @@ void setAccount(Rig& rig, const Step& step) {
   rozu::Record(files).saveGuestAuth({credential.uid, credential.authid});
 }
 
-protocol::OwnRecord serverRecord(Rig& rig) {
+server::UserId existingAccountOf(Rig& rig) {
   const auto user = accountOf(rig);
   if (!user) throw Failure("this device has no account");
+  return *user;
+}
+
+void markCheckedIn(Rig& rig, const Step& /*step*/) {
+  const std::int64_t today = rig.clock().seconds() / 86400;
+  rig.servers().world().database.run("REPLACE INTO checkins VALUES (?, ?, 1)", existingAccountOf(rig), today);
+}
+
+void fetchPacks(Rig& rig, const Step& /*step*/) {
+  rozu::Packs& packs = rig.client().packs;
+  for (const std::string& pack : packs.missingOffers()) packs.download(pack, [](const rozu::UpdateError&) {});
+  rig.waitFor("the packs", [&] { return packs.missingOffers().empty(); });
+}
+
+protocol::OwnRecord serverRecord(Rig& rig) {
   server::World& world = rig.servers().world();
-  return server::ownRecord(world.accounts.get(*user), world.configs.energy, world.now());
+  return server::ownRecord(world.accounts.get(existingAccountOf(rig)), world.configs.energy, world.now());
 }
 
 std::int64_t amountOf(const protocol::OwnRecord& record, const std::string& item) {
@@ -87,6 +103,8 @@ void refresh(Rig& rig, const Step& /*step*/) {
 void addServerSteps(Steps& steps) {
   steps.add("account FIELD=VALUE...", "Changes this device's account on the server, making one if it has none",
             setAccount);
+  steps.add("checked-in", "Today's login reward counts as collected, and brings nothing", markCheckedIn);
+  steps.add("own-packs", "Downloads every pack without asking", fetchPacks);
   steps.add("refresh", "Has the game fetch the player's record again", refresh);
   steps.add("expect-record ITEM N", "The game's figure: gold, rmb, level, skill.2, cue.9001, win...",
             [](Rig& rig, const Step& step) { expectAmount(rig.client().userinfo, step); });

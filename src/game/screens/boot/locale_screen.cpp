@@ -32,8 +32,9 @@ routes::Step loginReward(Client& client, int day) {
       done();
     };
     const base::Agent screen = client.navigator.currentAgent();
-    client.dialogs.open({.id = DialogId::LoginReward,
-                         .ok = [&client, day, collected, screen] { client.network.checkin.checkin(day, screen.guard(collected)); }});
+    client.dialogs.open({.id = DialogId::LoginReward, .ok = [&client, day, collected, screen] {
+                           client.network.checkin.checkin(day, screen.guard(collected));
+                         }});
   };
 }
 

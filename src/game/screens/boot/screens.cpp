@@ -3,12 +3,12 @@
 #include "engine/framework/engine.h"
 #include "game/client/client.h"
 #include "game/screens/boot/boot.h"
+#include "game/screens/boot/check_update_screen.h"
+#include "game/screens/boot/launch_screens.h"
 #include "game/screens/boot/loading_screen.h"
 #include "game/screens/boot/locale_screen.h"
 #include "game/screens/boot/relink_screen.h"
 #include "game/screens/boot/relogin_screen.h"
-#include "game/screens/boot/check_update_screen.h"
-#include "game/screens/boot/launch_screens.h"
 
 namespace rozu {
 

@@ -19,7 +19,8 @@ void guest(Client& client, OnDone done) {
 }
 
 void relogin(Client& client, OnDone done) {
-  client.network.session.relogin(true, [done = std::move(done)](const protocol::LoginReply& reply) { done(reply.err); });
+  client.network.session.relogin(true,
+                                 [done = std::move(done)](const protocol::LoginReply& reply) { done(reply.err); });
 }
 
 void FBLogin(Client& client, const std::optional<std::string>& token, OnDone done) {

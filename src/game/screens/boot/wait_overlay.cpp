@@ -33,8 +33,10 @@ void WaitOverlay::showLoading() {
 
 void WaitOverlay::showConnecting() {
   client_.analytics.setScreen("Connecting Screen");
+  if (connecting_.alive()) return;
   const kivo::Node holder = show().newNode().setY(-100);
-  client_.ui.effect("ani/effect/outgame/connecting", holder, agent_).playAction("mode1");
+  connecting_ = client_.ui.effect("ani/effect/outgame/connecting", holder, agent_);
+  connecting_.playAction("mode1");
 }
 
 kivo::Node WaitOverlay::show() {

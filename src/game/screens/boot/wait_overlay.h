@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/agent.h"
+#include "engine/framework/keyframes/action.h"
 #include "engine/host/node.h"
 
 namespace rozu {
@@ -24,6 +25,7 @@ class WaitOverlay {
 
   Client& client_;
   base::ScopedAgent agent_;
+  kivo::Action connecting_;
 };
 
 }  // namespace rozu
