@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/host/geometry.h"
+
 namespace kivo {
 
 /// Red, green and blue are multiplied by the alpha.
@@ -31,6 +33,7 @@ class Bitmap {
 
   [[nodiscard]] int width() const { return width_; }
   [[nodiscard]] int height() const { return height_; }
+  [[nodiscard]] Size size() const { return {static_cast<double>(width_), static_cast<double>(height_)}; }
   [[nodiscard]] bool empty() const { return pixels_.empty(); }
   [[nodiscard]] Pixel& at(int x, int y) { return pixels_[indexOf(x, y)]; }
   [[nodiscard]] const Pixel& at(int x, int y) const { return pixels_[indexOf(x, y)]; }

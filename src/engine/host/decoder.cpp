@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <SDL_thread.h>
+
 namespace kivo {
 
 void DecodeJob::finish() {
@@ -19,6 +21,7 @@ Decoder::Decoder(Mode mode) {
   if (mode == Mode::OnDemand) return;
   thread_ = std::thread([this] {
     while (const auto job = waitForJob()) job->finish();
+    SDL_TLSCleanup();  // SDL keeps a last error for each thread, and frees it only for threads of its own.
   });
 }
 

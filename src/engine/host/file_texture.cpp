@@ -54,7 +54,7 @@ FileTexture::FileTexture(std::string bytes, double scale, Decoder& decoder) : de
     density_ = header->density;
     texelSize_ = {header->pixels.width / density_, header->pixels.height / density_};
   } else if (load()) {
-    texelSize_ = {static_cast<double>(pixels_->width()), static_cast<double>(pixels_->height())};
+    texelSize_ = pixels_->size();
   }
 }
 

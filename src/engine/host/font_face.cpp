@@ -1,6 +1,5 @@
 #include "engine/host/font_face.h"
 
-#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <utility>
@@ -15,9 +14,6 @@ namespace {
 
 /// FreeType counts in 64ths of a pixel.
 FT_F26Dot6 toSubpixels(double pixels) { return std::lround(pixels * 64); }
-
-/// Rounding outward and hinting can each add a pixel to a glyph's box.
-constexpr double kGlyphBoxSlack = 2;
 
 }  // namespace
 
@@ -42,20 +38,11 @@ struct FontFace::FreeType {
     return FT_Render_Glyph(face->glyph, FT_RENDER_MODE_LIGHT) == 0 ? face->glyph : nullptr;
   }
 
-  std::string bytes;
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   Size currentEm;
   std::unordered_map<char32_t, double> advancesInEms;
 };
-
-FontFacePtr FontFace::fromBytes(std::string bytes, FontFacePtr fallback) {
-  auto freeType = std::make_unique<FreeType>();
-  freeType->bytes = std::move(bytes);
-  FT_New_Memory_Face(freeType->library, reinterpret_cast<const FT_Byte*>(freeType->bytes.data()),
-                     static_cast<FT_Long>(freeType->bytes.size()), 0, &freeType->face);
-  return freeType->usable() ? FontFacePtr(new FontFace(std::move(freeType), std::move(fallback))) : nullptr;
-}
 
 FontFacePtr FontFace::fromFile(const std::string& path, FontFacePtr fallback) {
   auto freeType = std::make_unique<FreeType>();
@@ -83,13 +70,6 @@ LineMetrics FontFace::lineMetrics(Size em) const {
   return {pixels(face.height), pixels(face.ascender), pixels(face.descender)};
 }
 
-Size FontFace::largestGlyph(Size em) const {
-  const FT_BBox& box = freeType_->face->bbox;
-  const Size others = fallback_ ? fallback_->largestGlyph(em) : Size{};
-  return {std::max(others.width, std::ceil(freeType_->inEms(box.xMax - box.xMin) * em.width) + kGlyphBoxSlack),
-          std::max(others.height, std::ceil(freeType_->inEms(box.yMax - box.yMin) * em.height) + kGlyphBoxSlack)};
-}
-
 double FontFace::advance(char32_t codePoint, Size em) const {
   const auto [known, isNew] = freeType_->advancesInEms.try_emplace(codePoint);
   if (isNew) {
@@ -114,12 +94,10 @@ double FontFace::kerning(char32_t left, char32_t right, Size em) const {
   return freeType_->inEms(fontUnits.x) * em.width;
 }
 
-GlyphMetrics FontFace::glyphMetrics(char32_t codePoint, Size em) const { return rasterise(codePoint, em).metrics; }
 
 Glyph FontFace::rasterise(char32_t codePoint, Size em, double shift) const {
-  const double step = advance(codePoint, em);
   const FT_GlyphSlotRec* slot = faceFor(codePoint).freeType_->render(codePoint, em, shift);
-  if (!slot) return {.metrics = {.advance = step}};
+  if (!slot) return {};
 
   const FT_Bitmap& coverage = slot->bitmap;
   Bitmap bitmap(static_cast<int>(coverage.width), static_cast<int>(coverage.rows));
@@ -127,8 +105,7 @@ Glyph FontFace::rasterise(char32_t codePoint, Size em, double shift) const {
     const unsigned char* row = coverage.buffer + static_cast<std::ptrdiff_t>(y) * coverage.pitch;
     for (int x = 0; x < bitmap.width(); ++x) bitmap.at(x, y) = {row[x], row[x], row[x], row[x]};
   }
-  const GlyphMetrics metrics{bitmap.width(), bitmap.height(), slot->bitmap_left, slot->bitmap_top, step};
-  return {metrics, std::move(bitmap)};
+  return {std::move(bitmap), {static_cast<double>(slot->bitmap_left), static_cast<double>(-slot->bitmap_top)}};
 }
 
 }  // namespace kivo

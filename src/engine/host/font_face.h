@@ -16,20 +16,11 @@ struct LineMetrics {
   double descender = 0;
 };
 
-/// In pixels. The bearings lead from the pen to the left edge of the glyph's bitmap and up to its top edge.
-struct GlyphMetrics {
-  int width = 0;
-  int height = 0;
-  int bearingX = 0;
-  int bearingY = 0;
-  /// Unrounded, so a text takes the same room at whatever size it is rasterised.
-  double advance = 0;
-};
-
 struct Glyph {
-  GlyphMetrics metrics;
   /// White, with the coverage as its alpha.
   Bitmap bitmap;
+  /// From the pen to the bitmap's top-left corner, in whole pixels.
+  Vec2 offset;
 };
 
 class FontFace;
@@ -39,9 +30,7 @@ using FontFacePtr = std::shared_ptr<FontFace>;
 /// Characters that the face lacks come from its fallback face, and failing that are its "missing" box.
 class FontFace {
  public:
-  /// Null when `bytes` is not a font.
-  [[nodiscard]] static FontFacePtr fromBytes(std::string bytes, FontFacePtr fallback = nullptr);
-  /// The same for a file of this machine, which is mapped rather than read.
+  /// Null when the file, which is mapped rather than read, is missing or no font.
   [[nodiscard]] static FontFacePtr fromFile(const std::string& path, FontFacePtr fallback = nullptr);
 
   FontFace(const FontFace&) = delete;
@@ -51,14 +40,11 @@ class FontFace {
   /// Whether this face or a fallback has the character.
   [[nodiscard]] bool has(char32_t codePoint) const;
   [[nodiscard]] LineMetrics lineMetrics(Size em) const;
-  /// The size of a box that holds any glyph of this face or a fallback.
-  [[nodiscard]] Size largestGlyph(Size em) const;
-  /// The pen's step alone; far cheaper than the whole metrics.
+  /// The pen's step. It is not rounded, so a text takes the same room at whatever size it is rasterised.
   [[nodiscard]] double advance(char32_t codePoint, Size em) const;
   [[nodiscard]] double advance(std::u32string_view text, Size em) const;
   /// What the pen moves by between two neighbours, on top of the first one's advance; negative for "AV".
   [[nodiscard]] double kerning(char32_t left, char32_t right, Size em) const;
-  [[nodiscard]] GlyphMetrics glyphMetrics(char32_t codePoint, Size em) const;
   /// `shift` moves the outline right by a fraction of a pixel first.
   [[nodiscard]] Glyph rasterise(char32_t codePoint, Size em, double shift = 0) const;
 

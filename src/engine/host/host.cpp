@@ -52,14 +52,17 @@ Host::~Host() { scheduler_.shutDown(); }
 void Host::run() {
   FramePacer pacer(realTime());
   while (!exiting_) {
-    if (window_) window_->deliverEvents(*this, !active_);
-    const int ticks = active_ ? pacer.takeTicks(realTime()) : 0;
+    if (window_) window_->deliverEvents(*this, false);
+    while (window_ && !active_ && !exiting_) {
+      window_->deliverEvents(*this, true);
+      pacer = FramePacer(realTime());
+    }
+    const int ticks = pacer.takeTicks(realTime());
     for (int i = 0; i < ticks && !exiting_; ++i) tick();
     if (window_ && ticks > 0) {
       render(window_->pixels());
       window_->present();
     }
-    if (!active_) pacer = FramePacer(realTime() + base::kTickStep);
     std::this_thread::sleep_for(Duration(pacer.nextTick() - realTime()));
   }
 }

@@ -1,14 +1,27 @@
 #include "engine/host/image.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/host/canvas.h"
 
 namespace kivo {
+namespace {
 
-void drawTexturePart(Canvas& canvas, Texture& texture, const Box& target, const Box& source, bool rotated) {
+/// A picture of odd size that is centred on a pixel's corner has every texel between two pixels, which blurs it.
+/// This is the step that puts it right, and none for a picture that is scaled, turned or on the move.
+Vec2 stepOntoPixels(const Transform& toFrame, Vec2 corner) {
+  if (toFrame.xAxis != Vec2{1, 0} || toFrame.yAxis != Vec2{0, 1}) return {};
+  const auto step = [](double pixel) { return pixel - std::floor(pixel) == 0.5 ? -0.5 : 0; };
+  return {step(toFrame.apply(corner).x), step(toFrame.apply(corner).y)};
+}
+
+}  // namespace
+
+void drawTexturePart(Canvas& canvas, Texture& texture, Box target, const Box& source, bool rotated) {
   const double scale = texture.scale();
   const Box texels{source.x * scale, source.y * scale, source.width * scale, source.height * scale};
+  target = target.moved(stepOntoPixels(canvas.currentTransform(), target.origin()));
   if (!rotated) {
     canvas.drawTexture(texture, target, texels);
     return;

@@ -9,7 +9,7 @@ namespace kivo {
 
 /// Draws the part `source` of `texture`, in stage units, over `target`. A `rotated` part is stored turned a quarter
 /// turn clockwise and is turned back.
-void drawTexturePart(Canvas& canvas, Texture& texture, const Box& target, const Box& source, bool rotated);
+void drawTexturePart(Canvas& canvas, Texture& texture, Box target, const Box& source, bool rotated);
 
 /// A still picture: a whole texture or a part of one.
 class Image final : public Presentation {

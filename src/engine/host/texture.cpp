@@ -15,12 +15,6 @@ void DynamicTexture::write(int x, int y, const Bitmap& patch) {
   dirtyBottom_ = std::clamp(y + patch.height(), dirtyBottom_, pixels_.height());
 }
 
-void DynamicTexture::clear(int x, int y, int width, int height) { write(x, y, Bitmap(width, height)); }
-
-Size DynamicTexture::texelSize() const {
-  return {static_cast<double>(pixels_.width()), static_cast<double>(pixels_.height())};
-}
-
 Texture::Upload DynamicTexture::pendingUpload() {
   return dirtyTop_ < dirtyBottom_ ? Upload{&pixels_, dirtyTop_, dirtyBottom_} : Upload{};
 }

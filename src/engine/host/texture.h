@@ -48,13 +48,12 @@ class DynamicTexture final : public Texture {
   explicit DynamicTexture(Bitmap pixels);
 
   void write(int x, int y, const Bitmap& patch);
-  void clear(int x, int y, int width, int height);
   [[nodiscard]] const Bitmap& pixels() const { return pixels_; }
 
   void startLoading() override {}
   bool load() override { return true; }
   [[nodiscard]] LoadState state() const override { return LoadState::Loaded; }
-  [[nodiscard]] Size texelSize() const override;
+  [[nodiscard]] Size texelSize() const override { return pixels_.size(); }
   [[nodiscard]] Upload pendingUpload() override;
   void uploaded() override;
 

@@ -42,6 +42,13 @@ TEST_F(RenderTest, ImagesAreAnchoredFlippedAndTurned) {
   EXPECT_EQ(around(frame, 110, 20), (Corners{kLit, kGreen, kBlue, kRed}));
 }
 
+TEST_F(RenderTest, ACentredPictureOfOddSizeStaysSharp) {
+  stage.add<Image>(texture, Box{5, 5, 11, 11}).setPosition(20, 20);
+  const Bitmap frame = host.screenshot();
+  EXPECT_EQ((Corners{frame.at(18, 18), frame.at(19, 18), frame.at(18, 19), frame.at(19, 19)}),
+            (Corners{kRed, kGreen, kBlue, kLit}));
+}
+
 TEST_F(RenderTest, ATrimmedRotatedFrameStandsWhereItWasCutFrom) {
   // As shown: green over red, 10 x 20, in the top-left corner of a 30 x 60 frame.
   auto sheet = quartersSheet();

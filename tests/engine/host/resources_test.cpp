@@ -74,7 +74,8 @@ TEST_F(ResourcesTest, ChineseComesFromTheFallbackFace) {
   EXPECT_NEAR(face.advance(U'球', kEm), 24, 0.1);
   EXPECT_FALSE(face.rasterise(U'球', kEm).bitmap == face.rasterise(U'台', kEm).bitmap);
   EXPECT_FALSE(face.has(0x10fffd));
-  EXPECT_EQ(FontFace::fromBytes("no font"), nullptr);
+  device.ship("junk.ttf", "no font");
+  EXPECT_EQ(FontFace::fromFile(device.package() / "junk.ttf"), nullptr);
 }
 
 TEST_F(ResourcesTest, SoundsAreRecordedWithClampedVolumes) {

@@ -4,6 +4,9 @@
 
 #include "host_fixture.h"
 
+// SDL's video start-up loads D-Bus, whose global tables are never freed.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+
 namespace kivo {
 namespace {
 
@@ -72,6 +75,25 @@ TEST_F(WindowTest, TouchesStayTrueWhenResizedAndFollowThePointerOutside) {
 
   EXPECT_THAT(touches, ElementsAre(IsAt(100, 100), IsAt(450, 0)));
   EXPECT_EQ(pressed, key::kBack);
+}
+
+TEST_F(WindowTest, TheClockStandsStillWhileMinimised) {
+  Host host(files, options);
+  std::vector<base::Seconds> times;
+  host.paused.add([&] {
+    times.push_back(host.root().time());
+    xdotool("sleep 0.3 windowmap %1");
+  });
+  host.resumed.add([&] {
+    times.push_back(host.root().time());
+    host.exit();
+  });
+  host.root().setTimeout(0.2, [] { xdotool("windowunmap --sync %1"); });
+  host.root().setTimeout(10, [&] { host.exit(); });
+  host.run();
+
+  ASSERT_EQ(times.size(), 2);
+  EXPECT_EQ(times[0], times[1]);
 }
 
 }  // namespace

@@ -64,12 +64,11 @@ GlyphCache::Entry GlyphCache::rasterise(const Key& key, Batcher& queued) {
   evictAbove(lapTop_ - kAtlasSide + rowTop_ + cell.height(), queued);
   atlas_->write(rowUsed_, rowTop_, cell);
 
-  const Box ink{0, 0, static_cast<double>(glyph.metrics.width), static_cast<double>(glyph.metrics.height)};
+  const Box ink = Box::anchored(glyph.bitmap.size(), anchor::kTopLeft);
   const Vec2 inAtlas{rowUsed_ + 2.0 * kBorder, rowTop_ + 2.0 * kBorder};
-  const Vec2 fromPen{static_cast<double>(glyph.metrics.bearingX), static_cast<double>(-glyph.metrics.bearingY)};
   rowUsed_ += cell.width();
   rowHeight_ = std::max(rowHeight_, cell.height());
-  return {ink.moved(inAtlas).inset(-kBorder), ink.moved(fromPen).inset(-kBorder)};
+  return {ink.moved(inAtlas).inset(-kBorder), ink.moved(glyph.offset).inset(-kBorder)};
 }
 
 void GlyphCache::evictAbove(long long line, Batcher& queued) {
