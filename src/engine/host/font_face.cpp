@@ -94,7 +94,6 @@ double FontFace::kerning(char32_t left, char32_t right, Size em) const {
   return freeType_->inEms(fontUnits.x) * em.width;
 }
 
-
 Glyph FontFace::rasterise(char32_t codePoint, Size em, double shift) const {
   const FT_GlyphSlotRec* slot = faceFor(codePoint).freeType_->render(codePoint, em, shift);
   if (!slot) return {};

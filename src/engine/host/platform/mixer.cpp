@@ -59,7 +59,9 @@ Mixer::~Mixer() {
 }
 
 Mixer::Samples Mixer::decode(std::string_view bytes) const {
-  return {Mix_LoadWAV_RW(streamOver(bytes), 1), Mix_FreeChunk};
+  // Closed here, because SDL_mixer forgets to when the bytes are no sound.
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(streamOver(bytes), SDL_RWclose);
+  return {Mix_LoadWAV_RW(stream.get(), 0), Mix_FreeChunk};
 }
 
 void Mixer::play(const Samples& samples, double volume) {
