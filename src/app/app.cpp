@@ -123,6 +123,7 @@ struct App::Parts {
 
   void plugTogether() {
     ui.showUIData = options.debugcfg.KIVO_DEBUG;
+    ui.debugSelectors = options.debugcfg.debug;
     host.nativeViews().setPageFetcher([this](const std::string& url, auto done) {
       http.get(url, [done](Fetched page) { done(page.error ? std::nullopt : std::optional(std::move(page.content))); });
     });

@@ -60,6 +60,11 @@ Layout Ui::build(std::string_view name, const std::function<Node()>& makeRoot, c
   auto description = cache(file);
   auto state = std::make_shared<LayoutState>(*this, file, std::move(description), makeRoot());
   state->build(agent);
+  if (debugSelectors) {
+    for (const auto& [selector, signal] : state->selectors()) {
+      signal->add([name = selector] { base::log("selectors: {}", name); });
+    }
+  }
   std::erase_if(layouts_, [](const auto& known) { return !Layout(known.lock()).alive(); });
   layouts_.push_back(state);
   return Layout(std::move(state));

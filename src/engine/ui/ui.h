@@ -68,6 +68,8 @@ class Ui {
 
   /// Marks the plain nodes of the layouts built from now on with a cross.
   bool showUIData = false;
+  /// Makes every selector of the layouts built from now on log its name when it fires.
+  bool debugSelectors = false;
 
  private:
   Layout build(std::string_view name, const std::function<Node()>& makeRoot, const base::Agent& agent);

@@ -23,8 +23,9 @@ using Callback = std::function<void()>;
 constexpr std::array<std::string_view, protocol::kClubCount> kClubWords = {
     "hawaii", "Old Shanghai Club", "london", "tokyo", "paris", "moscow", "lasvegas"};
 constexpr int kLargeBanner = 8;
-constexpr double kWidestLine = 350;
-constexpr double kWidestPrize = 116;
+constexpr double kNameSize = 26;
+constexpr double kWidestLine = 344;
+constexpr double kWidestPrize = 104;
 constexpr base::Seconds kPatience = 30;
 
 /// A straight stretch of the banner's way, to a height measured down from its resting place.
@@ -54,7 +55,8 @@ class Banner {
     const std::string prize = std::to_string(environment_.configs.club().at(club).prizepool);
 
     newNickname(environment_.ui.engine(), layout_.node(symbol("font_layer{}_name")),
-                environment_.locale.toNickname(challenger));
+                environment_.locale.toNickname(challenger))
+        .fit(kNameSize, kWidestLine);
     layout_.write(symbol("font_layer{}_place"), place, "mid22white").fit(kWidestLine);
     layout_.write(symbol("font_layer{}_prize"), prize, row_.layer == kLargeBanner ? "mid40white" : "mid30white1")
         .fit(kWidestPrize);

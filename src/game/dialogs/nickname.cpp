@@ -7,6 +7,7 @@ namespace rozu {
 namespace {
 
 constexpr double kNativeSize = 16;
+constexpr double kStyledSize = 24;
 
 struct Alignment {
   std::string_view style;
@@ -24,6 +25,12 @@ Alignment alignmentOf(kivo::TextAnchor anchor) {
 void FBNick::setText(const std::string& name) const {
   if (const auto native = presentation<kivo::NativeText>()) native->setText(name);
   styled_.setText(name);
+}
+
+const FBNick& FBNick::fit(double pixels, double widest) const {
+  const double wanted = pixels / (styled_.alive() ? kStyledSize : kNativeSize);
+  setScale(size().width * wanted > widest ? widest / size().width : wanted);
+  return *this;
 }
 
 FBNick newNickname(kivo::Engine& engine, const kivo::Node& parent, const std::string& name, kivo::TextAnchor anchor) {

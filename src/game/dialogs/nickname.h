@@ -16,6 +16,8 @@ class FBNick : public kivo::Node {
   FBNick() = default;
 
   void setText(const std::string& name) const;
+  /// Scales the present name to that many pixels on every OS, or to fewer if it would be wider than `widest`.
+  const FBNick& fit(double pixels, double widest) const;
 
  private:
   friend FBNick newNickname(kivo::Engine&, const kivo::Node&, const std::string&, kivo::TextAnchor);
