@@ -31,11 +31,12 @@ class RateUs {
   void check(Rule rule, std::int64_t amount = 0);
   /// For when a screen has settled: asks, if a moment was noted and the limits allow, and forgets all moments.
   void checkFlag();
+  /// Opens the prompt whatever the limits.
+  void ask(Rule rule);
 
  private:
   [[nodiscard]] bool holds(Rule rule, std::int64_t amount) const;
   [[nodiscard]] bool takeTurnToAsk();
-  void ask(Rule rule);
 
   Client& client_;
   std::set<Rule> flags_;

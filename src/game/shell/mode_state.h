@@ -11,10 +11,12 @@ struct ListPosition {
   std::optional<float> height;  ///< The scroll offset.
 };
 
-/// `modeState`: the list positions remembered for the run.
+/// `modeState`: what the menus remember for the run.
 struct ModeState {
   ListPosition schoolPos;
   ListPosition challengePos;
+  /// Until the player first leaves the lobby for a mode. Nobody is asked to rate a game they have only just opened.
+  bool openPhoneFirst = true;
 };
 
 }  // namespace rozu

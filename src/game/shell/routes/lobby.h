@@ -16,6 +16,18 @@ struct Lobby {
   std::function<void(base::Agent agent, Callback done)> callbackGetGuideSkill;
 };
 
+/// Overlay: the settings. Signing out and replaying the tutorial leave the screen without `onClose`.
+struct Options {
+  static constexpr std::string_view kName = "ui.mode_option";
+  Callback onClose;
+};
+
+/// Overlay: a one-page notice that leads to the community's page.
+struct FirstNews {
+  static constexpr std::string_view kName = "ui.dlg_firstnews";
+  Callback onClose;
+};
+
 /// The first tutorial table.
 struct Tutorial {
   static constexpr std::string_view kName = "ui.mode_ingameguide";
