@@ -9,6 +9,7 @@ Steps::Steps() {
   addInputSteps(*this);
   addScreenSteps(*this);
   addServerSteps(*this);
+  addTableSteps(*this);
 }
 
 void Steps::add(const std::string& usage, std::string meaning, Action action) {

@@ -37,5 +37,6 @@ void addDeviceSteps(Steps& steps);
 void addInputSteps(Steps& steps);
 void addScreenSteps(Steps& steps);
 void addServerSteps(Steps& steps);
+void addTableSteps(Steps& steps);
 
 }  // namespace drive

@@ -21,6 +21,7 @@ class Backdrop;
 class Configurations;
 class Dialogs;
 class FBFace;
+class GameControl;
 class HttpClient;
 class Locale;
 class Network;
@@ -70,6 +71,9 @@ struct Client {
 
   Backdrop& backdrop;
   RateUs& rateUs;
+
+  /// The controls of the table on the screen, if there is one, for tools that play by themselves.
+  const GameControl* liveTable = nullptr;
 };
 
 }  // namespace rozu

@@ -41,10 +41,12 @@ Rozu::Rozu(const TableSetting& setting, LevelTable gamecfg)
       balls_(newBalls(client_.engine, root_, gamecfg_)),
       hands_(client_.engine, agent_, cueBall().node()),
       subline_(client_.engine, root_, agent_),
-      cue_(root_, agent_) {
+      cue_(root_, agent_),
+      cueNumber_(client_.userinfo.current_cue),
+      cuesFetched_{cueNumber_} {
   agent_.onDestroy([root = root_] { root.remove(); });
   if (client_.debugcfg.physics) root_.add<GeometryOverlay>().sendToBack();
-  cue_.setPicture(cuePicture(client_.packs, client_.userinfo.current_cue));
+  refreshCue();
   hideSubline();
 }
 
@@ -105,10 +107,11 @@ void Rozu::setSpin(kivo::Vec2 tech) {
 
 void Rozu::useCue(int number) {
   cueNumber_ = number;
-  cue_.setPicture(cuePicture(client_.packs, number));
-  if (!cuesFetched_.insert(number).second) return;
-  fetchCuePicture(client_.packs, number, agent_.guard([this] { useCue(cueNumber_); }));
+  refreshCue();
+  if (cuesFetched_.insert(number).second) fetchCuePicture(client_.packs, number, agent_.guard([this] { refreshCue(); }));
 }
+
+void Rozu::refreshCue() { cue_.setPicture(cuePicture(client_.packs, cueNumber_)); }
 
 // The table
 

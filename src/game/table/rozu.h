@@ -102,6 +102,8 @@ class Rozu {
   void setSpin(kivo::Vec2 tech);
   /// Gives the cue the picture of cue `number`, now or once that is downloaded.
   void useCue(int number);
+  /// Looks again for the picture of the cue in use, which starts as the player's own.
+  void refreshCue();
 
   [[nodiscard]] const Aim& aim() const { return aim_; }
   [[nodiscard]] Cue& cue() { return cue_; }
@@ -180,7 +182,8 @@ class Rozu {
   HandMarkers hands_;
   Subline subline_;
   Cue cue_;
-  int cueNumber_ = 0;
+  int cueNumber_;
+  /// The screen fetches the player's own, for the slider.
   std::set<int> cuesFetched_;
 
   bool startshoot_ = false;

@@ -33,6 +33,8 @@ struct Tutorial {
   static constexpr std::string_view kName = "ui.mode_ingameguide";
   /// A replay from the settings: it earns nothing.
   bool flag = false;
+  /// Another try after a miss: the aim is not demonstrated again.
+  bool reload = false;
 };
 
 /// Overlay: the tutor speaks.

@@ -23,6 +23,9 @@ class GameControl {
   /// From now on the touches of the layout act on `game`, and the spin dots follow it. Call it once.
   void registerGameControl(Rozu& game);
 
+  /// Null until then.
+  [[nodiscard]] Rozu* game() const { return game_; }
+
   /// Whether this device may aim and shoot. Releasing a shot clears it.
   bool playing = false;
 

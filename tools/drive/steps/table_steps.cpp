@@ -1,0 +1,174 @@
+#include <cmath>
+#include <numbers>
+
+#include <fmt/format.h>
+
+#include "drive/finger.h"
+#include "drive/steps.h"
+#include "game/table/controls/game_control.h"
+#include "game/table/rozu.h"
+
+namespace drive {
+namespace {
+
+using rozu::GameControl;
+using rozu::Rozu;
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+/// Close enough to the cue ball to be on the table wherever that stands.
+constexpr double kAimTapDistance = 40;
+constexpr double kAimDragRadius = 120;
+/// Screen pixels after which a press counts as a drag.
+constexpr double kDragSlack = 30;
+constexpr base::Seconds kPullTime = 0.25;
+constexpr base::Seconds kSettleTime = 0.25;
+
+const GameControl& anyTable(Rig& rig) {
+  rig.waitFor("a table", [&] { return rig.client().liveTable != nullptr; });
+  return *rig.client().liveTable;
+}
+
+const GameControl& awaitTurn(Rig& rig) {
+  rig.waitFor("the player's turn at a table", [&] {
+    const GameControl* table = rig.client().liveTable;
+    return table && table->playing && table->game()->acceptsAim() && table->slider.layer().stage().touchEnabled();
+  });
+  return *rig.client().liveTable;
+}
+
+kivo::Vec2 along(double rotation, double distance) {
+  return {std::cos(rotation) * distance, std::sin(rotation) * distance};
+}
+
+kivo::Vec2 onScreen(const Rozu& game, physics::TablePoint spot) {
+  return game.cueBall().node().parent().localToScreen(rozu::table2kivo(spot));
+}
+
+void aimByTap(Rig& rig, double rotation) {
+  tapAt(rig, awaitTurn(rig).game()->cueBall().node().localToScreen(along(rotation, kAimTapDistance)));
+}
+
+void aimAtPoint(Rig& rig, const Step& step) {
+  const physics::TablePoint from = kivo2table(awaitTurn(rig).game()->cueBall().position());
+  aimByTap(rig, std::atan2(from.y - step.number(1), step.number(0) - from.x));
+}
+
+/// Circles the cue ball with a finger until the cue points that way, slowing down as a player does.
+void aimByDrag(Rig& rig, double rotation) {
+  constexpr double kCloseEnough = 0.001;
+  constexpr double kGain = 0.3;
+  constexpr double kFastestSweep = 0.08;
+  const Rozu& game = *awaitTurn(rig).game();
+  kivo::Input& input = rig.client().host.input();
+  // Starting toward the table's centre keeps the press clear of the buttons and the slider.
+  const kivo::Vec2 inward = kivo::Vec2(rozu::table2kivo({})) - game.cueBall().position();
+  double angle = std::atan2(inward.y, inward.x);
+  input.press(game.cueBall().node().localToScreen(along(angle, kAimDragRadius - 2 * kDragSlack)));
+  rig.waitFor("the cue to come round", [&] {
+    const double left = rozu::shortestTurn(game.aim().rotation(), rotation);
+    angle += std::clamp(left * kGain, -kFastestSweep, kFastestSweep);
+    input.moveTo(game.cueBall().node().localToScreen(along(angle, kAimDragRadius)));
+    return std::abs(left) < kCloseEnough;
+  });
+  input.release();
+  rig.tick();
+}
+
+void setSpin(Rig& rig, kivo::Vec2 tech, const Steps& steps) {
+  const GameControl& table = awaitTurn(rig);
+  steps.perform(rig, {.place = "", .verb = "tap", .text = "btt_mainball", .words = {"btt_mainball"}});
+  if (!table.disc.node().showing()) throw Failure("the spin disc did not open");
+  tapAt(rig, table.disc.node().localToScreen(tech * physics::large_techball_radius));
+  rig.run(kSettleTime);
+}
+
+void pullSlider(Rig& rig, double power) {
+  const rozu::PowerSlider& slider = awaitTurn(rig).slider;
+  rig.waitFor("the power slider", [&] { return slider.layer().showing(); });
+  const kivo::Vec2 grip = slider.layer().stage().worldToScreen(slider.grip());
+  const kivo::Vec2 held = grip + slider.pullDirection() * kDragSlack;
+  rig.client().host.input().press(grip);
+  slide(rig, grip, held, 0);
+  slide(rig, held, held + slider.pullDirection() * (power * physics::pole_control_wide), kPullTime);
+  rig.tick();
+}
+
+void shoot(Rig& rig, double power) {
+  pullSlider(rig, power);
+  rig.client().host.input().release();
+  rig.run(kSettleTime);
+}
+
+void playStroke(Rig& rig, const physics::Stroke& stroke, const Steps& steps) {
+  // Each number of a stroke was rounded, so aim for the middle of what rounds to it.
+  aimByTap(rig, std::atan2(0.5 - stroke.ry, stroke.rx - 0.5));
+  if (stroke.tx != 0 || stroke.ty != 0) setSpin(rig, kivo::Vec2{stroke.tx - 0.5, stroke.ty - 0.5} / physics::ONE, steps);
+  shoot(rig, (stroke.vigor + 0.5) / physics::ONE);
+}
+
+physics::Stroke recordedStroke(Rig& rig, int number) {
+  const auto& strokes = awaitTurn(rig).game()->gamecfg().action;
+  if (number < 1 || number > std::ssize(strokes)) throw Failure(fmt::format("the level has no stroke {}", number));
+  return strokes[static_cast<std::size_t>(number - 1)].stroke();
+}
+
+physics::Stroke bestStroke(Rig& rig) {
+  const Rozu& game = *awaitTurn(rig).game();
+  std::vector<int> targets;
+  for (int ball = 1; ball < physics::kBallCount; ++ball) {
+    if (game.ball(ball).isLive() && game.sight(ball)) targets.push_back(ball);
+  }
+  return physics::asPlayedByComputer(game.table().doAI(targets));
+}
+
+void carryCueBall(Rig& rig, const Step& step) {
+  const Rozu& game = *awaitTurn(rig).game();
+  const kivo::Vec2 from = game.cueBall().node().localToScreen();
+  const kivo::Vec2 lifted = from + kivo::Vec2{0, kDragSlack};
+  rig.client().host.input().press(from);
+  slide(rig, from, lifted, 0);
+  slide(rig, lifted, onScreen(game, {step.number(0), step.number(1)}), kPullTime);
+  rig.client().host.input().release();
+  rig.tick();
+}
+
+void waitForRest(Rig& rig, const Step& /*step*/) {
+  rig.waitFor("the balls to rest", [&] {
+    const GameControl* table = rig.client().liveTable;
+    return table == nullptr || !table->game()->isRolling();
+  });
+}
+
+void expectBall(Rig& rig, const Step& step) {
+  const rozu::Ball& ball = anyTable(rig).game()->ball(step.integer(0));
+  const physics::TablePoint spot = kivo2table(ball.position());
+  const bool holds = step.isNumber(1) ? ball.isLive() && std::hypot(spot.x - step.number(1), spot.y - step.number(2)) <=
+                                                             (step.isNumber(3) ? step.number(3) : 1)
+                                      : ball.isLive() == (step.word(1) == "on");
+  if (!holds) throw Failure(ball.isLive() ? fmt::format("it is at {:.1f} {:.1f}", spot.x, spot.y) : "it is off the table");
+}
+
+}  // namespace
+
+void addTableSteps(Steps& steps) {
+  steps.add("wait-turn", "Waits until the player may aim", [](Rig& rig, const Step&) { awaitTurn(rig); });
+  steps.add("aim DEGREES", "Aims by a tap, counter-clockwise from the direction of the rack",
+            [](Rig& rig, const Step& step) { aimByTap(rig, -step.number(0) * kRadiansPerDegree); });
+  steps.add("aim-at X Y", "Aims by a tap at a point in table pixels", aimAtPoint);
+  steps.add("aim-drag DEGREES", "Aims by circling the cue ball",
+            [](Rig& rig, const Step& step) { aimByDrag(rig, -step.number(0) * kRadiansPerDegree); });
+  steps.add("spin X Y", "Opens the spin disc and taps it, -1 to 1; a positive Y is back spin",
+            [&steps](Rig& rig, const Step& step) { setSpin(rig, {step.number(0), step.number(1)}, steps); });
+  steps.add("place X Y", "Carries the cue ball in hand to a point in table pixels", carryCueBall);
+  steps.add("pull POWER", "Pulls the slider, 0 to 1, and holds it",
+            [](Rig& rig, const Step& step) { pullSlider(rig, step.number(0)); });
+  steps.add("shoot POWER", "Pulls it and lets go", [](Rig& rig, const Step& step) { shoot(rig, step.number(0)); });
+  steps.add("play-recorded N", "Plays the level's Nth recorded stroke",
+            [&steps](Rig& rig, const Step& step) { playStroke(rig, recordedStroke(rig, step.integer(0)), steps); });
+  steps.add("play-best", "Plays the computer's choice among the legal targets",
+            [&steps](Rig& rig, const Step&) { playStroke(rig, bestStroke(rig), steps); });
+  steps.add("wait-rest", "Waits until no ball rolls", waitForRest);
+  steps.add("expect-ball N on|off | N X Y [WITHIN]", "Checks where a ball is, in table pixels", expectBall);
+}
+
+}  // namespace drive
