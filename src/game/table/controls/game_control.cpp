@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/framework/transition.h"
+#include "engine/ui/touch/gestures.h"
 #include "game/client/client.h"
 #include "game/table/rozu.h"
 
@@ -37,21 +38,36 @@ void GameControl::registerGameControl(Rozu& game) {
 }
 
 void GameControl::listenToTable() {
-  // A hold is caught only so that it counts as neither tap nor drag.
   kivo::TouchNode& table = layout_["NA_bt_bg"].touchNode();
-  table.withShape(kivo::hit::ScreenMask{}).catchTap().catchHold().catchDrag();
+  table.withShape(kivo::hit::ScreenMask{}).catchTap().catchDrag();
+  watchForHolds(table);
 
   agent_.listen(table.evTapped, [this](const TouchEvent& touch) {
+    if (held_) return;
     dismiss();
     if (client_.record.isTouchOn() && mayAim()) aimAt(onStage(touch));
   });
   agent_.listen(table.evDragBegin, [this](const TouchEvent& touch) {
     sweep_ = DragSweep(onStage(touch));
-    dismiss();
+    if (!held_) dismiss();
   });
   agent_.listen(table.evDragging, [this](const TouchEvent& touch) {
     const auto step = sweep_.step(onStage(touch), game_->cueBall().position());
-    if (step && mayAim()) game_->dragSubline(*step);
+    if (step && !held_ && mayAim()) game_->dragSubline(*step);
+  });
+}
+
+// A resting finger is neither a tap nor a drag. Catching it as a hold would also take it from the slider and from the
+// cue ball in hand, where a player may well pause before moving.
+void GameControl::watchForHolds(kivo::TouchNode& table) {
+  agent_.listen(table.catchTouch().evTouchDown, [this](const TouchEvent& touch) {
+    held_ = false;
+    restingAt_ = touch.position;
+    pressedAt_ = touch.time;
+  });
+  agent_.listen(table.evTouching, [this](const TouchEvent& touch) {
+    if (restingAt_ && (touch.position - *restingAt_).length() > kivo::kHoldSlack) restingAt_.reset();
+    if (restingAt_ && touch.time - pressedAt_ > kivo::kHoldTime) held_ = true;
   });
 }
 

@@ -43,6 +43,7 @@ class GameControl {
 
  private:
   void listenToTable();
+  void watchForHolds(kivo::TouchNode& table);
   void listenToDisc();
   void listenToSlider();
   [[nodiscard]] bool mayAim() const;
@@ -57,7 +58,10 @@ class GameControl {
   kivo::Layout layout_;
   Rozu* game_ = nullptr;
   DragSweep sweep_{{}};
-  /// In screen pixels.
+  bool held_ = false;
+  base::Seconds pressedAt_ = 0;
+  /// These two are in screen pixels. The first is absent once the finger has strayed.
+  std::optional<kivo::Vec2> restingAt_;
   kivo::Vec2 lastPull_;
 };
 
