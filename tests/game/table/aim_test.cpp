@@ -1,8 +1,9 @@
+#include "game/table/aiming/aim.h"
+
 #include <cmath>
 
 #include <gtest/gtest.h>
 
-#include "game/table/aiming/aim.h"
 #include "game/table/balls/pocketing.h"
 #include "game/table/rules/ball_in_hand.h"
 #include "physics/racks.h"

@@ -102,7 +102,8 @@ void shoot(Rig& rig, double power) {
 void playStroke(Rig& rig, const physics::Stroke& stroke, const Steps& steps) {
   // Each number of a stroke was rounded, so aim for the middle of what rounds to it.
   aimByTap(rig, std::atan2(0.5 - stroke.ry, stroke.rx - 0.5));
-  if (stroke.tx != 0 || stroke.ty != 0) setSpin(rig, kivo::Vec2{stroke.tx - 0.5, stroke.ty - 0.5} / physics::ONE, steps);
+  if (stroke.tx != 0 || stroke.ty != 0)
+    setSpin(rig, kivo::Vec2{stroke.tx - 0.5, stroke.ty - 0.5} / physics::ONE, steps);
   shoot(rig, (stroke.vigor + 0.5) / physics::ONE);
 }
 
@@ -145,7 +146,8 @@ void expectBall(Rig& rig, const Step& step) {
   const bool holds = step.isNumber(1) ? ball.isLive() && std::hypot(spot.x - step.number(1), spot.y - step.number(2)) <=
                                                              (step.isNumber(3) ? step.number(3) : 1)
                                       : ball.isLive() == (step.word(1) == "on");
-  if (!holds) throw Failure(ball.isLive() ? fmt::format("it is at {:.1f} {:.1f}", spot.x, spot.y) : "it is off the table");
+  if (!holds)
+    throw Failure(ball.isLive() ? fmt::format("it is at {:.1f} {:.1f}", spot.x, spot.y) : "it is off the table");
 }
 
 }  // namespace
@@ -158,7 +160,9 @@ void addTableSteps(Steps& steps) {
   steps.add("aim-drag DEGREES", "Aims by circling the cue ball",
             [](Rig& rig, const Step& step) { aimByDrag(rig, -step.number(0) * kRadiansPerDegree); });
   steps.add("spin X Y", "Opens the spin disc and taps it, -1 to 1; a positive Y is back spin",
-            [&steps](Rig& rig, const Step& step) { setSpin(rig, {step.number(0), step.number(1)}, steps); });
+            [&steps](Rig& rig, const Step& step) {
+              setSpin(rig, {step.number(0), step.number(1)}, steps);
+            });
   steps.add("place X Y", "Carries the cue ball in hand to a point in table pixels", carryCueBall);
   steps.add("pull POWER", "Pulls the slider, 0 to 1, and holds it",
             [](Rig& rig, const Step& step) { pullSlider(rig, step.number(0)); });

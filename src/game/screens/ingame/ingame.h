@@ -63,7 +63,8 @@ class Ingame {
   /// long as the frame.
   template <class Game, class... Args>
   Game& newGame(const base::Agent& runsOn, Args&&... args) {
-    Game& game = agent_.make<Game>(TableSetting{client_, runsOn, layout.node("gameStage")}, std::forward<Args>(args)...);
+    Game& game =
+        agent_.make<Game>(TableSetting{client_, runsOn, layout.node("gameStage")}, std::forward<Args>(args)...);
     game_ = &game;
     return game;
   }

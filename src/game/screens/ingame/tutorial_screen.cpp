@@ -36,13 +36,15 @@ constexpr double kFaint = 0.4;
 
 /// The server has added the chalks by the time it answers, so the record follows even if the lobby has gone.
 void claimChalks(Client& client, routes::Callback done) {
-  client.network.guide.setGuideCompleted(kTutorialStep, [&client, done = std::move(done)](const protocol::Reply& reply) {
-    if (!reply.err) {
-      client.analytics.sendEvent("Tutorial", "Get Chalk Bonus");
-      for (int chalk = 1; chalk <= protocol::kChalkKinds; ++chalk) client.userinfo.skill[chalk] += kChalksOfEachKind;
-    }
-    done();
-  });
+  client.network.guide.setGuideCompleted(kTutorialStep,
+                                         [&client, done = std::move(done)](const protocol::Reply& reply) {
+                                           if (!reply.err) {
+                                             client.analytics.sendEvent("Tutorial", "Get Chalk Bonus");
+                                             for (int chalk = 1; chalk <= protocol::kChalkKinds; ++chalk)
+                                               client.userinfo.skill[chalk] += kChalksOfEachKind;
+                                           }
+                                           done();
+                                         });
 }
 
 routes::Lobby lobbyWithReward(Client& client) {
