@@ -67,7 +67,7 @@ void TouchTree::endWith(const base::Agent& agent, TouchNode& node) {
 }
 
 void TouchTree::bringToFront(const Node& stage) {
-  std::ranges::stable_partition(roots_, [&](const auto& root) { return root->node() != stage; });
+  std::stable_partition(roots_.begin(), roots_.end(), [&](const auto& root) { return root->node() != stage; });
 }
 
 TouchNode* TouchTree::find(const Node& node) const {
