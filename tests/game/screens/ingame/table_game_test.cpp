@@ -107,10 +107,10 @@ TEST(TableGame, AScratchedCueBallReturnsAndStaysWhenItsPocketingEnds) {
 }
 
 TEST(TableGame, EndsOnceAndStaysLocked) {
-  TableRig rig(levelOf({0, 50, 0, 180}, 1));
+  TableRig rig(levelOf({0, 120, 0, 180}, 1));
   const auto& heard = recordEvents(rig);
   rig.game.rotationSubline(-std::numbers::pi / 2);
-  rig.game.techBall({0, 60});
+  rig.game.techBall({0, 150});
   rig.game.hit(0.3);
   rig.settle();
   rig.game.lose();
