@@ -26,6 +26,8 @@ constexpr std::array<std::string_view, 3> kTipTexts{
 };
 constexpr std::string_view kMissText = "Oh, You miss it, Please try again";
 
+constexpr double kTipWidth = 520;
+
 constexpr int kTutorialStep = 1;
 constexpr int kChalksOfEachKind = 5;
 
@@ -110,7 +112,7 @@ void TutorialScreen::showTip(Tip tip) {
   const auto number = static_cast<std::size_t>(tip);
   tip_.hide();
   tip_ = frame_.layout.write(fmt::format("new_font{}", number), kTipTexts.at(number - 1), "mid22white");
-  tip_.show();
+  tip_.wrap(kTipWidth).show();
 }
 
 void TutorialScreen::fadeInTip(Tip tip) {

@@ -28,8 +28,8 @@ GameControl::GameControl(Client& client, base::Agent agent, const kivo::Layout& 
 void GameControl::registerGameControl(Rozu& game) {
   game_ = &game;
   client_.liveTable = this;
-  agent_.onDestroy([this] {
-    if (client_.liveTable == this) client_.liveTable = nullptr;
+  agent_.onDestroy([&client = client_, self = this] {
+    if (client.liveTable == self) client.liveTable = nullptr;
   });
   agent_.listen(game.ev.spin, [this](kivo::Vec2 tech) { disc.setDot(tech * physics::large_techball_radius); });
   listenToTable();
