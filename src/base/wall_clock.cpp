@@ -9,10 +9,10 @@ double SystemClock::now() const {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-int SystemClock::utcOffset() const {
-  const std::time_t time = std::time(nullptr);
+int SystemClock::utcOffsetAt(std::int64_t time) const {
+  const auto moment = static_cast<std::time_t>(time);
   std::tm local{};
-  localtime_r(&time, &local);
+  localtime_r(&moment, &local);
   return static_cast<int>(local.tm_gmtoff);
 }
 

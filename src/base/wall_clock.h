@@ -14,6 +14,8 @@ class WallClock {
   [[nodiscard]] virtual double now() const = 0;
   /// Seconds by which local time is ahead of UTC.
   [[nodiscard]] virtual int utcOffset() const = 0;
+  /// The same at another `time`, when daylight saving may have begun or ended.
+  [[nodiscard]] virtual int utcOffsetAt(std::int64_t /*time*/) const { return utcOffset(); }
 
   /// `now`, in whole seconds.
   [[nodiscard]] std::int64_t seconds() const { return static_cast<std::int64_t>(now()); }
@@ -22,7 +24,8 @@ class WallClock {
 class SystemClock final : public WallClock {
  public:
   [[nodiscard]] double now() const override;
-  [[nodiscard]] int utcOffset() const override;
+  [[nodiscard]] int utcOffset() const override { return utcOffsetAt(seconds()); }
+  [[nodiscard]] int utcOffsetAt(std::int64_t time) const override;
 };
 
 /// A clock that moves only when told to.

@@ -78,6 +78,14 @@ void Pushes::listenToChallenges() {
                                    [this](const auto&) { context_.environment.prompts.showChallengeRefused(); });
 }
 
+void Pushes::offerNotifiedChallenge(const std::string& userid, int clubId) {
+  const protocol::FriendGameApply challenge{userid, clubId};
+  offer({.userid = userid,
+         .clubId = clubId,
+         .accept = std::bind_front(&PlayRequests::acceptFriendGame, &play_, challenge),
+         .reject = [] {}});
+}
+
 void Pushes::offer(const Challenge& challenge) {
   if (challenge.userid.empty() || !protocol::isClub(challenge.clubId)) {
     base::log("[net] unusable friend challenge");

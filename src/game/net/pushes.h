@@ -23,6 +23,9 @@ class Pushes {
   /// For each rematch push since the last call, in order, an action that fires its signal again.
   std::vector<std::function<void()>> getReapplyList();
 
+  /// Offers a friend's challenge that came by notification. Turning it down tells nobody.
+  void offerNotifiedChallenge(const std::string& userid, int clubId);
+
   /// The opponent has declined the rematch, or left.
   base::Signal<> onCancelReplay;
   /// The opponent asks for a rematch.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/host/native/confirm_dialog.h"
+#include "engine/host/native/notice.h"
 
 namespace kivo {
 
@@ -20,6 +21,11 @@ void NativeViews::confirm(Question question, std::function<void(bool accepted)> 
     owner.remove();
     if (answer) answer(accepted);
   });
+}
+
+void NativeViews::makeText(std::string text) {
+  std::exchange(noticeAgent_, agent_.child()).remove();
+  showNotice(*this, stage_, noticeAgent_, std::move(text));
 }
 
 double NativeViews::zoom() const { return fitted(kReferenceView, display_.viewSize()).width / kReferenceView.width; }

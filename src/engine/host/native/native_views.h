@@ -35,6 +35,9 @@ class NativeViews {
   /// Opens a dialog that takes all input while the frames go on. Enter accepts and the back key declines.
   void confirm(Question question, std::function<void(bool accepted)> answer);
 
+  /// Shows a short notice near the bottom for a moment, in place of any other. It takes no input.
+  void makeText(std::string text);
+
   /// Until one is set, web views say that the page could not be loaded.
   void setPageFetcher(PageFetcher fetcher) { fetcher_ = std::move(fetcher); }
 
@@ -68,6 +71,7 @@ class NativeViews {
   /// The topmost first.
   std::vector<NativeView*> views_;
   NativeView* touched_ = nullptr;
+  base::Agent noticeAgent_;
 };
 
 }  // namespace kivo
