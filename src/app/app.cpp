@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/network_front_end.h"
+#include "app/service_screens.h"
 #include "engine/framework/engine.h"
 #include "engine/host/files.h"
 #include "engine/ui/ui.h"
@@ -22,6 +23,8 @@
 #include "game/screens/rewards/screens.h"
 #include "game/screens/shop/screens.h"
 #include "game/services/analytics.h"
+#include "game/services/sandbox/sandbox_phone.h"
+#include "game/services/services.h"
 #include "game/shell/configurations.h"
 #include "game/shell/locale.h"
 #include "game/shell/mode_state.h"
@@ -73,7 +76,11 @@ struct App::Parts {
   Network network{host.root(),
                   {options.settings, options.debugcfg, locale, configs, record, host.random(), frontEnd, frontEnd}};
 
-  Analytics analytics{nullptr};
+  sandbox::SandboxPhone phone{host.root(), {ui, host.nativeViews(), files, clock, host.random(), configs, network.user, http}};
+  Analytics analytics{host.os() == kivo::Os::Android ? &phone.gms() : nullptr};
+  ServiceScreens serviceScreens{client};
+  Services services{host.root(),
+                    {host.os(), host.locale(), files, clock, options.debugcfg, configs, network, analytics, phone, serviceScreens}};
 
   DialogEnvironment dialogEnvironment{.ui = ui,
                                       .settings = options.settings,
@@ -85,7 +92,8 @@ struct App::Parts {
                                       .packs = packs,
                                       .userinfo = network.userinfo,
                                       .updateInfoEvent = network.updateInfoEvent,
-                                      .analytics = analytics};
+                                      .analytics = analytics,
+                                      .facebookPicture = std::bind_front(&Services::fetchFacebookPicture, &services)};
   Tips tips{dialogEnvironment};
   Dialogs dialogs{dialogEnvironment, tips};
   FBFace faces{dialogEnvironment};
@@ -114,6 +122,7 @@ struct App::Parts {
                 .network = network,
                 .userinfo = network.userinfo,
                 .analytics = analytics,
+                .services = services,
                 .dialogs = dialogs,
                 .tips = tips,
                 .faces = faces,
@@ -127,8 +136,15 @@ struct App::Parts {
     host.nativeViews().setPageFetcher([this](const std::string& url, auto done) {
       http.get(url, [done](Fetched page) { done(page.error ? std::nullopt : std::optional(std::move(page.content))); });
     });
-    host.root().listen(host.paused, [this] { network.session.pause(); });
-    host.root().listen(host.resumed, [this] { network.session.resume(); });
+    host.root().listen(host.paused, [this] {
+ network.session.pause();
+ services.reminders.pause();
+ });
+    host.root().listen(host.resumed, [this] {
+ services.reminders.init();
+ services.reminders.start();
+ network.session.resume();
+ });
   }
 };
 

@@ -28,6 +28,7 @@ class Network;
 class Packs;
 class RateUs;
 class Record;
+class Services;
 class Sounds;
 class Tips;
 class Updater;
@@ -63,6 +64,7 @@ struct Client {
   UserInfo& userinfo;
 
   Analytics& analytics;
+  Services& services;
 
   Dialogs& dialogs;
   Tips& tips;

@@ -38,6 +38,8 @@ struct Account {
   /// Empty until Facebook is bound.
   std::string facebookId;
   std::string facebookName;
+  /// "City, Country".
+  std::string facebookLocation;
 
   /// Chips, gems and lucky-spin tickets.
   std::int64_t gold = 0;

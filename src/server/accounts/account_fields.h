@@ -18,6 +18,7 @@ inline constexpr AccountField<std::string> kTextFields[] = {
     {"nickname", &Account::nickname},
     {"facebookId", &Account::facebookId},
     {"facebookName", &Account::facebookName},
+    {"facebookLocation", &Account::facebookLocation},
 };
 
 inline constexpr AccountField<std::int64_t> kNumberFields[] = {

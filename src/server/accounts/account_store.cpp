@@ -38,8 +38,12 @@ AccountStore::AccountStore(Database& database) : database_(database) {
   updateSql_ = fmt::format("UPDATE accounts SET {} = ? WHERE id = ?", fmt::join(columns, " = ?, "));
 }
 
-UserId AccountStore::insert() {
-  database_.run("INSERT INTO accounts (id) SELECT coalesce(max(id) + 1, ?) FROM accounts", kFirstUserId);
+UserId AccountStore::insert(std::optional<UserId> reservedId) {
+  if (reservedId) {
+    database_.run("INSERT INTO accounts (id) VALUES (?)", *reservedId);
+  } else {
+    database_.run("INSERT INTO accounts (id) SELECT max(coalesce(max(id), 0) + 1, ?) FROM accounts", kFirstUserId);
+  }
   return database_.lastInsertedId();
 }
 

@@ -15,7 +15,7 @@ class AccountStore {
   explicit AccountStore(Database& database);
 
   /// Makes an empty row and returns its id.
-  UserId insert();
+  UserId insert(std::optional<UserId> reservedId);
   [[nodiscard]] std::optional<Account> load(UserId user);
   /// Writes the row, and the holdings that differ from `before`. Call it inside a transaction.
   void save(const Account& before, const Account& after);

@@ -62,7 +62,7 @@ UserId parseUserId(std::string_view text) {
 Accounts::Accounts(Database& database, const protocol::Configs& configs, const base::WallClock& clock)
     : database_(database), configs_(configs), clock_(clock), store_(database) {}
 
-Account Accounts::create() {
+Account Accounts::create(std::optional<UserId> reservedId) {
   const auto& welcome = configs_.checkin.welcome;
   Account account{.createdAt = timestamp(clock_), .gold = welcome.gold, .rmb = welcome.rmb, .ticket = welcome.ticket};
   for (int chalk = 1; chalk <= protocol::kChalkKinds; ++chalk) account.skill[chalk] = 0;
@@ -73,7 +73,7 @@ Account Accounts::create() {
   account.schoolpack[1] = 1;
 
   database_.transact([&] {
-    account.id = store_.insert();
+    account.id = store_.insert(reservedId);
     account.nickname = fmt::format("*{}", account.id);
     store_.save({.id = account.id}, account);
   });

@@ -22,8 +22,8 @@ class Accounts {
  public:
   Accounts(Database& database, const protocol::Configs& configs, const base::WallClock& clock);
 
-  /// A new guest with the welcome gifts.
-  Account create();
+  /// A new guest with the welcome gifts. The ids below those of players are free for the asking.
+  Account create(std::optional<UserId> reservedId = std::nullopt);
 
   [[nodiscard]] std::optional<Account> find(UserId user);
   /// Refuses with kNoSuchUser.

@@ -21,6 +21,7 @@ protocol::PlayerRecord publicRecord(const Account& account) {
     // Screens prefer the Facebook name to the nickname, so it must give way to one that the player has chosen.
     if (account.nickname.starts_with('*') && !account.facebookName.empty())
       record.facebook->name = account.facebookName;
+    if (!account.facebookLocation.empty()) record.facebook->location = {account.facebookLocation};
   }
   record.level = narrow(account.level);
   record.gold = account.gold;

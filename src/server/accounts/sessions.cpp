@@ -48,6 +48,10 @@ bool Sessions::accepts(UserId user, std::string_view authid) {
   return database_.query("SELECT 1 FROM credentials WHERE hash = ? AND user = ?", hashOf(authid), user).next();
 }
 
+bool Sessions::knows(std::string_view authid) {
+  return database_.query("SELECT 1 FROM credentials WHERE hash = ?", hashOf(authid)).next();
+}
+
 protocol::Login Sessions::login(Caller& caller, const Account& account, std::string authid) {
   std::string sid = newSecret();
   database_.run("REPLACE INTO sessions VALUES (?, ?)", account.id, hashOf(sid));

@@ -22,6 +22,8 @@ class Sessions {
   /// A further `authid` for the account; earlier ones stay good.
   [[nodiscard]] std::string issueCredential(UserId user);
   [[nodiscard]] bool accepts(UserId user, std::string_view authid);
+  /// Whether `authid` is good for any account.
+  [[nodiscard]] bool knows(std::string_view authid);
 
   /// Gives the account a new session on this connection, and kicks it off any other. The reply echoes `authid`.
   protocol::Login login(Caller& caller, const Account& account, std::string authid);

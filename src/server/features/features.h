@@ -16,6 +16,9 @@ struct World;
   FEATURE(Matchmaking)           \
   FEATURE(Rematch)               \
   FEATURE(Moves)                 \
+  FEATURE(Facebook)              \
+  FEATURE(Recharge)              \
+  FEATURE(PushMessages)          \
   /* end of the list */
 
 #define SERVER_DECLARE_FEATURE(name) void install##name(World& world);

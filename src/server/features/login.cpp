@@ -43,6 +43,9 @@ void installLogin(World& world) {
       [&world](Caller& caller, const auto&) { return loginAsNewGuest(world, caller); });
   commands.serveAnybody<protocol::UserRelogin>(
       [&world](Caller& caller, const auto& request) { return relogin(world, caller, request); });
+  commands.serveAnybody<protocol::UserIsLive>([&world](Caller&, const auto& request) {
+    require(world.sessions.knows(request.authid.value_or("")), kBadCredential);
+  });
 }
 
 }  // namespace server

@@ -60,12 +60,15 @@ void FacebookSheets::chooseGuests(const std::string& message, People friends,
   const auto chosen = std::make_shared<People>();
   for (std::size_t i = 0; i < friends.size() && layout.has(numbered("btt_friend", i)); ++i) {
     introduce(sheet, i, "img_friend", *friends[i], kGuestWidth);
-    layout.get<kivo::Switch>(numbered("btt_friend", i)).SETON(true);
+    auto& tick = layout.get<kivo::Switch>(numbered("btt_friend", i));
+    tick.showState(true);
     chosen->push_back(friends[i]);
-    layout.on(numbered("btt_friend", i), [&layout, chosen, person = friends[i]] {
+    const auto toggle = [&layout, chosen, person = friends[i]] {
       if (std::erase(*chosen, person) == 0) chosen->push_back(person);
       layout.get<kivo::Button>("btt_send").setEnabled(!chosen->empty());
-    });
+    };
+    tick.evOn.add(toggle);
+    tick.evOff.add(toggle);
   }
   sheet.closeOn("btt_send", [onChosen, chosen] { onChosen(*chosen); });
 }

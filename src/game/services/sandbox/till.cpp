@@ -30,7 +30,7 @@ constexpr double kLineWidth = 496;
 
 void describe(const Sheet& sheet, const protocol::StoreProduct& product, const protocol::Credited& contents) {
   const PackLook& look = kPackLooks.at(static_cast<std::size_t>(product.kind));
-  const std::string amount = GROUPED(contents.gold + contents.rmb + contents.ticket);
+  const std::string amount = toStringWithFomat(contents.gold + contents.rmb + contents.ticket);
   sheet.layout().show(look.picture);
   sheet.layout().write("txt_product", fmt::format("{} {}", amount, look.goods), "left34white").fit(kProductWidth);
   sheet.layout().write("txt_price", fmt::format("{} {}", product.price, product.currency), "left24yellow");
