@@ -76,11 +76,13 @@ struct App::Parts {
   Network network{host.root(),
                   {options.settings, options.debugcfg, locale, configs, record, host.random(), frontEnd, frontEnd}};
 
-  sandbox::SandboxPhone phone{host.root(), {ui, host.nativeViews(), files, clock, host.random(), configs, network.user, http}};
+  sandbox::SandboxPhone phone{host.root(),
+                              {ui, host.nativeViews(), files, clock, host.random(), configs, network.user, http}};
   Analytics analytics{host.os() == kivo::Os::Android ? &phone.gms() : nullptr};
   ServiceScreens serviceScreens{client};
-  Services services{host.root(),
-                    {host.os(), host.locale(), files, clock, options.debugcfg, configs, network, analytics, phone, serviceScreens}};
+  Services services{
+      host.root(),
+      {host.os(), host.locale(), files, clock, options.debugcfg, configs, network, analytics, phone, serviceScreens}};
 
   DialogEnvironment dialogEnvironment{.ui = ui,
                                       .settings = options.settings,
@@ -137,14 +139,14 @@ struct App::Parts {
       http.get(url, [done](Fetched page) { done(page.error ? std::nullopt : std::optional(std::move(page.content))); });
     });
     host.root().listen(host.paused, [this] {
- network.session.pause();
- services.reminders.pause();
- });
+      network.session.pause();
+      services.reminders.pause();
+    });
     host.root().listen(host.resumed, [this] {
- services.reminders.init();
- services.reminders.start();
- network.session.resume();
- });
+      services.reminders.init();
+      services.reminders.start();
+      network.session.resume();
+    });
   }
 };
 

@@ -11,7 +11,9 @@ constexpr std::size_t kLongestOrder = 128;
 
 }  // namespace
 
-std::string receiptFor(std::string_view sku, std::string_view order) { return fmt::format("sandbox:{}:{}", sku, order); }
+std::string receiptFor(std::string_view sku, std::string_view order) {
+  return fmt::format("sandbox:{}:{}", sku, order);
+}
 
 bool isReceiptFor(std::string_view receipt, std::string_view sku) {
   const std::string prefix = receiptFor(sku, "");

@@ -89,9 +89,8 @@ void FriendList::fetchRanking() {
   installed.clear();
   invite.clear();
   me.rankPoint = nullptr;
-  bridge_.getFriendsList(accountAgent_.guard([this](const graph::FriendsReply& reply) {
-    reply.err ? ranking_.answer(reply.err) : fillRanking(reply.data);
-  }));
+  bridge_.getFriendsList(accountAgent_.guard(
+      [this](const graph::FriendsReply& reply) { reply.err ? ranking_.answer(reply.err) : fillRanking(reply.data); }));
 }
 
 void FriendList::fillRanking(const std::vector<graph::Person>& friends) {

@@ -32,7 +32,8 @@ void installPushMessages(World& world) {
       "CREATE TABLE IF NOT EXISTS push_devices (user INTEGER PRIMARY KEY, token TEXT NOT NULL, locale TEXT NOT NULL)");
 
   Commands& commands = world.commands;
-  commands.serve<protocol::SnsBindGcm>([&world](UserId user, const auto& request) { bindDevice(world, user, request); });
+  commands.serve<protocol::SnsBindGcm>(
+      [&world](UserId user, const auto& request) { bindDevice(world, user, request); });
   commands.serve<protocol::SnsPushRankup>(
       [&world](UserId user, const auto& request) { tell(world, request.userid, user, "has climbed the ranking"); });
   commands.serve<protocol::SnsPushBeyond>(

@@ -12,7 +12,8 @@ FacebookSession::FacebookSession(const Environment& environment, const base::Age
       graph_(graph),
       sheets_(environment, agent),
       journal_(environment, kFacebookLogUri),
-      state_(environment.files.exists(kFacebookTokenUri) ? FacebookState::CreatedTokenLoaded : FacebookState::Created) {}
+      state_(environment.files.exists(kFacebookTokenUri) ? FacebookState::CreatedTokenLoaded : FacebookState::Created) {
+}
 
 std::string FacebookSession::accessToken() const { return me_ != nullptr ? protocol::sandbox::tokenFor(me_->id) : ""; }
 

@@ -19,7 +19,8 @@ inline constexpr std::string_view kApplicationId = "8008";
 /// Facebook's servers: the Graph interface over the people of "res://sandbox/facebook.json", and their pictures.
 class GraphServer final : public Fetcher {
  public:
-  GraphServer(const Environment& environment, base::Agent agent) : environment_(environment), agent_(std::move(agent)) {}
+  GraphServer(const Environment& environment, base::Agent agent)
+      : environment_(environment), agent_(std::move(agent)) {}
 
   /// Read at its first use.
   [[nodiscard]] const protocol::sandbox::Directory& directory();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/framework/director.h"
 #include "engine/framework/engine.h"
 #include "engine/framework/transition.h"
 #include "engine/host/host.h"

@@ -23,7 +23,8 @@ struct PackLook {
 };
 
 /// By PackKind, and by Store.
-constexpr std::array<PackLook, 3> kPackLooks = {{{"img_chip", "Chips"}, {"img_cny", "Gems"}, {"img_ticket", "Tickets"}}};
+constexpr std::array<PackLook, 3> kPackLooks = {
+    {{"img_chip", "Chips"}, {"img_cny", "Gems"}, {"img_ticket", "Tickets"}}};
 constexpr std::array<std::string_view, 3> kStoreNames = {"Google Play", "the App Store", "PayPal"};
 constexpr double kProductWidth = 320;
 constexpr double kLineWidth = 496;
@@ -48,7 +49,9 @@ void Till::sell(const std::string& sku, const std::string& payload, OnSold onSol
   const auto fail = [this, onSold](const char* why) { later([onSold, why] { onSold(why, {}); }); };
   const auto product = protocol::findProduct(sku);
   if (!product) return fail("Item unavailable.");
-  const auto isSame = [&](const Purchase& other) { return other.productId == sku && other.developerPayload == payload; };
+  const auto isSame = [&](const Purchase& other) {
+    return other.productId == sku && other.developerPayload == payload;
+  };
   if (std::ranges::any_of(owned(), isSame)) return fail("Item already owned.");
 
   Sheet& sheet = Sheet::open(environment_.ui, agent_, "store", [onSold] { onSold(kCancelled, {}); });

@@ -28,7 +28,8 @@ void Paypal::launchPurchaseFlow(const protocol::StoreProduct& product, OnPurchas
 void Paypal::verify(PurchaseSlot::Ticket ticket, const protocol::RechargePaypal& payment, base::Seconds nextDelay) {
   network_.recharge.paypal(payment, [this, ticket, payment, nextDelay](const protocol::RechargeReply& reply) {
     if (isSettled(reply)) return slot_.answer(ticket, reply);
-    agent_.setTimeout(nextDelay, [this, ticket, payment, nextDelay] { verify(ticket, payment, delayAfter(nextDelay)); });
+    agent_.setTimeout(nextDelay,
+                      [this, ticket, payment, nextDelay] { verify(ticket, payment, delayAfter(nextDelay)); });
   });
 }
 
