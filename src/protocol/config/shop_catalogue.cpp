@@ -15,6 +15,11 @@ const Goods* ShopCatalogue::find(GoodsId id) const {
   return nullptr;
 }
 
+int ShopCatalogue::lessonOf(GoodsId id) const {
+  const auto found = std::ranges::find_if(video, [id](const auto& entry) { return entry.second.id == id; });
+  return found == video.end() ? 0 : found->first;
+}
+
 std::int64_t ShopCatalogue::gemsFor(std::int64_t chips) const {
   return chips <= 0 ? 0 : (chips + buy.num - 1) / buy.num;
 }

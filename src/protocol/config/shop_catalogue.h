@@ -52,6 +52,9 @@ struct ShopCatalogue {
   /// What "shop.buy" sells under `id`, or null: never a store pack, nor the exchange.
   [[nodiscard]] const Goods* find(GoodsId id) const;
 
+  /// The lesson whose video is sold under `id`, or 0.
+  [[nodiscard]] int lessonOf(GoodsId id) const;
+
   /// The fewest gems whose exchange brings at least `chips`.
   [[nodiscard]] std::int64_t gemsFor(std::int64_t chips) const;
 };

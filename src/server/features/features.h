@@ -13,6 +13,7 @@ struct World;
   FEATURE(FreeChips)             \
   FEATURE(Checkin)               \
   FEATURE(School)                \
+  FEATURE(Shop)                  \
   FEATURE(Matchmaking)           \
   FEATURE(Rematch)               \
   FEATURE(Moves)                 \
