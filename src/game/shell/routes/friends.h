@@ -13,6 +13,17 @@ struct Friends {
   bool showFacebookLogin = false;
 };
 
+/// Overlay: picks the club of a challenge. Lock the opener, its scrolling included, until `clean`.
+struct ClubPicker {
+  static constexpr std::string_view kName = "ui.mode_friendplayClub";
+  /// The friend who is to be challenged.
+  protocol::PlayerRecord player;
+  /// At most once: the club, 1 to 7, that is open to the player and whose stake the player holds.
+  Handler<int> confirm;
+  /// Once, when the overlay has slid away, whether or not a club was chosen.
+  Callback clean;
+};
+
 /// Overlay: one player's statistics.
 struct PlayerCard {
   static constexpr std::string_view kName = "ui.mode_personalinfo";
