@@ -6,6 +6,7 @@
 
 #include "base/disk.h"
 #include "drive/scenario.h"
+#include "server/world.h"
 
 namespace drive {
 
@@ -47,6 +48,7 @@ server::Servers& Rig::servers() {
 void Rig::startServers() {
   servers_.emplace(serverOptions_, clock_, options_.seed);
   serverOptions_.ports = servers_->ports();
+  servers_->world().commands.received.add([this](std::string_view command) { requests.emplace_back(command); });
 }
 
 void Rig::tick() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app/installation.h"
@@ -68,6 +69,8 @@ class Rig {
   std::filesystem::path saveShot(const std::string& name);
 
   base::Seconds patience = kDefaultPatience;
+  /// The commands that the game server has been sent, in order.
+  std::vector<std::string> requests;
   /// After every frame, for checks that must hold all the time.
   base::Signal<> ticked;
 

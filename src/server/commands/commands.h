@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "base/signal.h"
 #include "protocol/frame.h"
 #include "server/commands/caller.h"
 #include "server/commands/pending_reply.h"
@@ -44,6 +45,9 @@ class Commands {
   }
 
   void dispatch(Caller& caller, const protocol::Message& request) const;
+
+  /// The command of every request, just before it is served.
+  base::Signal<std::string_view> received;
 
  private:
   using Route = std::function<void(Caller&, protocol::JsonView, PendingReply&)>;

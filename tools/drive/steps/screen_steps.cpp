@@ -64,8 +64,10 @@ void addScreenSteps(Steps& steps) {
   addObservation(steps, "sound", "NAME", "this sound has played", hasSounded);
   addObservation(steps, "music", "NAME", "this music is playing", isPlayingMusic);
   addObservation(steps, "link", "START", "such an address has been opened", hasOpenedLink);
-  steps.add("forget", "Forgets the sounds and links so far",
-            [](Rig& rig, const Step&) { rig.client().host.recording() = {}; });
+  steps.add("forget", "Forgets the sounds, links and requests so far", [](Rig& rig, const Step&) {
+    rig.client().host.recording() = {};
+    rig.requests.clear();
+  });
 
   steps.add("open NAME", "Goes straight to a screen, or opens an overlay, by its dotted name", open);
   steps.add("shot FILE.png", "Saves a picture", [](Rig& rig, const Step& step) { rig.saveShot(step.text); });

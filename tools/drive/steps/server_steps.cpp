@@ -92,6 +92,20 @@ void expectSameBalances(Rig& rig, const Step& /*step*/) {
   }
 }
 
+void expectRequestOrder(Rig& rig, const Step& step) {
+  auto next = rig.requests.begin();
+  for (const std::string& command : step.words) {
+    next = std::find(next, rig.requests.end(), command);
+    if (next == rig.requests.end()) throw Failure(fmt::format("they were {}", fmt::join(rig.requests, " ")));
+    ++next;
+  }
+}
+
+void expectRequestCount(Rig& rig, const Step& step) {
+  const auto count = std::ranges::count(rig.requests, step.word(0));
+  if (count != step.integer(1)) throw Failure(fmt::format("it was sent {} times", count));
+}
+
 void refresh(Rig& rig, const Step& /*step*/) {
   const auto answered = std::make_shared<bool>(false);
   rig.client().network.user.get_info([answered](const protocol::Reply&) { *answered = true; }, true);
@@ -112,6 +126,8 @@ void addServerSteps(Steps& steps) {
             [](Rig& rig, const Step& step) { expectAmount(serverRecord(rig), step); });
   steps.add("expect-balances", "Game and server agree on chips, gems, tickets, energy and chalks", expectSameBalances);
 
+  steps.add("expect-requests COMMAND...", "The server was sent these in this order, perhaps among others", expectRequestOrder);
+  steps.add("expect-sent COMMAND N", "The server was sent this N times", expectRequestCount);
   steps.add("cut-links", "Drops every connection to the game server",
             [](Rig& rig, const Step&) { rig.servers().dropConnections(); });
   steps.add("stop-servers", "", [](Rig& rig, const Step&) { rig.stopServers(); });
