@@ -34,7 +34,8 @@ class RateUsTest : public testing::Test {
 
   base::TempDir folder;
   drive::Steps steps;
-  drive::Rig rig{{.installation = {support::buildDir() / "res", support::buildDir() / "content"}, .dataDir = folder.path()}};
+  drive::Rig rig{
+      {.installation = {support::buildDir() / "res", support::buildDir() / "content"}, .dataDir = folder.path()}};
 };
 
 TEST_F(RateUsTest, AsksThreeTimesADayTenMinutesApartUntilItGetsAFinalAnswer) {

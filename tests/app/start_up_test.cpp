@@ -35,7 +35,8 @@ class StartUpTest : public testing::Test {
   }
 
   base::TempDir folder;
-  drive::Rig rig{{.installation = {support::buildDir() / "res", support::buildDir() / "content"}, .dataDir = folder.path()}};
+  drive::Rig rig{
+      {.installation = {support::buildDir() / "res", support::buildDir() / "content"}, .dataDir = folder.path()}};
 };
 
 TEST_F(StartUpTest, ANewlyPublishedPictureIsDrawnFromTheNextStart) {

@@ -20,7 +20,7 @@ TEST(NoticeBoard, ReportsEachNewerNoticeOnceButNotTheFirst) {
     const char* offered;
     bool isNew;
   };
-  const std::vector<Check> checks = {{"9\n", false}, {"9\n", false}, {"10\n", true}, {"10\n", false},
+  const std::vector<Check> checks = {{"9\n", false}, {"9\n", false},   {"10\n", true}, {"10\n", false},
                                      {"9\n", false}, {nullptr, false}, {"b", true},    {"a", false}};
   for (const Check& check : checks) {
     content.down = check.offered == nullptr;

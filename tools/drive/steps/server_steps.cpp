@@ -126,7 +126,8 @@ void addServerSteps(Steps& steps) {
             [](Rig& rig, const Step& step) { expectAmount(serverRecord(rig), step); });
   steps.add("expect-balances", "Game and server agree on chips, gems, tickets, energy and chalks", expectSameBalances);
 
-  steps.add("expect-requests COMMAND...", "The server was sent these in this order, perhaps among others", expectRequestOrder);
+  steps.add("expect-requests COMMAND...", "The server was sent these in this order, perhaps among others",
+            expectRequestOrder);
   steps.add("expect-sent COMMAND N", "The server was sent this N times", expectRequestCount);
   steps.add("cut-links", "Drops every connection to the game server",
             [](Rig& rig, const Step&) { rig.servers().dropConnections(); });
