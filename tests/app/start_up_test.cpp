@@ -13,7 +13,7 @@ class StartUpTest : public testing::Test {
   /// Serves a content tree in which only `path` is newer than the package.
   void publish(const std::string& path, const std::string& bytes) {
     RevisionIndex index = parseIndex(base::readFile(support::buildDir() / "res/ruvedirido.idx").value()).value();
-    const Revision revision = std::ranges::max(index, {}, &RevisionIndex::value_type::second).second + 1;
+    const auto revision = static_cast<Revision>(base::SystemClock().seconds() + 1);
     index[path] = revision;
 
     const std::filesystem::path tree = folder.path() / "content";
