@@ -3,6 +3,7 @@
 #include "engine/framework/engine.h"
 #include "engine/framework/resource_filter.h"
 #include "game/client/client.h"
+#include "game/services/services.h"
 #include "game/dialogs/dialogs.h"
 #include "game/dialogs/news_dialog.h"
 #include "game/net/network.h"
@@ -12,6 +13,7 @@
 #include "game/shell/record.h"
 #include "game/shell/routes/lobby.h"
 #include "game/shell/routes/rewards.h"
+#include "game/shell/settings.h"
 #include "game/shell/sounds.h"
 #include "game/update/http_client.h"
 #include "game/update/notice_board.h"
@@ -61,7 +63,14 @@ void LocaleScreen::get_info() {
   }));
 }
 
-void LocaleScreen::wakeServices(const Done& done) { done(); }
+void LocaleScreen::wakeServices(const Done& done) {
+  Services& services = client_.services;
+  if (client_.settings.payment.google) services.billing.querying();
+  if (client_.settings.payment.appstore) services.billing.querying();
+  services.gcm.registerDevice();
+  services.reminders.init();
+  done();
+}
 
 void LocaleScreen::fetchRecord(const Done& done) {
   client_.network.user.get_info([done](const protocol::Reply& reply) { done(textOf(reply.err)); }, true);
@@ -71,7 +80,9 @@ void LocaleScreen::fetchLessons(const Done& done) {
   client_.network.school.get_list([done](const protocol::Reply&) { done(); });
 }
 
-void LocaleScreen::fetchFriends(const Done& done) { done(); }
+void LocaleScreen::fetchFriends(const Done& done) {
+  client_.services.friendList.updateTrevloFriendList([done](const std::optional<protocol::Error>& error) { done(textOf(error)); });
+}
 
 void LocaleScreen::showNewNotice(const Done& done) {
   checkNoticeBoard(client_.http, client_.engine.files(), client_.settings, agent_.guard([this, done](bool isNew) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui.h"
 #include "game/client/client.h"
+#include "game/services/services.h"
 #include "game/dialogs/dialogs.h"
 #include "game/screens/boot/boot.h"
 #include "game/screens/boot/sign_in.h"
@@ -25,21 +26,20 @@ RelinkScreen::RelinkScreen(Boot& boot, base::Agent agent, routes::Relink /*route
 
 void RelinkScreen::withPartnerId() {
   layout_.stage().lock();
-  const auto answered = agent_.guard([this](const std::optional<std::string>& token) {
+  client_.services.velmsdk.login(agent_.guard([this](const std::optional<std::string>& token) {
     if (!token) return layout_.stage().unlock();
     VelmLogin(*token, conclusion());
-  });
-  answered(std::nullopt);
+  }));
 }
 
 void RelinkScreen::withFacebook() {
   layout_.stage().lock();
   client_.analytics.sendEvent("Account Information", "Touch Facebook Button");
-  const auto answered = agent_.guard([this](const std::optional<std::string>& token) {
-    if (token) return FBLogin(client_, token, conclusion());
+  client_.services.facebook.login(agent_.guard([this](const std::string& token) {
+    if (!token.empty()) return client_.services.facebook.FBLogin(token, conclusion());
+    client_.services.facebook.makeTestText("TODO:<提示> 没有token！");
     layout_.stage().unlock();
-  });
-  answered(std::nullopt);
+  }));
 }
 
 void RelinkScreen::asGuest() {

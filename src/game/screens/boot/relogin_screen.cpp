@@ -1,6 +1,7 @@
 #include "game/screens/boot/relogin_screen.h"
 
 #include "game/client/client.h"
+#include "game/services/services.h"
 #include "game/dialogs/dialogs.h"
 #include "game/screens/boot/boot.h"
 #include "game/screens/boot/sign_in.h"
@@ -11,16 +12,15 @@ namespace rozu {
 ReloginScreen::ReloginScreen(Boot& boot, base::Agent agent, routes::Relogin /*route*/)
     : boot_(boot), client_(boot.client), agent_(std::move(agent)) {
   boot_.overlay.showConnecting();
-  const auto restored = agent_.guard([this](const std::optional<std::string>& token) {
-    if (token) {
-      FBLogin(client_, token, conclusion());
+  client_.services.facebook.restore(agent_.guard([this](const std::string& token) {
+    if (!token.empty()) {
+      client_.services.facebook.FBLogin(token, conclusion());
     } else if (client_.record.getGuestAuth()) {
       resumeGuest();
     } else {
       offerChoice();
     }
-  });
-  restored(std::nullopt);
+  }));
 }
 
 void ReloginScreen::resumeGuest() {
@@ -31,7 +31,7 @@ void ReloginScreen::resumeGuest() {
 }
 
 void ReloginScreen::offerFacebookToGuest() {
-  const auto bind = [this] { conclude(false); };
+  const auto bind = [this] { client_.services.facebook.bindFB(conclusion()); };
   const auto stayGuest = [this] {
     reportGuestLogin(client_);
     conclude(true);
@@ -40,7 +40,10 @@ void ReloginScreen::offerFacebookToGuest() {
 }
 
 void ReloginScreen::offerChoice() {
-  const auto withFacebook = [this] { FBLogin(client_, std::nullopt, conclusion()); };
+  const auto withFacebook = [this] {
+    Facebook& facebook = client_.services.facebook;
+    facebook.login(agent_.guard([this, &facebook](const std::string& token) { facebook.FBLogin(token, conclusion()); }));
+  };
   const auto asGuest = [this] { guest(client_, conclusion()); };
   client_.dialogs.open({.id = DialogId::FacebookOffer, .ok = withFacebook, .cancel = asGuest});
 }

@@ -5,11 +5,6 @@
 #include "game/services/analytics.h"
 
 namespace rozu {
-namespace {
-
-constexpr int kNoToken = 1;
-
-}  // namespace
 
 void guest(Client& client, OnDone done) {
   client.network.user.guest([&client, done = std::move(done)](const protocol::LoginReply& reply) {
@@ -21,14 +16,6 @@ void guest(Client& client, OnDone done) {
 void relogin(Client& client, OnDone done) {
   client.network.session.relogin(true,
                                  [done = std::move(done)](const protocol::LoginReply& reply) { done(reply.err); });
-}
-
-void FBLogin(Client& client, const std::optional<std::string>& token, OnDone done) {
-  if (!token || token->empty()) return done(kNoToken);
-  client.network.user.FBLogin(*token, [&client, done = std::move(done)](const protocol::LoginReply& reply) {
-    if (!reply.err) client.analytics.sendEvent("Account Information", "Facebook Login Success");
-    done(reply.err);
-  });
 }
 
 void VelmLogin(const std::string& /*token*/, const OnDone& done) { done("unsupported"); }
