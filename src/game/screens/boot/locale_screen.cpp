@@ -3,12 +3,12 @@
 #include "engine/framework/engine.h"
 #include "engine/framework/resource_filter.h"
 #include "game/client/client.h"
-#include "game/services/services.h"
 #include "game/dialogs/dialogs.h"
 #include "game/dialogs/news_dialog.h"
 #include "game/net/network.h"
 #include "game/screens/boot/boot.h"
 #include "game/services/analytics.h"
+#include "game/services/services.h"
 #include "game/shell/locale.h"
 #include "game/shell/record.h"
 #include "game/shell/routes/lobby.h"
@@ -81,7 +81,8 @@ void LocaleScreen::fetchLessons(const Done& done) {
 }
 
 void LocaleScreen::fetchFriends(const Done& done) {
-  client_.services.friendList.updateTrevloFriendList([done](const std::optional<protocol::Error>& error) { done(textOf(error)); });
+  client_.services.friendList.updateTrevloFriendList(
+      [done](const std::optional<protocol::Error>& error) { done(textOf(error)); });
 }
 
 void LocaleScreen::showNewNotice(const Done& done) {

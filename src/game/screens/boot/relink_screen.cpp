@@ -2,11 +2,11 @@
 
 #include "engine/ui/ui.h"
 #include "game/client/client.h"
-#include "game/services/services.h"
 #include "game/dialogs/dialogs.h"
 #include "game/screens/boot/boot.h"
 #include "game/screens/boot/sign_in.h"
 #include "game/services/analytics.h"
+#include "game/services/services.h"
 #include "game/shell/record.h"
 
 namespace rozu {

@@ -1,10 +1,10 @@
 #include "game/screens/boot/relogin_screen.h"
 
 #include "game/client/client.h"
-#include "game/services/services.h"
 #include "game/dialogs/dialogs.h"
 #include "game/screens/boot/boot.h"
 #include "game/screens/boot/sign_in.h"
+#include "game/services/services.h"
 #include "game/shell/record.h"
 
 namespace rozu {
@@ -42,7 +42,8 @@ void ReloginScreen::offerFacebookToGuest() {
 void ReloginScreen::offerChoice() {
   const auto withFacebook = [this] {
     Facebook& facebook = client_.services.facebook;
-    facebook.login(agent_.guard([this, &facebook](const std::string& token) { facebook.FBLogin(token, conclusion()); }));
+    facebook.login(
+        agent_.guard([this, &facebook](const std::string& token) { facebook.FBLogin(token, conclusion()); }));
   };
   const auto asGuest = [this] { guest(client_, conclusion()); };
   client_.dialogs.open({.id = DialogId::FacebookOffer, .ok = withFacebook, .cancel = asGuest});
