@@ -9,6 +9,7 @@ Steps::Steps() {
   addInputSteps(*this);
   addScreenSteps(*this);
   addServerSteps(*this);
+  addPopupSteps(*this);
   addTableSteps(*this);
 }
 

@@ -35,6 +35,7 @@ class Steps {
 
 void addDeviceSteps(Steps& steps);
 void addInputSteps(Steps& steps);
+void addPopupSteps(Steps& steps);
 void addScreenSteps(Steps& steps);
 void addServerSteps(Steps& steps);
 void addTableSteps(Steps& steps);

@@ -26,6 +26,7 @@ constexpr double kSlideHeight = 100;
 
 constexpr kivo::Box kExpWindow{-50, -50, 200, 200};
 constexpr double kExpTravel = 100;
+constexpr double kNicknameSize = 20;
 constexpr double kNicknameRoom = 220;
 constexpr double kBalanceRoom = 112;
 
@@ -124,8 +125,8 @@ void TopBar::showNickname() {
   } else {
     nickname_ = newNickname(client_.engine, holder, name, kivo::TextAnchor::Left);
   }
-  const double width = nickname_.size().width * nickname_.scale().x;
-  holder.show().setScale(width > kNicknameRoom ? kNicknameRoom / width : 1);
+  nickname_.fit(kNicknameSize, kNicknameRoom);
+  holder.show();
 }
 
 void TopBar::countUp(std::string_view text, std::int64_t& shown, std::int64_t balance) const {

@@ -37,6 +37,14 @@ void bindSpeed(const kivo::Layout& layout, Record& record) {
 
 }  // namespace
 
+void bindSharedSettings(const kivo::Layout& layout, Record& record, Sounds& sounds) {
+  bindSwitch(layout.get<kivo::Switch>("bt_music"), record.isMusicOn(), [&sounds](bool on) { sounds.setMusicOn(on); });
+  bindSwitch(layout.get<kivo::Switch>("bt_sound"), record.isSoundOn(), [&sounds](bool on) { sounds.setSoundOn(on); });
+  bindSwitch(layout.get<kivo::Switch>("bt_shake"), record.isTouchOn(),
+             [&record](bool on) { record.setTouchPoint(on); });
+  bindSpeed(layout, record);
+}
+
 void fillSettingsPage(const kivo::Layout& layout, Record& record, Sounds& sounds, Tips& tips) {
   layout.write("img_setting", "SETTING", "mid");
   layout.write("txt_music", "Music", "left");
@@ -44,13 +52,10 @@ void fillSettingsPage(const kivo::Layout& layout, Record& record, Sounds& sounds
   layout.write("txt_control", "Control", "left");
   layout.write("txt_shake", "Positioning", "left");
 
-  bindSwitch(layout.get<kivo::Switch>("bt_music"), record.isMusicOn(), [&sounds](bool on) { sounds.setMusicOn(on); });
-  bindSwitch(layout.get<kivo::Switch>("bt_sound"), record.isSoundOn(), [&sounds](bool on) { sounds.setSoundOn(on); });
-  bindSwitch(layout.get<kivo::Switch>("bt_shake"), record.isTouchOn(), [&record, &tips](bool on) {
-    tips.show(on ? TipId::CurrentlyEnabled : TipId::CurrentlyDisabled);
-    record.setTouchPoint(on);
-  });
-  bindSpeed(layout, record);
+  bindSharedSettings(layout, record, sounds);
+  auto& tapToAim = layout.get<kivo::Switch>("bt_shake");
+  tapToAim.evOn.add([&tips] { tips.show(TipId::CurrentlyEnabled); });
+  tapToAim.evOff.add([&tips] { tips.show(TipId::CurrentlyDisabled); });
 }
 
 }  // namespace rozu

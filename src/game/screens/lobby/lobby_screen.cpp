@@ -13,6 +13,7 @@
 #include "game/net/network.h"
 #include "game/screens/lobby/developer_keys.h"
 #include "game/services/analytics.h"
+#include "game/services/services.h"
 #include "game/shell/mode_state.h"
 #include "game/shell/routes/clubs.h"
 #include "game/shell/routes/endless.h"
@@ -111,6 +112,7 @@ void LobbyScreen::insAfter() {
     offerFirstSpin();
   } else {
     view_.showTicketBubble();
+    client_.services.reminders.start();
     unlockCCB();
   }
 }
@@ -261,7 +263,7 @@ void LobbyScreen::writeFeedback() {
 void LobbyScreen::bindFacebook() {
   lockCCB();
   client_.analytics.sendEvent("Facebook", "Touch Select FB Connect Button");
-  unlockCCB();
+  client_.services.facebook.bindFB([unlock = unlocker()](const auto& /*error*/) { unlock(); });
 }
 
 void LobbyScreen::openFirstPurchase() {
