@@ -10,6 +10,7 @@ Steps::Steps() {
   addScreenSteps(*this);
   addServerSteps(*this);
   addPopupSteps(*this);
+  addSandboxSteps(*this);
   addTableSteps(*this);
 }
 
@@ -25,5 +26,18 @@ void Steps::check(const std::vector<Step>& scenario) const {
 }
 
 void Steps::perform(Rig& rig, const Step& step) const { actions_.at(step.verb)(rig, step); }
+
+void addObservation(Steps& steps, const std::string& noun, const std::string& argument, const std::string& meaning,
+                    const Condition& holds) {
+  for (const bool wanted : {true, false}) {
+    const std::string name = wanted ? noun : "no-" + noun;
+    const auto isAsWanted = [holds, wanted](Rig& rig, const Step& step) { return holds(rig.client(), step) == wanted; };
+    steps.add(fmt::format("wait-{} {}", name, argument), wanted ? "Until " + meaning : "",
+              [=](Rig& rig, const Step& step) { rig.waitFor("that", [&] { return isAsWanted(rig, step); }); });
+    steps.add(fmt::format("expect-{} {}", name, argument), "", [=](Rig& rig, const Step& step) {
+      if (!isAsWanted(rig, step)) throw Failure("that is not so");
+    });
+  }
+}
 
 }  // namespace drive

@@ -33,9 +33,16 @@ class Steps {
   std::string help_;
 };
 
+using Condition = std::function<bool(rozu::Client& client, const Step& step)>;
+
+/// The four verbs of one thing that a player can see: wait-NOUN, wait-no-NOUN, expect-NOUN and expect-no-NOUN.
+void addObservation(Steps& steps, const std::string& noun, const std::string& argument, const std::string& meaning,
+                    const Condition& holds);
+
 void addDeviceSteps(Steps& steps);
 void addInputSteps(Steps& steps);
 void addPopupSteps(Steps& steps);
+void addSandboxSteps(Steps& steps);
 void addScreenSteps(Steps& steps);
 void addServerSteps(Steps& steps);
 void addTableSteps(Steps& steps);

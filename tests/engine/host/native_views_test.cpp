@@ -46,6 +46,17 @@ class NativeViewsTest : public HostTest {
   std::vector<std::string> heard;
 };
 
+TEST_F(NativeViewsTest, ANoticeGivesWayToTheNextLetsTouchesThroughAndFades) {
+  views.makeText("first");
+  views.makeText("second");
+  host.scheduler().run(1);
+  ASSERT_EQ(host.visibleTexts().size(), 1);
+  drag(placeOf("second"), placeOf("second"));
+  EXPECT_THAT(heard, Contains("up"));
+  host.scheduler().run(2);
+  EXPECT_THAT(host.visibleTexts(), IsEmpty());
+}
+
 TEST_F(NativeViewsTest, ADialogTakesAllInputAndMayBeReopenedByItsAnswer) {
   ask();
   const TextField later(views, {0, 0, 960, 640});

@@ -9,22 +9,6 @@
 namespace drive {
 namespace {
 
-using Condition = std::function<bool(rozu::Client& client, const Step& step)>;
-
-/// The four verbs of one thing that a player can see: wait-NOUN, wait-no-NOUN, expect-NOUN and expect-no-NOUN.
-void addObservation(Steps& steps, const std::string& noun, const std::string& argument, const std::string& meaning,
-                    const Condition& holds) {
-  for (const bool wanted : {true, false}) {
-    const std::string name = wanted ? noun : "no-" + noun;
-    const auto isAsWanted = [holds, wanted](Rig& rig, const Step& step) { return holds(rig.client(), step) == wanted; };
-    steps.add(fmt::format("wait-{} {}", name, argument), wanted ? "Until " + meaning : "",
-              [=](Rig& rig, const Step& step) { rig.waitFor("that", [&] { return isAsWanted(rig, step); }); });
-    steps.add(fmt::format("expect-{} {}", name, argument), "", [=](Rig& rig, const Step& step) {
-      if (!isAsWanted(rig, step)) throw Failure("that is not so");
-    });
-  }
-}
-
 bool isShowing(rozu::Client& client, const Step& step) {
   const auto widgets = kivo::liveSymbols(client.ui, step.text);
   return !widgets.empty() && widgets.front()->node().showing();
