@@ -32,7 +32,7 @@ void FacebookSession::openForRead() {
 
 void FacebookSession::openActiveSession() {
   me_ = nullptr;
-  change(FacebookState::Opening);
+  state_ = FacebookState::Opening;
   sheets_.chooseProfile(graph_.directory().profiles, [this](const Person* profile) { finishOpening(profile); });
 }
 

@@ -25,6 +25,7 @@ class FacebookSession final : public FacebookSdk {
   void sendInvite(const std::string& text) override;
 
  private:
+  /// Only the states that end an attempt are announced: the dialog itself shows that one is under way.
   void change(FacebookState state);
   void finishOpening(const Person* profile);
 
