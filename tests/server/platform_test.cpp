@@ -47,7 +47,8 @@ TEST(WithoutSandbox, ReceiptsAndTokensAreRefusedAndThereAreNoStockFriends) {
   ScriptedClient& client = servers.player();
   const auto receipt = [](const char* sku) { return receiptFor(sku, "1"); };
   EXPECT_EQ(client.errOf(playPurchase("google.chip.2", receipt("google.chip.2"))), kBadCredential);
-  EXPECT_EQ(client.errOf(RechargeGoogle{.productId = "appstore.chip.2", .receipt = receipt("appstore.chip.2")}), kBadCredential);
+  EXPECT_EQ(client.errOf(RechargeGoogle{.productId = "appstore.chip.2", .receipt = receipt("appstore.chip.2")}),
+            kBadCredential);
   EXPECT_EQ(client.errOf(RechargePaypal{client.login.uid, "paypal.chip.2", receipt("paypal.chip.2")}), kBadCredential);
   EXPECT_EQ(client.errOf(UserBindFB{tokenFor("101")}), kBadCredential);
   EXPECT_EQ(client.errOf(UserLoginFB{tokenFor("101")}), kBadCredential);

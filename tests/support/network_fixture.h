@@ -13,9 +13,9 @@
 #include "game/shell/locale.h"
 #include "game/shell/record.h"
 #include "game/shell/settings.h"
-#include "scripted_peer.h"
 #include "support/device_storage.h"
 #include "support/paths.h"
+#include "support/scripted_peer.h"
 
 namespace rozu {
 

@@ -1,7 +1,7 @@
 #include <array>
 
-#include "network_fixture.h"
 #include "server/servers.h"
+#include "support/network_fixture.h"
 
 namespace rozu {
 namespace {

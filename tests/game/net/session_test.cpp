@@ -1,4 +1,4 @@
-#include "network_fixture.h"
+#include "support/network_fixture.h"
 
 namespace rozu {
 namespace {

@@ -16,9 +16,8 @@ struct FacebookTest : ServicesTest {
     settle();
   }
   void download(const std::string& address) {
-    services->pictures.download(address, [this](const auto& err, const std::string& name) {
-      heard.push_back(err ? *err : name);
-    });
+    services->pictures.download(
+        address, [this](const auto& err, const std::string& name) { heard.push_back(err ? *err : name); });
   }
 
   FakeFacebook& sdk = phone.session;

@@ -30,7 +30,8 @@ struct SpringClock final : base::WallClock {
 
 TEST_F(RemindersTest, TicketRemindersFallOnLocalNoonAndEvening) {
   const auto expectHours = [this](const base::WallClock& local, std::int64_t first, std::int64_t second) {
-    const ServiceEnvironment environment{kivo::Os::Android, "", files, local, debugcfg, configs, network, analytics, phone, *this};
+    const ServiceEnvironment environment{kivo::Os::Android, "",      files,     local, debugcfg,
+                                         configs,           network, analytics, phone, *this};
     Reminders(environment, services->gcm).ticketTip();
     EXPECT_THAT(takeAlarms(), ElementsAre(fmt::format("20001 {}", first * kHour * 1000),
                                           fmt::format("20002 {}", second * kHour * 1000)))
@@ -60,11 +61,11 @@ TEST_F(RemindersTest, DayRemindersComeWithInitAndEnergyWithPause) {
 
 TEST_F(RemindersTest, OnlyAFriendsChallengeIsCarriedOut) {
   server.answers["user.getFriendUserInfo"] = R"("nickname":"Ann")";
-  for (const char* action : {"{", "[]", R"({"type":"gift","data":{"userid":"u2"}})", R"({"type":"friend"})",
-                             R"({"type":"friend","data":"{"})", R"({"type":"friend","data":{"clubId":2}})",
-                             R"({"type":"friend","data":{"userid":"u2","clubId":8}})",
-                             R"({"type":"friend","data":{"userid":"u2"}})",
-                             R"({"type":"friend","data":"{\"userid\":\"u2\",\"clubId\":3}"})"}) {
+  for (const char* action :
+       {"{", "[]", R"({"type":"gift","data":{"userid":"u2"}})", R"({"type":"friend"})",
+        R"({"type":"friend","data":"{"})", R"({"type":"friend","data":{"clubId":2}})",
+        R"({"type":"friend","data":{"userid":"u2","clubId":8}})", R"({"type":"friend","data":{"userid":"u2"}})",
+        R"({"type":"friend","data":"{\"userid\":\"u2\",\"clubId\":3}"})"}) {
     phone.launchAction = action;
     services->reminders.start();
     settle();

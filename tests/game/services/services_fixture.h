@@ -135,8 +135,8 @@ class ServicesTest : public NetworkTest, public ServiceFrontEnd {
   }
 
   void runOn(kivo::Os os) {
-    services.emplace(scheduler.root(),
-                     ServiceEnvironment{os, "de-DE", files, clock, debugcfg, configs, network, analytics, phone, *this});
+    services.emplace(scheduler.root(), ServiceEnvironment{os, "de-DE", files, clock, debugcfg, configs, network,
+                                                          analytics, phone, *this});
   }
 
   /// A callback that writes `name` and the error that it is given first into `heard`.

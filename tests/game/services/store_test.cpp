@@ -61,7 +61,8 @@ TEST_F(StoreTest, EveryFailureBeforeTheServerAnswersItsOwnCaller) {
 
 TEST_F(StoreTest, ARestoreConsumesNewestFirstAndSurvivesLosingTheHelper) {
   server.answers["recharge.google"] = "";
-  restore({bought("A"), bought("B"), bought("X", "google.cny.2", "junk"), bought("Y", "other"), bought("C"), bought("D")});
+  restore(
+      {bought("A"), bought("B"), bought("X", "google.cny.2", "junk"), bought("Y", "other"), bought("C"), bought("D")});
   stores.consumed.answer();
   stores.consumed.answer();
   phone.hasHelper = false;

@@ -69,7 +69,8 @@ void addSandboxSteps(Steps& steps) {
             });
   steps.add("launch-action JSON", "The player has tapped a notification with this action",
             [](Rig& rig, const Step& step) { leaveFile(rig, sandbox::kLaunchActionUri, step.text); });
-  steps.add("buy SKU", "Starts a store purchase with no screen; ends in the text \"succeeded\" or \"failed: ERR\"", buy);
+  steps.add("buy SKU", "Starts a store purchase with no screen; ends in the text \"succeeded\" or \"failed: ERR\"",
+            buy);
   steps.add("facebook bind|share|invite|ranking", "The same for Facebook", useFacebook);
 
   addObservation(steps, "owned", "SKU", "the store holds this purchase, paid for and not consumed", isOwned);
