@@ -35,6 +35,11 @@ std::string firstText(const Node& node) {
   return text;
 }
 
+bool isBound(const Pressable& pressable) {
+  const auto* button = dynamic_cast<const Button*>(&pressable);
+  return button == nullptr || !button->evTapped.empty();
+}
+
 }  // namespace
 
 std::vector<LiveButton> liveButtons(Ui& ui) {
@@ -45,7 +50,7 @@ std::vector<LiveButton> liveButtons(Ui& ui) {
       if (!button || !button->enabled() || !button->node().showing()) continue;
       if (const auto point = findTapPoint(ui.touchTree(), *button)) {
         buttons.push_back({layout.uri(), button->name(), button->tapSelector(), firstText(button->node()),
-                           stageBoxOf(*button), *point});
+                           stageBoxOf(*button), *point, isBound(*button)});
       }
     }
   }

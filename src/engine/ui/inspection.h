@@ -24,6 +24,8 @@ struct LiveButton {
   Box stageBox;
   /// A point of the screen at which a tap reaches it: its middle, unless something lies over that.
   Vec2 tapPoint;
+  /// False for a button that nothing listens to yet, as on a dialog that is still coming in.
+  bool bound = true;
 };
 
 /// Leaves out what is hidden, disabled, locked, clipped away, beyond the view or under a modal mask. The newest layout

@@ -10,41 +10,47 @@ constexpr base::Seconds kDragTime = 0.4;
 constexpr base::Seconds kRestTime = 0.3;
 constexpr base::Seconds kFlingTime = 0.1;
 constexpr double kStillDistance = 0.5;
+constexpr int kFramesToBind = 90;
 
 kivo::Vec2 pointAt(Rig& rig, const Step& step, std::size_t index) {
   return stageToScreen(rig, {step.number(index), step.number(index + 1)});
 }
 
-/// Like a player, waits for the target to be there and to have stopped moving.
-void tapWhenStill(Rig& rig, const std::string& what, const std::function<std::optional<kivo::Vec2>()>& locate) {
-  std::optional<kivo::Vec2> before;
-  std::optional<kivo::Vec2> now;
-  rig.waitFor(what, [&] {
-    before = std::exchange(now, locate());
-    return before && now && (*now - *before).length() < kStillDistance;
-  });
-  tapAt(rig, *now);
+struct Target {
+  kivo::Vec2 point;
+  /// Whether it is known to answer a tap.
+  bool answers = false;
+};
+
+std::optional<Target> targetOf(const std::optional<kivo::LiveButton>& button) {
+  return button ? std::optional(Target{button->tapPoint, button->bound}) : std::nullopt;
 }
 
-std::optional<kivo::Vec2> tapPointOf(const std::optional<kivo::LiveButton>& button) {
-  return button ? std::optional(button->tapPoint) : std::nullopt;
+/// Like a player, waits for the target to be there and to have stopped moving. Dialogs show their buttons before these
+/// answer, so a target that does not is given some time first.
+void tapWhenReady(Rig& rig, const std::string& what, const std::function<std::optional<Target>()>& locate) {
+  std::optional<Target> now;
+  int framesStill = 0;
+  rig.waitFor(what, [&] {
+    const std::optional<Target> before = std::exchange(now, locate());
+    const bool still = before && now && (now->point - before->point).length() < kStillDistance;
+    framesStill = still ? framesStill + 1 : 0;
+    return still && (now->answers || framesStill > kFramesToBind);
+  });
+  tapAt(rig, now->point);
 }
 
 void tap(Rig& rig, const Step& step) {
   if (step.isNumber(0)) return tapAt(rig, pointAt(rig, step, 0));
   const int nth = step.words.size() > 1 ? step.integer(1) : 1;
-  tapWhenStill(rig, "the button " + step.text, [&] { return tapPointOf(findButton(rig.client(), step.word(0), nth)); });
+  tapWhenReady(rig, "the button " + step.text, [&] { return targetOf(findButton(rig.client(), step.word(0), nth)); });
 }
 
 void tapText(Rig& rig, const Step& step) {
-  // A caption shows before its button answers, so a bare text is only tapped when it has stayed bare for a while.
-  constexpr int kFramesToStayBare = 90;
-  int bareFrames = 0;
-  tapWhenStill(rig, "the text \"" + step.text + '"', [&]() -> std::optional<kivo::Vec2> {
-    if (const auto button = findCaption(rig.client(), step.text)) return button->tapPoint;
+  tapWhenReady(rig, "the text \"" + step.text + '"', [&]() -> std::optional<Target> {
+    if (const auto button = targetOf(findCaption(rig.client(), step.text))) return button;
     const auto text = findText(rig.client(), step.text);
-    bareFrames = text ? bareFrames + 1 : 0;
-    return bareFrames > kFramesToStayBare ? std::optional(text->screen) : std::nullopt;
+    return text ? std::optional(Target{text->screen}) : std::nullopt;
   });
 }
 
