@@ -49,6 +49,8 @@ void Button::setSelected() {
 }
 
 void Button::setDisabled() {
+  // Disabled under the finger, it will not see the release.
+  if (selected_ && node().presentation() == selected_) dimCaption(false);
   showLook(disabled_);
   // Without a disabled picture of its own, dimming is all that tells.
   if (orNormal(settings().disabled) == orNormal(settings().selected)) dimCaption(true);

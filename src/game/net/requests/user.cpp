@@ -36,7 +36,10 @@ void UserRequests::FBLogin(std::string token, OnReply<protocol::LoginReply> onRe
 void UserRequests::FBBind(std::string token, OnReply<protocol::LoginReply> onReply) {
   context_.session.sendRequest(protocol::UserBindFB{std::move(token)},
                                [this, onReply = std::move(onReply)](const protocol::LoginReply& reply) {
-                                 if (!reply.err) get_info();
+                                 if (!reply.err) {
+                                   accountInfo_.reset();  // It still says that the account is not bound.
+                                   get_info();
+                                 }
                                  notify(onReply, reply);
                                });
 }

@@ -46,7 +46,7 @@ LobbyScreen::LobbyScreen(Client& client, base::Agent agent, routes::Lobby route)
       view_(client, agent_),
       freeChips_(client, agent_, view_.layout()) {
   if (client_.host.os() == kivo::Os::Win32) developerKeys_ = listenToDeveloperKeys(client_, agent_, unlocker());
-  view_.layout().get("bt_globalclub").touchNode().disable();
+  view_.layout().stage().lock();
   client_.rateUs.check(RateUs::Rule::LongSession);
   const bool logoStands = route_.first || route_.loginReward;
   view_.layout().show("img_logo", logoStands);
@@ -70,7 +70,7 @@ void LobbyScreen::openTopBar() {
 
 void LobbyScreen::goLive() {
   bindButtons();
-  view_.layout().get("bt_globalclub").touchNode().enable();
+  view_.layout().stage().unlock();
   insAfter();
   live_ = true;
   armBackKey();
