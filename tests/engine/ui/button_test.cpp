@@ -90,6 +90,18 @@ TEST_F(ButtonTest, MarksInTheSelectorDimANamesakeAndMuteTheClick) {
   EXPECT_EQ(namesake.color().r, 0.3);
 }
 
+TEST_F(ButtonTest, DisabledUnderTheFingerItShowsItsDisabledLookUndimmed) {
+  const Layout page = load({button("btt_ok")
+                                .text("selector", "btt_ok")
+                                .text("spriteFramesFile", "res://ani/ui/ani_chipround.plist")
+                                .text("spriteFileNormal", "0.png")
+                                .text("spriteFileDisabled", "2.png")});
+  press(kSpot);
+  page.get<Button>("btt_ok").setEnabled(false);
+  release();
+  EXPECT_EQ(page.node("btt_ok").color().r, 1);
+}
+
 TEST_F(ButtonTest, ASwitchTogglesSilentlyAndShowsTheCaptionOfItsState) {
   const std::string name = "btf_midbt28gray__OFF-X";
   const Layout page = load({toggle(name, kSpot.x).text("selector", "btf_midbt28blue__ON")});
