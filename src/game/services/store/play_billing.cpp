@@ -53,6 +53,7 @@ void PlayBilling::inventoryArrived(const StoreFailure& failure, const std::vecto
     const auto product = protocol::findProduct(purchase.productId);
     if (!product || product->store != store() || !isOurs(purchase)) continue;
     verify(purchase, [this, requeried](const protocol::RechargeReply& reply) {
+      if (!reply.err) network_.user.get_info();
       if (isSettled(reply) || std::exchange(*requeried, true)) return;
       agent_.setTimeout(kRequeryingTime, [this] { querying(); });
     });

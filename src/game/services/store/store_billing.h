@@ -22,7 +22,8 @@ class StoreBilling {
 
   /// Buys one product. On success the caller adds the reply's amounts to the player's record.
   virtual void launchPurchaseFlow(const std::string& sku, OnPurchased onPurchased) = 0;
-  /// Hands the purchases that were paid for but never credited to the server again. Tells nobody.
+  /// Hands the purchases that were paid for but never credited to the server again. No caller is there to add what
+  /// they bring, so the player's record is refreshed.
   virtual void querying() = 0;
 };
 
