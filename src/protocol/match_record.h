@@ -62,9 +62,11 @@ struct MatchRecord : MatchState {
   std::optional<int> isFreeBall;
   /// After "play.reline": pushes numbered below this are already part of the state.
   std::optional<std::int64_t> msgid;
+  /// After "play.reline": the chalks that the shooter has used this turn.
+  std::vector<int> skill;
   /// 1 to 7.
   int clubIndex = 1;
-  PROTOCOL_EXTENDS(MatchState, enemy, serverid, gameState, isFreeBall, msgid, clubIndex);
+  PROTOCOL_EXTENDS(MatchState, enemy, serverid, gameState, isFreeBall, msgid, skill, clubIndex);
 };
 
 }  // namespace protocol

@@ -1,5 +1,7 @@
 #include "game/net/move_queue.h"
 
+#include <algorithm>
+
 #include <utility>
 
 namespace rozu {
@@ -16,7 +18,7 @@ constexpr int kConnectingTip = 106019;
 
 MoveQueue::MoveQueue(const base::Agent& parent) : agent_(parent.child()) {
   agent_.onFrame([this](base::Seconds, base::Seconds) {
-    if (match_ != nullptr && !queue_.empty()) playNext();
+    if (match_ != nullptr && !paused_ && !queue_.empty()) playNext();
   });
 }
 
@@ -24,6 +26,7 @@ void MoveQueue::initNetListener(AttachedMatch& match, const base::Agent& owner, 
   if (!owner.alive()) return;
   match_ = &match;
   ownerEnds_ = owner.onDestroy([this] { removeNetListener(); });
+  paused_ = false;
   msgid_ = msgid;
   nextDispatch_ = agent_.time() + kFirstDelay;
 }
@@ -32,6 +35,12 @@ void MoveQueue::removeNetListener() {
   match_ = nullptr;
   ownerEnds_.cancel();
   queue_.clear();
+}
+
+bool MoveQueue::holdsResult() const {
+  return std::ranges::any_of(queue_, [](const QueuedMove& move) {
+    return move.cmd == protocol::Win::kCommand || move.cmd == protocol::Lose::kCommand;
+  });
 }
 
 void MoveQueue::add(QueuedMove move) {

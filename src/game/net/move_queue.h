@@ -25,6 +25,12 @@ class MoveQueue {
   /// The attached match, or null.
   [[nodiscard]] AttachedMatch* isNetListener() const { return match_; }
 
+  /// Plays nothing until `resume` or the next `initNetListener`.
+  void pause() { paused_ = true; }
+  void resume() { paused_ = false; }
+  /// Whether the match's win or loss waits to be played.
+  [[nodiscard]] bool holdsResult() const;
+
   void add(QueuedMove move);
   void clear() { queue_.clear(); }
 
@@ -36,6 +42,7 @@ class MoveQueue {
   AttachedMatch* match_ = nullptr;
   base::ScopedConnection ownerEnds_;
   std::deque<QueuedMove> queue_;
+  bool paused_ = false;
   std::int64_t msgid_ = -1;
   base::Seconds nextDispatch_ = 0;
 };

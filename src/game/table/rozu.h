@@ -154,6 +154,8 @@ class Rozu {
   void shoot(const physics::Stroke& stroke);
   /// Steps the physics once a frame until the balls rest. With nothing moving, `hit_end` comes on the next frame.
   void updateBall();
+  /// Ends a running shot where it is, without `hit_end`.
+  void stopShot() { shotLoop_.cancel(); }
 
   /// Sprites do not follow changes made here until `updateBallPosition`.
   [[nodiscard]] physics::Table& editTable() { return table_; }

@@ -275,6 +275,10 @@ protocol::MatchRecord Match::rejoin(UserId user) {
 
   protocol::MatchRecord record = recordFor(user);
   record.msgid = nextMsgid_;
+  for (int chalk = 1; chalk <= protocol::kChalkKinds; ++chalk) {
+    if (turn_.chalks[static_cast<std::size_t>(chalk)]) record.skill.push_back(chalk);
+  }
+  if (&seat == &watcher()) turn_.shownSpot = table_.cueBall();
   return record;
 }
 

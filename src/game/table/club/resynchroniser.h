@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+#include "base/agent.h"
+#include "protocol/messages/play.h"
+
+namespace rozu {
+
+class AttachedMatch;
+class Network;
+
+/// Fetches the whole state of a match whose table can no longer be trusted, asking until the server answers, and puts
+/// the move queue back in step with that state.
+class Resynchroniser {
+ public:
+  /// `agent` is the one that `match` is attached with.
+  Resynchroniser(base::Agent agent, Network& network, AttachedMatch& match)
+      : agent_(std::move(agent)), network_(network), match_(match) {}
+  Resynchroniser(const Resynchroniser&) = delete;
+  Resynchroniser& operator=(const Resynchroniser&) = delete;
+
+  /// Joins a request that is outstanding, and drops an answer that has not been applied yet.
+  void start();
+  [[nodiscard]] bool isUnderway() const { return isRelining_ || unapplied_.alive(); }
+
+  /// (state, apply). The queue keeps what arrives until `apply` is called, which fires `restart`.
+  base::Signal<const protocol::MatchRecord&, std::function<void()>> answered;
+  base::Signal<const protocol::MatchRecord&> restart;
+  /// The match has ended without this player hearing how. Nothing is asked again.
+  base::Signal<> gone;
+
+ private:
+  void onReply(const protocol::MatchReply& reply);
+  void apply(protocol::MatchRecord state);
+
+  base::Agent agent_;
+  Network& network_;
+  AttachedMatch& match_;
+  bool isRelining_ = false;
+  bool gone_ = false;
+  /// Lives, and counts the time, from an answer until it is applied.
+  base::ScopedAgent unapplied_;
+};
+
+}  // namespace rozu
