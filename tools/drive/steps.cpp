@@ -12,6 +12,7 @@ Steps::Steps() {
   addPopupSteps(*this);
   addSandboxSteps(*this);
   addTableSteps(*this);
+  addMatchSteps(*this);
 }
 
 void Steps::add(const std::string& usage, std::string meaning, Action action) {

@@ -1,7 +1,6 @@
 #include "game/net/move_queue.h"
 
 #include <algorithm>
-
 #include <utility>
 
 namespace rozu {

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "drive/cueing.h"
 #include "drive/finger.h"
 #include "drive/steps.h"
 #include "game/table/controls/game_control.h"
@@ -15,12 +16,8 @@ using rozu::GameControl;
 using rozu::Rozu;
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
-/// Close enough to the cue ball to be on the table wherever that stands.
-constexpr double kAimTapDistance = 40;
 constexpr double kAimDragRadius = 120;
-/// Screen pixels after which a press counts as a drag.
-constexpr double kDragSlack = 30;
-constexpr base::Seconds kPullTime = 0.25;
+constexpr base::Seconds kCarryTime = 0.25;
 constexpr base::Seconds kSettleTime = 0.25;
 
 const GameControl& anyTable(Rig& rig) {
@@ -44,9 +41,7 @@ kivo::Vec2 onScreen(const Rozu& game, physics::TablePoint spot) {
   return game.cueBall().node().parent().localToScreen(rozu::table2kivo(spot));
 }
 
-void aimByTap(Rig& rig, double rotation) {
-  tapAt(rig, awaitTurn(rig).game()->cueBall().node().localToScreen(along(rotation, kAimTapDistance)));
-}
+void aimByTap(Rig& rig, double rotation) { tapAt(rig, aimingPoint(*awaitTurn(rig).game(), rotation)); }
 
 void aimAtPoint(Rig& rig, const Step& step) {
   const physics::TablePoint from = kivo2table(awaitTurn(rig).game()->cueBall().position());
@@ -85,12 +80,7 @@ void setSpin(Rig& rig, kivo::Vec2 tech, const Steps& steps) {
 void pullSlider(Rig& rig, double power) {
   const rozu::PowerSlider& slider = awaitTurn(rig).slider;
   rig.waitFor("the power slider", [&] { return slider.layer().showing(); });
-  const kivo::Vec2 grip = slider.layer().stage().worldToScreen(slider.grip());
-  const kivo::Vec2 held = grip + slider.pullDirection() * kDragSlack;
-  rig.client().host.input().press(grip);
-  slide(rig, grip, held, 0);
-  slide(rig, held, held + slider.pullDirection() * (power * physics::pole_control_wide), kPullTime);
-  rig.tick();
+  drawCue(rig, slider, power);
 }
 
 void shoot(Rig& rig, double power) {
@@ -128,7 +118,7 @@ void carryCueBall(Rig& rig, const Step& step) {
   const kivo::Vec2 lifted = from + kivo::Vec2{0, kDragSlack};
   rig.client().host.input().press(from);
   slide(rig, from, lifted, 0);
-  slide(rig, lifted, onScreen(game, {step.number(0), step.number(1)}), kPullTime);
+  slide(rig, lifted, onScreen(game, {step.number(0), step.number(1)}), kCarryTime);
   rig.client().host.input().release();
   rig.tick();
 }

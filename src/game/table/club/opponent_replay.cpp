@@ -42,7 +42,8 @@ void OpponentReplay::swing(const physics::Stroke& stroke, Callback onStruck) {
   const auto driveThrough = [=, this] { change(swing_, Cue::kStrokeTime, setPull, drawn, -Cue::kOvershoot, finish); };
 
   swing_ = game_.agent().child();
-  swing_.setTimeout(moveSublineTimeOut, [=, this] { change(swing_, Cue::kStrokeTime, setPull, 0, drawn, driveThrough); });
+  swing_.setTimeout(moveSublineTimeOut,
+                    [=, this] { change(swing_, Cue::kStrokeTime, setPull, 0, drawn, driveThrough); });
 }
 
 void OpponentReplay::stop() const {

@@ -317,9 +317,8 @@ void Pool8::otherUseSkill(int id) {
 void Pool8::otherHit(const protocol::Hit& shot) {
   computer_.remove();
   beginShot();
-  replay_.swing(shot.stroke(), [this, shot] {
-    pendingStroke_ = agent().setTimeout(kStrokeDelay, [this, shot] { strike(shot); });
-  });
+  replay_.swing(shot.stroke(),
+                [this, shot] { pendingStroke_ = agent().setTimeout(kStrokeDelay, [this, shot] { strike(shot); }); });
 }
 
 }  // namespace rozu

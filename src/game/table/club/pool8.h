@@ -54,6 +54,7 @@ class Pool8 final : public Rozu, public AttachedMatch {
 
   void startGame(const protocol::MatchRecord& match);
 
+  [[nodiscard]] const protocol::MatchRecord& gamedata() const { return gamedata_; }
   [[nodiscard]] GameStatus status() const override { return status_; }
   [[nodiscard]] int current() const override { return current_; }
   /// This player's group.

@@ -10,9 +10,8 @@ namespace rozu {
 void Resynchroniser::start() {
   if (gone_ || std::exchange(isRelining_, true)) return;
   unapplied_.remove();
-  agent_.setTimeout(0, [this] {
-    network_.play.reline(agent_.guard([this](const protocol::MatchReply& reply) { onReply(reply); }));
-  });
+  agent_.setTimeout(
+      0, [this] { network_.play.reline(agent_.guard([this](const protocol::MatchReply& reply) { onReply(reply); })); });
 }
 
 void Resynchroniser::onReply(const protocol::MatchReply& reply) {

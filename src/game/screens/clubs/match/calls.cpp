@@ -11,8 +11,8 @@
 namespace rozu {
 namespace {
 
-using physics::kPocketCount;
 using protocol::CallRule;
+using protocol::kPocketCount;
 
 constexpr double kBallTapRadius = 30;
 /// The two middle pockets come first.

@@ -8,13 +8,14 @@
 #include "engine/framework/preloader.h"
 #include "engine/ui/ui.h"
 #include "game/client/client.h"
+#include "game/client/purchases/goods.h"
 #include "game/dialogs/art_font/art_text.h"
 #include "game/dialogs/dialogs.h"
 #include "game/dialogs/tips.h"
 #include "game/net/network.h"
 #include "game/screens/clubs/match/match_report.h"
 #include "game/screens/ingame/ingame.h"
-#include "game/shell/routes/shop.h"
+#include "game/shell/configurations.h"
 #include "game/shell/sounds.h"
 #include "game/table/club/pool8.h"
 #include "protocol/config/goods.h"
@@ -29,8 +30,6 @@ struct Chalk {
 
 constexpr std::array<Chalk, protocol::kChalkKinds> kChalks{
     {{"Power Chalk", "powerful"}, {"Focus Chalk", "extention"}, {"Angle Chalk", "broken"}}};
-constexpr int kPackSize = 5;
-constexpr int kPackPrice = 50;
 constexpr int kMostInSmallFrame = 99;
 constexpr std::array<base::Seconds, 2> kSqueaks{1.5, 2.3};
 
@@ -90,26 +89,17 @@ void ChalkPanel::offer(int id) {
 }
 
 void ChalkPanel::buy(int id, const DialogAnswer& answer) {
-  if (client_.userinfo.rmb < kPackPrice) {
-    client_.navigator.open(agent_, routes::GemTopUp{answer.stayOpen});
-    return;
-  }
-  const auto answered = agent_.guard([this, id, answer](bool bought) {
+  const protocol::Goods& pack = client_.configs.shop().skill.at(static_cast<std::size_t>(id - 1));
+  if (client_.userinfo.rmb < pack.cost) return openTopUp(client_, agent_, protocol::Currency::Gems, answer.stayOpen);
+
+  buyGoods(client_, pack, agent_.guard([this, id, answer](const protocol::Reply& reply) {
     answer.close({});
-    if (bought) {
+    if (reply.ok) {
       use(id);
     } else {
       client_.tips.show(TipId::PurchaseFailed);
     }
-  });
-  const auto goods = protocol::GoodsId::of(protocol::GoodsKind::Chalk, id);
-  client_.network.shop.buy(goods.value, [&userinfo = client_.userinfo, id, answered](const protocol::Reply& reply) {
-    if (reply.ok) {
-      userinfo.rmb -= kPackPrice;
-      userinfo.skill[id] += kPackSize;
-    }
-    answered(reply.ok);
-  });
+  }));
 }
 
 void ChalkPanel::useSkill(int id) const {

@@ -50,10 +50,13 @@ void QuickChat::say(int id) {
 
 void QuickChat::talk(int id, int player) const {
   if (id < 1 || id > std::ssize(kPhrases)) return;
-  const kivo::Node bubble = frame_.layout.node(player == protocol::kThisPlayer ? "layer_talk_me" : "layer_talk").newNode();
+  const kivo::Node bubble =
+      frame_.layout.node(player == protocol::kThisPlayer ? "layer_talk_me" : "layer_talk").newNode();
   const kivo::Animation& sheet = client_.engine.animation("res://ani/ui/ui_ingame_talk.plist");
   for (const double mirror : {-1, 1}) {
-    kivo::newImageRectWithAni(bubble, sheet, "ui_ingame_talk_bg4.png").setAnchor(kivo::anchor::kRight).setScaleX(mirror);
+    kivo::newImageRectWithAni(bubble, sheet, "ui_ingame_talk_bg4.png")
+        .setAnchor(kivo::anchor::kRight)
+        .setScaleX(mirror);
   }
   client_.engine.newFreeText(bubble, phrase(id), "mid").setY(kTextDrop);
   kivo::transition::change(frame_.rtAgent_UI, bubble, kBubbleTime, &kivo::Node::setAlpha, 1, kFadedAlpha,

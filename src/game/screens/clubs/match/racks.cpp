@@ -20,11 +20,16 @@ double blinkAlpha(double progress) { return std::abs(1 - std::fmod(progress * 3,
 }  // namespace
 
 Racks::Racks(base::Agent agent, kivo::Layout layout, const Pool8& game)
-    : agent_(std::move(agent)), layout_(std::move(layout)), game_(game), own_(rackOf("ball")), opponents_(rackOf("ballr")) {}
+    : agent_(std::move(agent)),
+      layout_(std::move(layout)),
+      game_(game),
+      own_(rackOf("ball")),
+      opponents_(rackOf("ballr")) {}
 
 Racks::Rack Racks::rackOf(std::string_view slotName) const {
   Rack rack;
-  for (int slot = 1; slot <= kGroupSize; ++slot) rack.slots.push_back(layout_.node(fmt::format("{}{}", slotName, slot)));
+  for (int slot = 1; slot <= kGroupSize; ++slot)
+    rack.slots.push_back(layout_.node(fmt::format("{}{}", slotName, slot)));
   return rack;
 }
 

@@ -1,0 +1,100 @@
+#include "drive/shot_plan.h"
+
+#include <algorithm>
+#include <array>
+#include <numbers>
+#include <vector>
+
+#include "drive/scenario.h"
+#include "game/table/club/pool8.h"
+#include "server/match/referee.h"
+
+namespace drive {
+namespace {
+
+using server::Outcome;
+using server::Ruling;
+using server::Situation;
+
+constexpr std::array kPowers{0.99, 0.6, 0.35};
+constexpr int kSweepSteps = 60;
+/// Breaks are slow to play out, and a full pull is the only one worth trying.
+constexpr int kBreaksTried = 1;
+
+Situation situationAt(const rozu::Pool8& game) {
+  return {.calls = protocol::callRuleOf(game.gamedata().clubIndex),
+          .isBreak = game.isStartTimeShoot(),
+          .group = static_cast<server::Group>(game.color()),
+          .offTable = game.table().offTable()};
+}
+
+std::vector<int> targetsOf(const Situation& situation) {
+  std::vector<int> targets;
+  for (int ball = 1; ball < physics::kBallCount; ++ball) {
+    if (situation.isTarget(ball)) targets.push_back(ball);
+  }
+  return targets;
+}
+
+/// The computer's aim at each of `balls`, and then all the way round.
+std::vector<double> aimsAt(const physics::Table& table, const std::vector<int>& balls, bool isBreak) {
+  std::vector<double> aims;
+  for (const int ball : balls) {
+    const physics::Stroke stroke = table.doAI({&ball, 1});
+    aims.push_back(rozu::rotationOf({stroke.rx, stroke.ry}));
+    if (isBreak && std::ssize(aims) == kBreaksTried) return aims;
+  }
+  for (int step = 0; step < kSweepSteps; ++step) aims.push_back((step + 0.5) * 2 * std::numbers::pi / kSweepSteps);
+  return aims;
+}
+
+/// Fills in the calls that suit the shot, and rules on it.
+Ruling tryOut(ShotPlan& plan, const physics::Table& table, Situation situation) {
+  rozu::Aim aim;
+  aim.pointAt(plan.rotation);
+  const auto shot = physics::playShot(table.layout(), table.offTable(), aim.stroke(physics::ceilFixed(plan.power)));
+
+  const auto pot = std::ranges::find_if(shot.potted, [&](const auto& drop) { return situation.isTarget(drop.ball); });
+  const bool pots = pot != shot.potted.end();
+  if (situation.mustCallBall()) situation.calledBall = plan.ball = pots ? pot->ball : targetsOf(situation).at(0);
+  if (situation.mustCallPocket()) situation.calledPocket = plan.pocket = pots ? pot->pocket : 0;
+  return server::judge(situation, {shot.firstBall(), shot.potted});
+}
+
+bool fulfils(const Ruling& ruling, Intent intent) {
+  if (intent == Intent::Pot) return ruling.outcome == Outcome::Continue || ruling.outcome == Outcome::Win;
+  if (intent == Intent::Scratch) return ruling.foul == server::Foul::CueBallPotted;
+  return ruling.outcome == (intent == Intent::Lose ? Outcome::Lose : Outcome::Turn);
+}
+
+int harmOf(const Ruling& ruling) {
+  constexpr std::array kByHarm{Outcome::Turn, Outcome::Foul, Outcome::Continue, Outcome::Win, Outcome::Lose};
+  return static_cast<int>(std::ranges::find(kByHarm, ruling.outcome) - kByHarm.begin());
+}
+
+}  // namespace
+
+Intent intentNamed(std::string_view name) {
+  constexpr std::array<std::string_view, 4> kNames{"pot", "miss", "scratch", "lose"};
+  const auto* const found = std::ranges::find(kNames, name);
+  if (found == kNames.end()) throw Failure("a shot is one of pot, miss, scratch and lose");
+  return static_cast<Intent>(found - kNames.begin());
+}
+
+ShotPlan planShot(const rozu::Pool8& game, Intent intent) {
+  const Situation situation = situationAt(game);
+  const std::vector<int> balls = intent == Intent::Lose ? std::vector{physics::kEightBall} : targetsOf(situation);
+
+  std::optional<std::pair<int, ShotPlan>> safest;
+  for (const double rotation : aimsAt(game.table(), balls, situation.isBreak)) {
+    for (const double power : kPowers) {
+      ShotPlan plan{.rotation = rotation, .power = power};
+      const Ruling ruling = tryOut(plan, game.table(), situation);
+      if (fulfils(ruling, intent)) return plan;
+      if (!safest || harmOf(ruling) < safest->first) safest = {harmOf(ruling), plan};
+    }
+  }
+  return safest.value().second;
+}
+
+}  // namespace drive

@@ -1,0 +1,210 @@
+#include <algorithm>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "base/random.h"
+#include "drive/cueing.h"
+#include "drive/finger.h"
+#include "drive/shot_plan.h"
+#include "drive/steps.h"
+#include "game/net/network.h"
+#include "game/shell/routes/clubs.h"
+#include "game/table/balls/pocketing.h"
+#include "game/table/club/pool8.h"
+#include "game/table/controls/game_control.h"
+#include "server/accounts/account.h"
+#include "server/world.h"
+
+namespace drive {
+namespace {
+
+using rozu::Pool8;
+
+constexpr base::Seconds kAnswerTime = 0.25;
+/// A match that takes more shots than this is going nowhere.
+constexpr int kMostShots = 200;
+
+Pool8* matchOn(const Device& device) {
+  const rozu::GameControl* table = device.app ? device.app->client().liveTable : nullptr;
+  return table != nullptr ? dynamic_cast<Pool8*>(table->game()) : nullptr;
+}
+
+/// Whether the player may make a call or a shot.
+bool isToPlay(const Device& device) {
+  const Pool8* game = matchOn(device);
+  return game != nullptr && game->acceptsAim() && !game->isResynchronising() &&
+         game->cueBall().node().stage().touchEnabled();
+}
+
+const Pool8& awaitOwnTurn(Rig& rig) {
+  rig.waitFor("the player's turn in a club match", [&] { return isToPlay(rig.device()); });
+  return *matchOn(rig.device());
+}
+
+void joinMatch(Rig& rig, const Step& step) {
+  rozu::Client& client = rig.client();
+  client.network.play.apply(step.integer(0), false, [&client](const protocol::MatchReply& reply) {
+    if (reply.err) throw Failure("the application was refused: " + reply.err->text());
+    client.navigator.load(rozu::routes::ClubMatch{{reply}});
+  });
+}
+
+// Playing by touch
+
+void tapAndWait(Rig& rig, kivo::Vec2 point) {
+  tapAt(rig, point);
+  rig.run(kAnswerTime);
+}
+
+kivo::Vec2 ballOnScreen(const Pool8& game, int ball) { return game.ball(ball).node().localToScreen(); }
+
+kivo::Vec2 pocketOnScreen(const Pool8& game, int pocket) {
+  return game.cueBall().node().parent().localToScreen(rozu::pocketCentre(pocket));
+}
+
+/// Gives up when the turn is taken away halfway, as a cut link does.
+void playShot(Rig& rig, Intent intent) {
+  const Pool8& game = awaitOwnTurn(rig);
+  const ShotPlan plan = planShot(game, intent);
+  const auto stillToPlay = [&rig] { return isToPlay(rig.device()); };
+
+  if (plan.ball && !game.selectBallIndex()) tapAndWait(rig, ballOnScreen(game, *plan.ball));
+  if (stillToPlay() && plan.pocket && !game.selectHoleIndex()) tapAndWait(rig, pocketOnScreen(game, *plan.pocket));
+  if (stillToPlay()) tapAndWait(rig, aimingPoint(game, plan.rotation));
+  if (!stillToPlay()) return;
+  drawCue(rig, rig.client().liveTable->slider, plan.power);
+  rig.client().host.input().release();
+  rig.run(kAnswerTime);
+}
+
+void playMatch(Rig& rig, const Step& step) {
+  std::map<std::string, Intent> intents;
+  for (const std::string& word : step.words) {
+    const std::size_t mark = word.find('=');
+    intents[word.substr(0, mark)] = intentNamed(word.substr(mark + 1));
+    if (!rig.devices().contains(word.substr(0, mark))) throw Failure("there is no device for " + word);
+  }
+  const auto firstWho = [&](const auto& test) {
+    return std::ranges::find_if(intents, [&](const auto& entry) { return test(rig.devices().at(entry.first)); });
+  };
+  const auto isOver = [&] { return firstWho(matchOn) == intents.end(); };
+  const auto selected = std::ranges::find(rig.devices(), &rig.device(), [](auto& entry) { return &entry.second; });
+
+  rig.waitFor("a club match", [&] { return !isOver(); });
+  // A computer can stay at the table for all eight balls.
+  const base::Seconds patience = std::exchange(rig.patience, std::max(rig.patience, 300.0));
+  for (int shots = 0; !isOver(); ++shots) {
+    if (shots == kMostShots) throw Failure("the match does not end");
+    rig.waitFor("a turn or the match's end", [&] { return isOver() || firstWho(isToPlay) != intents.end(); });
+    if (const auto shooter = firstWho(isToPlay); shooter != intents.end()) {
+      rig.select(shooter->first);
+      playShot(rig, shooter->second);
+    }
+  }
+  rig.patience = patience;
+  rig.select(selected->first);
+}
+
+void selectShooter(Rig& rig, const Step& /*step*/) {
+  const auto shooter = [&] {
+    return std::ranges::find_if(rig.devices(), [](auto& each) { return isToPlay(each.second); });
+  };
+  rig.waitFor("anybody's turn", [&] { return shooter() != rig.devices().end(); });
+  rig.select(shooter()->first);
+}
+
+void selectWatcher(Rig& rig, const Step& /*step*/) {
+  const auto other = std::ranges::find_if(
+      rig.devices(), [&](auto& each) { return &each.second != &rig.device() && matchOn(each.second) != nullptr; });
+  if (other == rig.devices().end()) throw Failure("no other device is at a club table");
+  rig.select(other->first);
+}
+
+// Failing links
+
+void cutLink(Rig& rig, const Device& device) {
+  const auto& login = device.app ? device.app->client().network.session.account() : std::nullopt;
+  const server::Caller* caller =
+      login ? rig.servers().world().sessions.callerOf(server::parseUserId(login->uid)) : nullptr;
+  if (const auto link = caller != nullptr ? caller->link.lock() : nullptr) link->finish();
+}
+
+void makeLinkFlaky(Rig& rig, const Step& step) {
+  const auto nextCut = [random = base::Random(rig.options().seed), low = step.number(0),
+                        high = step.number(1)]() mutable { return random.real(low, high); };
+  rig.ticked.add([&rig, &device = rig.device(), draw = nextCut, left = step.number(0)]() mutable {
+    if (matchOn(device) == nullptr || (left -= base::kTickStep) > 0) return;
+    left = draw();
+    cutLink(rig, device);
+  });
+}
+
+// Agreement with the referee
+
+/// Compares every table with each verdict, just before the verdict replaces it.
+class VerdictCheck {
+ public:
+  void watchNewTables(Rig& rig) {
+    if (!fault_.empty()) throw Failure(fault_);
+    for (const auto& entry : rig.devices()) {
+      Pool8* game = matchOn(entry.second);
+      if (game == nullptr || std::exchange(watched_[entry.first], game->agent()) == game->agent()) continue;
+      game->matchEv.judging.add(
+          [this, game, name = entry.first](const auto& verdict) { compare(name, *game, verdict); });
+    }
+  }
+
+  [[nodiscard]] int count() const { return count_; }
+
+ private:
+  void compare(const std::string& device, const Pool8& game, const protocol::MatchState& verdict) {
+    if (game.isResynchronising()) return;
+    ++count_;
+    const physics::Layout referees = physics::unflatten(verdict.map);
+    const auto offTable = static_cast<physics::BallMask>(verdict.absentBalls().value());
+    for (int ball = 0; ball < physics::kBallCount; ++ball) {
+      const bool potted = physics::contains(game.table().offTable(), ball);
+      if (potted && ball == physics::kCueBall) continue;
+      const bool inPlace = game.table().getPosition(ball) == referees.at(static_cast<std::size_t>(ball));
+      if (potted != physics::contains(offTable, ball) || !(potted || inPlace)) {
+        fault_ = fmt::format("{}'s ball {} is not where the referee has it", device, ball);
+      }
+    }
+  }
+
+  std::map<std::string, base::Agent> watched_;
+  std::string fault_;
+  int count_ = 0;
+};
+
+void addVerdictSteps(Steps& steps) {
+  const auto check = std::make_shared<VerdictCheck>();
+  steps.add("check-verdicts", "From now on, fails when a table differs from a verdict that is about to be applied",
+            [check](Rig& rig, const Step&) { rig.ticked.add([check, &rig] { check->watchNewTables(rig); }); });
+  steps.add("expect-verdicts N", "At least that many have been compared", [check](Rig&, const Step& step) {
+    if (check->count() < step.integer(0)) throw Failure(fmt::format("only {} were", check->count()));
+  });
+}
+
+}  // namespace
+
+void addMatchSteps(Steps& steps) {
+  steps.add("join-match CLUB", "Applies without the club's screens; the table comes when there is an opponent",
+            joinMatch);
+  steps.add("wait-own-turn", "Until the player may call or shoot in a club match",
+            [](Rig& rig, const Step&) { awaitOwnTurn(rig); });
+  steps.add("shooter", "Waits for anybody's turn, and acts on that device", selectShooter);
+  steps.add("opponent", "Acts on the other device at the table", selectWatcher);
+  steps.add("call-ball N", "Taps that ball",
+            [](Rig& rig, const Step& step) { tapAndWait(rig, ballOnScreen(awaitOwnTurn(rig), step.integer(0))); });
+  steps.add("play-shot pot|miss|scratch|lose", "Calls, aims and shoots to that end, as far as the table allows",
+            [](Rig& rig, const Step& step) { playShot(rig, intentNamed(step.word(0))); });
+  steps.add("play-match DEVICE=pot|miss|lose...", "Plays such shots until those devices have left the table",
+            playMatch);
+  steps.add("cut-link", "Drops this device's connection", [](Rig& rig, const Step&) { cutLink(rig, rig.device()); });
+  steps.add("flaky-link MIN MAX", "Does so every MIN to MAX seconds that it spends at a club table", makeLinkFlaky);
+  addVerdictSteps(steps);
+}
+
+}  // namespace drive
