@@ -13,6 +13,7 @@ struct World;
   FEATURE(FreeChips)             \
   FEATURE(Checkin)               \
   FEATURE(School)                \
+  FEATURE(Endless)               \
   FEATURE(Shop)                  \
   FEATURE(Matchmaking)           \
   FEATURE(Rematch)               \

@@ -82,7 +82,10 @@ void LobbyScreen::bindButtons() {
   view_.layout().registerSelectors({
       {"btt_globalclub", [this] { goToClub(); }},
       {"btt_school", [this] { takeRoad("MainMenu Masters", "Touch Mastery Button", routes::LessonList{}); }},
-      {"btt_challenge", [this] { takeRoad("MainMenu Challenge", "Touch Challenge Button", routes::EndlessLobby{}); }},
+      {"btt_challenge",
+       [this] {
+         takeRoad("MainMenu Challenge", "Touch Challenge Button", routes::EndlessLobby{.showFacebookLogin = true});
+       }},
       {"btt_friend",
        [this] { takeRoad("Main Menu Friends", "Touch Friends Button", routes::Friends{.showFacebookLogin = true}); }},
       {"btt_punchboard", [this] { goToLuckySpin("MainMenu LuckySpin"); }},
