@@ -22,6 +22,10 @@ struct Shop {
 struct FirstPurchase {
   static constexpr std::string_view kName = "ui.mode_fristcharge";
   Callback onClose;
+  /// The opener is a shop, so GET opens none.
+  bool shop = false;
+  /// Before `onClose`, if the player left by GET.
+  Callback onGet = {};
 };
 
 /// Overlay: the six chip packs. What was bought is in the player record by the time it closes.
@@ -47,6 +51,27 @@ struct EnergyShop {
   static constexpr std::string_view kName = "ui.mode_energy_shop";
   /// Told whether energy was bought.
   Handler<bool> onClose;
+  /// 2 opens the gem top-up over it at once.
+  int layerid = 1;
+};
+
+/// Overlay that nothing opens: the six gem packs on a whole screen, with the first-purchase offer.
+struct GemShop {
+  static constexpr std::string_view kName = "ui.mode_buy_cny";
+  Callback onClose;
+};
+
+/// Overlay that nothing opens: the same without the offer.
+struct PlainGemShop {
+  static constexpr std::string_view kName = "ui.mode_shop_energy";
+  Callback onClose;
+};
+
+/// Overlay that nothing opens: Google Play or PayPal. Given neither callback, it sells the smallest chip pack.
+struct PaymentChooser {
+  static constexpr std::string_view kName = "ui.mode_dialog11";
+  Callback google_payfor;
+  Callback paypal_payfor;
 };
 
 }  // namespace rozu::routes
