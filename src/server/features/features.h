@@ -18,6 +18,8 @@ struct World;
   FEATURE(Matchmaking)           \
   FEATURE(Rematch)               \
   FEATURE(Moves)                 \
+  FEATURE(Friends)               \
+  FEATURE(FriendChallenge)       \
   FEATURE(Facebook)              \
   FEATURE(Recharge)              \
   FEATURE(PushMessages)          \

@@ -1,6 +1,5 @@
 // The player record, other players' public records, and level-ups.
 
-#include "protocol/messages/friends.h"
 #include "protocol/messages/user.h"
 #include "server/accounts/records.h"
 #include "server/features/features.h"
@@ -28,8 +27,6 @@ void installPlayer(World& world) {
   });
   commands.serve<protocol::UserGetFriendUserInfo>(
       [&world](UserId, const auto& request) { return publicRecord(world.accounts.get(parseUserId(request.userid))); });
-  commands.serve<protocol::FriendGetList>(
-      [&world](UserId user, const auto&) { return protocol::FriendIds{friendIds(world.accounts.get(user))}; });
   commands.serve<protocol::UserUpgrade>([&world](UserId user, const auto& request) {
     world.accounts.change(user, [&](Account& account) { levelUp(account, request.level, world.configs.exp); });
   });

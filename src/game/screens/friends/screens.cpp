@@ -1,9 +1,10 @@
 #include "game/screens/friends/screens.h"
 
 #include "game/client/client.h"
+#include "game/screens/friends/player_card.h"
 
 namespace rozu {
 
-void addFriendScreens([[maybe_unused]] Client& client) {}
+void addFriendScreens(Client& client) { client.navigator.addOverlay<routes::PlayerCard, PlayerCard>(client); }
 
 }  // namespace rozu
