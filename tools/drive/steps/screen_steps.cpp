@@ -4,6 +4,7 @@
 
 #include "drive/sight.h"
 #include "drive/steps.h"
+#include "engine/host/files.h"
 #include "engine/ui/widgets/widget.h"
 
 namespace drive {
@@ -12,6 +13,21 @@ namespace {
 bool isShowing(rozu::Client& client, const Step& step) {
   const auto widgets = kivo::liveSymbols(client.ui, step.text);
   return !widgets.empty() && widgets.front()->node().showing();
+}
+
+bool draws(const kivo::Node& node, const kivo::TexturePtr& texture) {
+  if (!node.visible()) return false;
+  const auto image = node.presentation<kivo::Image>();
+  return (image && image->texture() == texture) ||
+         std::ranges::any_of(node.children(), [&](const kivo::Node& child) { return draws(child, texture); });
+}
+
+bool showsPicture(rozu::Client& client, const Step& step) {
+  const std::string uri = "res://" + step.text;
+  if (!client.host.files().exists(uri)) return false;
+  const kivo::TexturePtr texture = client.host.resources().texture(uri);
+  return std::ranges::any_of(client.host.display().stages(),
+                             [&](const kivo::Stage& stage) { return draws(stage, texture); });
 }
 
 bool namesSound(const std::string& uri, const Step& step) { return uri.ends_with("/" + step.text + ".ogg"); }
@@ -45,6 +61,7 @@ void addScreenSteps(Steps& steps) {
   addObservation(steps, "button", "SYMBOL", "this button would answer a tap",
                  [](rozu::Client& client, const Step& step) { return findButton(client, step.text).has_value(); });
   addObservation(steps, "node", "SYMBOL", "this node of a layout is shown", isShowing);
+  addObservation(steps, "picture", "PATH", "this picture file is shown", showsPicture);
   addObservation(steps, "sound", "NAME", "this sound has played", hasSounded);
   addObservation(steps, "music", "NAME", "this music is playing", isPlayingMusic);
   addObservation(steps, "link", "START", "such an address has been opened", hasOpenedLink);
