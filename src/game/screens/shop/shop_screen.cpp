@@ -7,14 +7,13 @@
 #include <fmt/core.h>
 
 #include "engine/host/host.h"
+#include "game/client/achievement_dialog.h"
 #include "game/client/client.h"
 #include "game/client/edge_shift.h"
-#include "game/dialogs/dialogs.h"
 #include "game/net/network.h"
 #include "game/screens/shop/goods_list.h"
 #include "game/screens/shop/grids.h"
 #include "game/services/analytics.h"
-#include "game/services/services.h"
 #include "game/shell/configurations.h"
 #include "game/shell/data_file.h"
 #include "game/shell/screen_mode.h"
@@ -61,8 +60,9 @@ ShopScreen::ShopScreen(Client& client, const base::Agent& agent, routes::Shop ro
   showActiveTab();
   buildOnce(activeTab_);
 
-  achievements_ = agent.listen(client.network.pushes.updateAchievement,
-                               [this](const protocol::Achievement& earned) { announce(earned); });
+  achievements_ = agent.listen(client.network.pushes.updateAchievement, [this](const protocol::Achievement& earned) {
+    openAchievementDialog(client_, earned, window_.lock());
+  });
   window_.slideIn([this, unlock = window_.lock()] {
     goLive();
     unlock();
@@ -137,20 +137,6 @@ void ShopScreen::offerFirstPurchase() {
   };
   client_.navigator.open(window_.agent(),
                          routes::FirstPurchase{.onClose = window_.lock(), .shop = true, .onGet = showPacks});
-}
-
-void ShopScreen::announce(const protocol::Achievement& achievement) const {
-  const auto share = [&services = client_.services, id = achievement.id](const DialogAnswer& answer) {
-    services.facebook.share(services.shareTexts.achievement(id), [answer](const auto& error, const std::string&) {
-      error ? answer.stayOpen() : answer.close({});
-    });
-  };
-  client_.dialogs.open({.id = DialogId::Achievement,
-                        .font_word = achievement.txt_describe,
-                        .txt_achivement_title = achievement.txt_levelname,
-                        .achievementid = achievement.id,
-                        .waitOk = share,
-                        .overCallback = window_.lock()});
 }
 
 }  // namespace rozu

@@ -8,10 +8,6 @@
 #include "game/screens/shop/shop_window.h"
 #include "game/shell/routes/shop.h"
 
-namespace protocol {
-struct Achievement;
-}
-
 namespace rozu {
 
 /// The shop and its five tabs, each of which is built when it is first shown.
@@ -31,7 +27,6 @@ class ShopScreen {
   void sellPacks(protocol::PackKind kind);
 
   void offerFirstPurchase();
-  void announce(const protocol::Achievement& achievement) const;
 
   Client& client_;
   routes::Shop route_;
