@@ -12,6 +12,9 @@ struct World;
   FEATURE(Guide)                 \
   FEATURE(FreeChips)             \
   FEATURE(Checkin)               \
+  FEATURE(LuckySpin)             \
+  FEATURE(Achievements)          \
+  FEATURE(Mail)                  \
   FEATURE(School)                \
   FEATURE(Endless)               \
   FEATURE(Shop)                  \
