@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kLibraryFolder = "library/";
 constexpr std::string_view kDownloadFolder = "extraRes/";
 constexpr std::string_view kPackList = "launcher/resList.json";
+constexpr std::string_view kAlsoShipped = "launcher/alsoShipped.json";
 constexpr std::string_view kTextStyles = "launcher/font/freeFont.json";
 
 const std::set<fs::path> kVerbatim = {".ogg", ".html", ".rev", ".txt"};
@@ -112,6 +113,8 @@ class Compiler {
   void noteLists(const nlohmann::json& document, const std::string& path) {
     if (path == kTextStyles) {
       for (const auto& style : document.at("btf").items()) result_.package.captionStyles.insert(style.key());
+    } else if (path == kAlsoShipped) {
+      document.at("files").get_to(result_.alsoShipped);
     } else if (path == kPackList) {
       for (const auto& pack : document) {
         for (const auto& member : pack)

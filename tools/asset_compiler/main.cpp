@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     const assets::Compilation result = assets::compile(sources);
     const assets::Destination destination{out, cache.empty() ? fs::path(out) / "asset-cache" : fs::path(cache),
                                           std::time(nullptr)};
-    const size_t written = assets::publish(result.package, result.downloads, destination);
+    const size_t written = assets::publish(result.package, result.downloads, destination, result.alsoShipped);
     if (!depfile.empty()) assets::writeFile(depfile, dependencyRule(fs::path(out) / "assets.ledger", result.inputs));
     fmt::print("{} of {} assets written\n", written, result.package.outputs().size());
     return 0;

@@ -18,8 +18,6 @@ using server::Situation;
 
 constexpr std::array kPowers{0.99, 0.6, 0.35};
 constexpr int kSweepSteps = 60;
-/// Breaks are slow to play out, and a full pull is the only one worth trying.
-constexpr int kBreaksTried = 1;
 
 Situation situationAt(const rozu::Pool8& game) {
   return {.calls = protocol::callRuleOf(game.gamedata().clubIndex),
@@ -36,23 +34,24 @@ std::vector<int> targetsOf(const Situation& situation) {
   return targets;
 }
 
-/// The computer's aim at each of `balls`, and then all the way round.
+/// The computer's aim at each of `balls`, and then all the way round. Breaks are slow to play out, so one aim must do.
 std::vector<double> aimsAt(const physics::Table& table, const std::vector<int>& balls, bool isBreak) {
   std::vector<double> aims;
   for (const int ball : balls) {
     const physics::Stroke stroke = table.doAI({&ball, 1});
     aims.push_back(rozu::rotationOf({stroke.rx, stroke.ry}));
-    if (isBreak && std::ssize(aims) == kBreaksTried) return aims;
+    if (isBreak) return aims;
   }
   for (int step = 0; step < kSweepSteps; ++step) aims.push_back((step + 0.5) * 2 * std::numbers::pi / kSweepSteps);
   return aims;
 }
 
 /// Fills in the calls that suit the shot, and rules on it.
-Ruling tryOut(ShotPlan& plan, const physics::Table& table, Situation situation) {
+Ruling tryOut(ShotPlan& plan, const rozu::Rozu& game, Situation situation) {
   rozu::Aim aim;
   aim.pointAt(plan.rotation);
-  const auto shot = physics::playShot(table.layout(), table.offTable(), aim.stroke(physics::ceilFixed(plan.power)));
+  const physics::Fixed vigor = physics::ceilFixed(plan.power) * (game.skill.power ? 2 : 1);
+  const auto shot = physics::playShot(game.table().layout(), game.table().offTable(), aim.stroke(vigor));
 
   const auto pot = std::ranges::find_if(shot.potted, [&](const auto& drop) { return situation.isTarget(drop.ball); });
   const bool pots = pot != shot.potted.end();
@@ -89,7 +88,7 @@ ShotPlan planShot(const rozu::Pool8& game, Intent intent) {
   for (const double rotation : aimsAt(game.table(), balls, situation.isBreak)) {
     for (const double power : kPowers) {
       ShotPlan plan{.rotation = rotation, .power = power};
-      const Ruling ruling = tryOut(plan, game.table(), situation);
+      const Ruling ruling = tryOut(plan, game, situation);
       if (fulfils(ruling, intent)) return plan;
       if (!safest || harmOf(ruling) < safest->first) safest = {harmOf(ruling), plan};
     }

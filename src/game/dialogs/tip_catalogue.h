@@ -9,7 +9,7 @@ namespace rozu {
 
 /// The tips that the game asks for by name. The server sends further ids, such as those of the fouls: cast them.
 enum class TipId {
-  // The match (`gametips`). The first two have no row and show nothing.
+  // The match (`gametips`).
   SELF_START = 101001,
   OTHER_START = 101002,
   SELF_TURN = 101003,

@@ -51,7 +51,7 @@ TEST_F(TipsTest, QueueByTrackAndACollapsedRepeatStillCallsBack) {
 }
 
 TEST_F(TipsTest, AnIdWithoutARowShowsNothingAndStillCallsBack) {
-  show(TipId::SELF_START, "a");
+  show(TipId{101000}, "a");
   show(TipId{200108}, "b");
   EXPECT_FALSE(bannerIsUp());
   tick();

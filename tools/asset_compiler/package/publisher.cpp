@@ -47,12 +47,12 @@ class Publisher {
     nextRevision_ = std::max(destination.now, before_[kIndex].revision + 1);
   }
 
-  size_t run(const Package& package, const std::set<std::string>& downloads) {
+  size_t run(const Package& package, const std::set<std::string>& downloads, const std::set<std::string>& alsoShipped) {
     std::vector<File> files;
     for (const auto& [name, output] : package.outputs()) {
-      const bool shipped = !downloads.contains(name);
-      const std::string path = shipped ? name : "extraRes/" + name;
-      files.push_back({&output, path, record(path, output.digest), shipped});
+      const bool isDownload = downloads.contains(name);
+      if (isDownload) files.push_back({&output, "extraRes/" + name, record("extraRes/" + name, output.digest), false});
+      if (!isDownload || alsoShipped.contains(name)) files.push_back({&output, name, record(name, output.digest), true});
     }
     std::vector<File> stale;
     for (const File& file : files) {
@@ -154,8 +154,8 @@ class Publisher {
 
 }  // namespace
 
-size_t publish(const Package& package, const std::set<std::string>& downloads, const Destination& destination) {
-  return Publisher(destination).run(package, downloads);
+size_t publish(const Package& package, const std::set<std::string>& downloads, const Destination& destination, const std::set<std::string>& alsoShipped) {
+  return Publisher(destination).run(package, downloads, alsoShipped);
 }
 
 }  // namespace assets

@@ -15,8 +15,9 @@ struct Destination {
 };
 
 /// Brings the shipped package and the content server's tree in step with `package`, drawing in parallel and touching
-/// only what changed. The paths in `downloads` go to the content server alone, under "extraRes/".
+/// only what changed. The paths in `downloads` go to the content server alone, under "extraRes/", unless they are
+/// `alsoShipped`.
 /// Returns how many files were written anew.
-size_t publish(const Package& package, const std::set<std::string>& downloads, const Destination& destination);
+size_t publish(const Package& package, const std::set<std::string>& downloads, const Destination& destination, const std::set<std::string>& alsoShipped = {});
 
 }  // namespace assets

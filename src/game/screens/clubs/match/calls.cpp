@@ -59,6 +59,7 @@ void Calls::markOnly(std::optional<int> ball, std::optional<int> pocket) {
     marker.node.setVisible(number == ball);
     marker.touch->disable();
   }
+  layout_.hide("layer_ball_call");
   layout_.hide("layer_hole_bt");
   for (int each = 0; each < kPocketCount; ++each) layout_.show(pocketNode(each), each == pocket);
 }
@@ -79,6 +80,7 @@ const Calls::BallMarker& Calls::markerOf(int ball) {
 
 void Calls::openSelectBall() {
   asking_ = Asking::Ball;
+  layout_.show("layer_ball_call");
   for (int ball = 1; ball < physics::kBallCount; ++ball) {
     if (!game_.ball(ball).isLive() || !game_.sight(ball)) continue;
     const BallMarker& marker = markerOf(ball);
