@@ -17,7 +17,7 @@ using server::Ruling;
 using server::Situation;
 
 constexpr std::array kPowers{0.99, 0.6, 0.35};
-constexpr int kSweepSteps = 60;
+constexpr int kSweepSteps = 360;
 
 Situation situationAt(const rozu::Pool8& game) {
   return {.calls = protocol::callRuleOf(game.gamedata().clubIndex),
