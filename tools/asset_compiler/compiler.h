@@ -8,7 +8,7 @@ namespace assets {
 
 struct Compilation {
   Package package;
-  std::set<std::string> downloads;  ///< Paths that are fetched on demand and not shipped.
+  std::set<std::string> downloads;    ///< Paths that are fetched on demand and not shipped.
   std::set<std::string> alsoShipped;  ///< Those of `downloads` that are shipped all the same.
 
   /// Every file read and every folder listed. If none of them changes, neither does the result.

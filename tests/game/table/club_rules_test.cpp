@@ -20,9 +20,9 @@ TEST(ClubRules, LegalTargets) {
     physics::BallMask legal;
   };
   const Case cases[] = {
-      {kOpenTable, 0, {}, 0xfefe},     {kOpenTable, 0x00fe, {}, 0xfefe}, {kSolids, 0, {}, 0x00fe},
-      {kStripes, 0x00fe, {}, 0xfe00},  {kSolids, 0x007e, {}, 0x00fe},    {kSolids, 0x00fe, {}, 0x01fe},
-      {kStripes, 0xfe00, {}, 0xff00},  {kSolids, 0, 3, 0x0008},          {kOpenTable, 0, 12, 0x1000},
+      {kOpenTable, 0, {}, 0xfefe},    {kOpenTable, 0x00fe, {}, 0xfefe}, {kSolids, 0, {}, 0x00fe},
+      {kStripes, 0x00fe, {}, 0xfe00}, {kSolids, 0x007e, {}, 0x00fe},    {kSolids, 0x00fe, {}, 0x01fe},
+      {kStripes, 0xfe00, {}, 0xff00}, {kSolids, 0, 3, 0x0008},          {kOpenTable, 0, 12, 0x1000},
   };
   for (const Case& each : cases) {
     physics::BallMask legal = 0;

@@ -52,7 +52,8 @@ class Publisher {
     for (const auto& [name, output] : package.outputs()) {
       const bool isDownload = downloads.contains(name);
       if (isDownload) files.push_back({&output, "extraRes/" + name, record("extraRes/" + name, output.digest), false});
-      if (!isDownload || alsoShipped.contains(name)) files.push_back({&output, name, record(name, output.digest), true});
+      if (!isDownload || alsoShipped.contains(name))
+        files.push_back({&output, name, record(name, output.digest), true});
     }
     std::vector<File> stale;
     for (const File& file : files) {
@@ -154,7 +155,8 @@ class Publisher {
 
 }  // namespace
 
-size_t publish(const Package& package, const std::set<std::string>& downloads, const Destination& destination, const std::set<std::string>& alsoShipped) {
+size_t publish(const Package& package, const std::set<std::string>& downloads, const Destination& destination,
+               const std::set<std::string>& alsoShipped) {
   return Publisher(destination).run(package, downloads, alsoShipped);
 }
 

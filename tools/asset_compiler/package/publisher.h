@@ -18,6 +18,7 @@ struct Destination {
 /// only what changed. The paths in `downloads` go to the content server alone, under "extraRes/", unless they are
 /// `alsoShipped`.
 /// Returns how many files were written anew.
-size_t publish(const Package& package, const std::set<std::string>& downloads, const Destination& destination, const std::set<std::string>& alsoShipped = {});
+size_t publish(const Package& package, const std::set<std::string>& downloads, const Destination& destination,
+               const std::set<std::string>& alsoShipped = {});
 
 }  // namespace assets

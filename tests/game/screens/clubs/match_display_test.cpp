@@ -12,10 +12,10 @@ TEST(MatchDisplay, OnlyWholeThousandsAreShortened) {
 }
 
 TEST(MatchDisplay, TheClockBlinksForItsLastTenSeconds) {
-  const std::pair<double, std::uint32_t> cases[] = {{30, 0x00ff00},  {10, 0x00ff00},  {9.9, 0xffffff},
-                                                    {9.4, 0xe9bf2c}, {5.1, 0xe9bf2c}, {4.5, 0xffffff},
-                                                    {4.4, 0xff0000}, {0, 0xff0000}};
-  for (const auto& [remaining, rgb] : cases) EXPECT_EQ(TurnClock::colourAt(remaining), kivo::Color::rgb(rgb)) << remaining;
+  const std::pair<double, std::uint32_t> cases[] = {{30, 0x00ff00},  {10, 0x00ff00},  {9.9, 0xffffff}, {9.4, 0xe9bf2c},
+                                                    {5.1, 0xe9bf2c}, {4.5, 0xffffff}, {4.4, 0xff0000}, {0, 0xff0000}};
+  for (const auto& [remaining, rgb] : cases)
+    EXPECT_EQ(TurnClock::colourAt(remaining), kivo::Color::rgb(rgb)) << remaining;
 }
 
 }  // namespace
