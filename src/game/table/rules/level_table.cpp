@@ -34,6 +34,21 @@ bool isSound(const LevelTable& level) {
 
 bool TargetCircle::holds(physics::TablePoint point) const { return std::hypot(point.x - x, point.y - y) <= r; }
 
+JudgeStep JudgeStep::recorded(const physics::ShotResult& shot, double radius) {
+  const physics::TablePoint rest = physics::physics2table(shot.map[physics::kCueBall]);
+  JudgeStep step{.position = {{physics::kCueBall, {rest.x, rest.y, radius}}},
+                 .inball = std::vector<int>{},
+                 .lockhole = {0, 1, 2, 3, 4, 5},
+                 .locktech = SpinLock{}};
+  for (int ball = 1; ball < physics::kBallCount; ++ball) {
+    const std::optional<int> pocket = shot.pocketOf(ball);
+    if (!pocket) continue;
+    step.inball->push_back(ball);
+    std::erase(step.lockhole, *pocket);
+  }
+  return step;
+}
+
 DemoStep DemoStep::hit(const physics::Stroke& stroke, physics::TablePoint cueBall) {
   DemoStep step;
   step.type = kHit;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "physics/layout.h"
+#include "physics/shot.h"
 #include "physics/stroke.h"
 #include "protocol/fields.h"
 
@@ -55,6 +56,9 @@ struct JudgeStep {
   /// Counted only in a step without `position`. Its balls may drop too.
   std::optional<ContactRule> kball;
   PROTOCOL_FIELDS(position, inball, lockhole, locktech, kball);
+
+  /// The step that asks for just what `shot` did: its balls, its pockets, and a circle around the cue ball's rest.
+  [[nodiscard]] static JudgeStep recorded(const physics::ShotResult& shot, double radius);
 
   [[nodiscard]] bool locksSpin() const { return locktech && locktech->flag; }
 };

@@ -1,0 +1,113 @@
+// rozu-lessons: finds the tables of the lesson course, and writes its catalogue, texts and icons from them.
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "base/disk.h"
+#include "lesson_author/documents.h"
+#include "lesson_author/pictures.h"
+#include "lesson_author/search.h"
+#include "protocol/codec.h"
+
+namespace author {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+  fs::path plan = "tools/lesson_author/course.json";
+  fs::path assets = "assets";
+  fs::path sheet;
+  std::vector<std::string> anew;
+  int threads = 3;
+
+  [[nodiscard]] fs::path tableFile(const std::string& key) const { return assets / "data/school" / (key + ".json"); }
+};
+
+void write(const fs::path& file, const std::string& text) {
+  if (base::Disk().replace(file, text)) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+}
+
+rozu::LevelTable readTable(const fs::path& file) {
+  auto table = rozu::parseLevel(base::readFile(file).value_or(""));
+  if (!table) throw std::runtime_error(fmt::format("{} is missing or malformed", file.string()));
+  return std::move(*table);
+}
+
+std::vector<Lesson> listLessons(const std::vector<ChapterPlan>& chapters) {
+  std::vector<Lesson> lessons;
+  for (int packageid = 1; const ChapterPlan& chapter : chapters) {
+    for (int levelid = 1; LessonPlan plan : chapter.lessons) {
+      for (StepPlan& step : plan.steps) step.power = step.power.value_or(chapter.power);
+      lessons.push_back({static_cast<int>(lessons.size()) + 1, packageid, levelid++, std::move(plan)});
+    }
+    ++packageid;
+  }
+  return lessons;
+}
+
+/// Writes a table for each lesson that has none or is asked for anew. One that cannot be found keeps its file.
+void searchTables(const Options& options, const std::vector<Lesson>& lessons) {
+  std::atomic<std::size_t> next = 0;
+  std::atomic<int> failures = 0;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < lessons.size(); i = next++) {
+      const Lesson& lesson = lessons[i];
+      const fs::path file = options.tableFile(lesson.key());
+      if (lesson.plan.steps.empty() || (fs::exists(file) && std::ranges::count(options.anew, lesson.key()) == 0)) continue;
+      const auto table = searchLesson(lesson.plan, static_cast<std::uint64_t>(1000 * lesson.plan.seed + lesson.id));
+      const bool saved = table && !base::Disk().replace(file, levelFile(*table));
+      fmt::print(stderr, "{} {}: {}\n", lesson.key(), lesson.plan.name, saved ? "found" : table ? "NOT SAVED" : "NOT FOUND");
+      if (!saved) ++failures;
+    }
+  };
+  {
+    std::vector<std::jthread> workers;
+    for (int i = 0; i < options.threads; ++i) workers.emplace_back(work);
+  }
+  if (failures > 0) throw std::runtime_error(fmt::format("{} lessons have no new table", failures.load()));
+}
+
+void run(const Options& options) {
+  const auto chapters =
+      protocol::fromJson<std::vector<ChapterPlan>>(base::readFile(options.plan).value_or(""), protocol::Fit::Partial);
+  if (!chapters) throw std::runtime_error(fmt::format("{} is missing or malformed", options.plan.string()));
+  std::vector<Lesson> lessons = listLessons(*chapters);
+  searchTables(options, lessons);
+  for (Lesson& lesson : lessons) {
+    lesson.table = readTable(options.tableFile(lesson.plan.repeats.value_or(lesson.key())));
+    if (!lesson.plan.repeats) continue;
+    lesson.table.time = lesson.plan.time;
+    write(options.tableFile(lesson.key()), levelFile(lesson.table));
+  }
+  write(options.assets / "data/config/schoollevel.json", catalogueFile(lessons));
+  write(options.assets / "data/config/ingameschool.json", textsFile(*chapters, lessons));
+  write(options.assets / "ani/ui/img_schoolicon.svg", iconSheet(lessons));
+  if (!options.sheet.empty()) write(options.sheet, contactSheet(lessons));
+}
+
+}  // namespace
+}  // namespace author
+
+int main(int argc, char** argv) {
+  author::Options options;
+  CLI::App app("Finds a table for every lesson that has none, then writes the catalogue, the texts and the icons.");
+  app.add_option("lessons", options.anew, "Lessons to find anew, such as 2_7");
+  app.add_option("--plan", options.plan, "The briefs of the lessons")->capture_default_str();
+  app.add_option("--assets", options.assets, "The folder of the assets")->capture_default_str();
+  app.add_option("--sheet", options.sheet, "Also draw all tables into this SVG file");
+  app.add_option("--threads", options.threads, "Lessons to search for at once")->check(CLI::Range(1, 64))->capture_default_str();
+  CLI11_PARSE(app, argc, argv);
+  try {
+    author::run(options);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "rozu-lessons: {}\n", error.what());
+    return 1;
+  }
+}
