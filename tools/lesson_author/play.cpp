@@ -81,6 +81,7 @@ Play play(const Position& start, const physics::Stroke& stroke) {
     const bool metCushion = noteCushions(played, step, line.has_value());
     if (line) {
       deflected |= metCushion || !step.contacts.empty();
+      if (played.result.contacts.size() == 1) played.railsToSecond = played.rails;
       played.run += length(move);
       if (!deflected) played.follow += (move / *line).real();
     } else if (!step.contacts.empty()) {

@@ -39,6 +39,8 @@ struct Play {
   physics::ShotResult result;
   /// The rails that the cue ball took before and after it first struck a ball, and those that other balls took.
   std::vector<int> kicks, rails, banks;
+  /// Those of `rails` that came before it struck a second ball.
+  std::vector<int> railsToSecond;
   bool cueBallRattled = false;
   /// Degrees between the cue ball's approach and the struck ball's line.
   double cut = 0;

@@ -47,13 +47,13 @@ std::string pocketName(const Play& played, int ball) {
   return kPocketNames.at(static_cast<std::size_t>(played.result.pocketOf(ball).value()));
 }
 
-/// "top spin, 40% power"
+/// "Top spin, 40% power"
 std::string cueing(const physics::Stroke& stroke) {
   const auto percent = 5 * std::lround(physics::fromFixed(stroke.vigor) * 20);
   const std::string power = percent == 100 ? "full power" : fmt::format("{}% power", percent);
   if (stroke.ty == 0) return "No spin, " + power;
   constexpr physics::Fixed kSomeSide = physics::ONE / 10;
-  const char* side = stroke.tx > kSomeSide ? " right" : stroke.tx < -kSomeSide ? " left" : "";
+  const char* side = stroke.tx > kSomeSide ? "-right" : stroke.tx < -kSomeSide ? "-left" : "";
   return fmt::format("{}{} spin, {}", stroke.ty < 0 ? "Top" : "Back", side, power);
 }
 
@@ -78,12 +78,14 @@ std::string twoBallTip(const Play& played, int first) {
   const auto& potted = played.result.potted;
   const int second = potted[potted.front().ball == first ? 1 : 0].ball;
   if (played.result.contacts.at(1).a != physics::kCueBall) {
-    return fmt::format("Drive ball {} into ball {}: both go in the {} pocket. {}: follow into the circle.", first, second,
+    return fmt::format("Drive ball {} into ball {}: both go in the {} pocket. {}: end in the circle.", first, second,
                        pocketName(played, first), cueing(played.stroke));
   }
-  return fmt::format("Pot ball {} {}, {} to pot ball {} {}. {}: stop in the circle.", first, pocketName(played, first),
-                     played.stroke.ty < 0 ? "follow on" : "draw back", second, pocketName(played, second),
-                     cueing(played.stroke));
+  const std::string way = !played.railsToSecond.empty() ? "come off " + viaCushions(played.railsToSecond)
+                          : played.stroke.ty < 0        ? "follow on"
+                                                        : "draw back";
+  return fmt::format("Pot ball {} {}, {} to pot ball {} {}. {}: end in the circle.", first, pocketName(played, first), way,
+                     second, pocketName(played, second), cueing(played.stroke));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/framework/engine.h"
+#include "engine/framework/sheets/animation.h"
 #include "engine/framework/transition.h"
 #include "engine/ui/ui.h"
 #include "game/client/client.h"

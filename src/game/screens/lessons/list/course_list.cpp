@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/framework/engine.h"
 #include "engine/framework/transition.h"
 #include "engine/ui/ui.h"
 #include "game/client/client.h"
@@ -34,7 +35,7 @@ CourseList::CourseList(Client& client, kivo::Layout page, std::function<void(con
     : client_(client),
       page_(std::move(page)),
       onGo_(std::move(onGo)),
-      course_(client.ui.engine().files()),
+      course_(client.engine.files()),
       starNum_(client.network.school.getSchoolstar(client.userinfo.schoolstar).total),
       layer_(page_.node("layer_level")),
       moveLayer_(page_.agent(), {kChapterHeight, kLessonHeight, kDetailsHeight, kMoveTime, kFloor, kCeiling, layer_}) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/framework/engine.h"
+#include "engine/framework/sheets/animation.h"
 #include "game/client/client.h"
 #include "game/dialogs/art_font/art_text.h"
 #include "game/net/network.h"
