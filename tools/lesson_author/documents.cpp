@@ -43,14 +43,15 @@ std::string catalogueFile(std::span<const Lesson> lessons) {
         .packageid = lesson.packageid,
         .levelid = lesson.levelid,
         .txt_levelname = lesson.plan.name,
-        .lockcfg = {lesson.plan.stars, table.requiredBalls(), static_cast<int>(table.judge_map.size()), static_cast<int>(table.time)},
+        .lockcfg = {lesson.plan.stars, table.requiredBalls(), static_cast<int>(table.judge_map.size()),
+                    static_cast<int>(table.time)},
         .img_icon = fmt::format("img_schoolicon{:02}.png", lesson.id),
     });
   }
   std::string json;
   for (const rozu::ChapterRow& chapter : chapters) {
-    json += fmt::format("{}\n  {{\"packageid\":{},\"lockcfg\":{},\"lessons\":{}}}", json.empty() ? "" : ",", chapter.packageid,
-                        chapter.lockcfg, rows(chapter.lessons, "  "));
+    json += fmt::format("{}\n  {{\"packageid\":{},\"lockcfg\":{},\"lessons\":{}}}", json.empty() ? "" : ",",
+                        chapter.packageid, chapter.lockcfg, rows(chapter.lessons, "  "));
   }
   return fmt::format("[{}\n]\n", json);
 }

@@ -36,7 +36,8 @@ bool onCloth(Spot spot, double inset) {
 
 double distanceToPockets(Spot spot) {
   double nearest = physics::kClothHalfSize.x;
-  for (const physics::Pocket& pocket : physics::hole) nearest = std::min(nearest, std::abs(spotOf(pocket.centre) - spot));
+  for (const physics::Pocket& pocket : physics::hole)
+    nearest = std::min(nearest, std::abs(spotOf(pocket.centre) - spot));
   return nearest;
 }
 

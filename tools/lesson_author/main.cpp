@@ -60,10 +60,14 @@ void searchTables(const Options& options, const std::vector<Lesson>& lessons) {
     for (std::size_t i = next++; i < lessons.size(); i = next++) {
       const Lesson& lesson = lessons[i];
       const fs::path file = options.tableFile(lesson.key());
-      if (lesson.plan.steps.empty() || (fs::exists(file) && std::ranges::count(options.anew, lesson.key()) == 0)) continue;
+      if (lesson.plan.steps.empty() || (fs::exists(file) && std::ranges::count(options.anew, lesson.key()) == 0))
+        continue;
       const auto table = searchLesson(lesson.plan, static_cast<std::uint64_t>(1000 * lesson.plan.seed + lesson.id));
       const bool saved = table && !base::Disk().replace(file, levelFile(*table));
-      fmt::print(stderr, "{} {}: {}\n", lesson.key(), lesson.plan.name, saved ? "found" : table ? "NOT SAVED" : "NOT FOUND");
+      fmt::print(stderr, "{} {}: {}\n", lesson.key(), lesson.plan.name,
+                 saved   ? "found"
+                 : table ? "NOT SAVED"
+                         : "NOT FOUND");
       if (!saved) ++failures;
     }
   };
@@ -102,7 +106,9 @@ int main(int argc, char** argv) {
   app.add_option("--plan", options.plan, "The briefs of the lessons")->capture_default_str();
   app.add_option("--assets", options.assets, "The folder of the assets")->capture_default_str();
   app.add_option("--sheet", options.sheet, "Also draw all tables into this SVG file");
-  app.add_option("--threads", options.threads, "Lessons to search for at once")->check(CLI::Range(1, 64))->capture_default_str();
+  app.add_option("--threads", options.threads, "Lessons to search for at once")
+      ->check(CLI::Range(1, 64))
+      ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
   try {
     author::run(options);

@@ -21,7 +21,8 @@ constexpr std::string_view kDefinitions = R"svg(  <defs>
   </defs>
 )svg";
 
-constexpr std::array kBallColours{"#f7f3e8", "#f4c21b", "#1f57c9", "#d9302c", "#6b34a8", "#f07a1d", "#168a4a", "#8a1f2b", "#15171c"};
+constexpr std::array kBallColours{"#f7f3e8", "#f4c21b", "#1f57c9", "#d9302c", "#6b34a8",
+                                  "#f07a1d", "#168a4a", "#8a1f2b", "#15171c"};
 
 /// How boldly a table is drawn, in table pixels.
 struct Pen {
@@ -34,8 +35,9 @@ std::string place(Spot spot, std::string_view x, std::string_view y) {
 }
 
 std::string drawCircle(const rozu::TargetCircle& circle, Pen pen) {
-  return fmt::format(R"svg(<circle {} r="{}" fill="#fff3" stroke="#ffd95a" stroke-width="{}" clip-path="url(#bed)"/>)svg",
-                     place(spotOf(circle.centre()), "cx", "cy"), circle.r, pen.line);
+  return fmt::format(
+      R"svg(<circle {} r="{}" fill="#fff3" stroke="#ffd95a" stroke-width="{}" clip-path="url(#bed)"/>)svg",
+      place(spotOf(circle.centre()), "cx", "cy"), circle.r, pen.line);
 }
 
 std::string drawWays(const Play& played, Pen pen) {
@@ -49,8 +51,8 @@ std::string drawWays(const Play& played, Pen pen) {
       points += fmt::format("{}{},{}", points.empty() ? "" : " ", std::lround(spot.real()), std::lround(-spot.imag()));
       last = spot;
     }
-    svg += fmt::format(R"(<polyline points="{}" fill="none" stroke="{}" stroke-width="{}" stroke-linejoin="round"/>)", points,
-                       ball == physics::kCueBall ? "#fffd" : "#ffd95a", pen.line);
+    svg += fmt::format(R"(<polyline points="{}" fill="none" stroke="{}" stroke-width="{}" stroke-linejoin="round"/>)",
+                       points, ball == physics::kCueBall ? "#fffd" : "#ffd95a", pen.line);
   }
   return svg;
 }
@@ -62,8 +64,8 @@ std::string drawBalls(const rozu::LevelTable& level, Pen pen) {
   for (int ball = physics::kBallCount - 1; ball >= 0; --ball) {
     if (!start.has(ball)) continue;
     const bool obstacle = ball > level.ball_tot_red;
-    svg += fmt::format(R"(<circle {} r="{}" fill="{}" stroke="{}" stroke-width="{}"/>)", place(start[ball], "cx", "cy"), pen.ball,
-                       obstacle ? kBallColours.back() : kBallColours.at(static_cast<std::size_t>(ball)),
+    svg += fmt::format(R"(<circle {} r="{}" fill="{}" stroke="{}" stroke-width="{}"/>)", place(start[ball], "cx", "cy"),
+                       pen.ball, obstacle ? kBallColours.back() : kBallColours.at(static_cast<std::size_t>(ball)),
                        obstacle ? "#9fb0d0" : "#0008", pen.line / 2);
   }
   return svg;
@@ -71,7 +73,8 @@ std::string drawBalls(const rozu::LevelTable& level, Pen pen) {
 
 std::string drawTable(const rozu::LevelTable& level, std::span<const Play> plays, Pen pen) {
   std::string svg = R"(<use href="#table"/>)";
-  for (std::size_t i = 0; i < plays.size(); ++i) svg += drawCircle(level.judge_map[i].position.at(physics::kCueBall), pen);
+  for (std::size_t i = 0; i < plays.size(); ++i)
+    svg += drawCircle(level.judge_map[i].position.at(physics::kCueBall), pen);
   for (const Play& played : plays) svg += drawWays(played, pen);
   return svg + drawBalls(level, pen);
 }
@@ -85,18 +88,21 @@ std::string figures(const rozu::LevelTable& level, std::span<const Play> plays) 
     least = {std::min(least.aim, margins.aim), std::min(least.power, margins.power)};
     seconds += plays[i].seconds();
   }
-  return fmt::format("aim ±{:.2f}°, power ±{:.0f}%, rolls {:.1f} of {} s", least.aim, 100 * least.power, seconds, level.time);
+  return fmt::format("aim ±{:.2f}°, power ±{:.0f}%, rolls {:.1f} of {} s", least.aim, 100 * least.power, seconds,
+                     level.time);
 }
 
 }  // namespace
 
 std::string iconSheet(std::span<const Lesson> lessons) {
-  std::string svg = fmt::format("<!-- Written by rozu-lessons from the lessons' tables. -->\n<svg>\n{}"
-                                "  <sheet w=\"140\" h=\"76\" origin=\"centre\">\n", kDefinitions);
+  std::string svg = fmt::format(
+      "<!-- Written by rozu-lessons from the lessons' tables. -->\n<svg>\n{}"
+      "  <sheet w=\"140\" h=\"76\" origin=\"centre\">\n",
+      kDefinitions);
   for (const Lesson& lesson : lessons) {
     const std::vector<Play> plays = replay(lesson.table);
-    svg += fmt::format("    <frame name=\"img_schoolicon{:02}\"><g transform=\"scale(.1425)\">{}</g></frame>\n", lesson.id,
-                       drawTable(lesson.table, std::span(plays).first(1), {.ball = 25, .line = 8}));
+    svg += fmt::format("    <frame name=\"img_schoolicon{:02}\"><g transform=\"scale(.1425)\">{}</g></frame>\n",
+                       lesson.id, drawTable(lesson.table, std::span(plays).first(1), {.ball = 25, .line = 8}));
   }
   return svg + "  </sheet>\n</svg>\n";
 }
@@ -106,15 +112,17 @@ std::string contactSheet(std::span<const Lesson> lessons) {
   constexpr int kWidth = 1000;
   constexpr int kHeight = 640;
   const int rows = (static_cast<int>(lessons.size()) + kColumns - 1) / kColumns;
-  std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}" font-family="Lato" font-size="40" )"
-                                R"(text-anchor="middle">{}<rect width="100%" height="100%" fill="#fff"/>)",
-                                kColumns * kWidth, rows * kHeight, kDefinitions);
+  std::string svg =
+      fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}" font-family="Lato" font-size="40" )"
+                  R"(text-anchor="middle">{}<rect width="100%" height="100%" fill="#fff"/>)",
+                  kColumns * kWidth, rows * kHeight, kDefinitions);
   for (int cell = 0; const Lesson& lesson : lessons) {
     const std::vector<Play> plays = replay(lesson.table);
-    svg += fmt::format(R"svg(<g transform="translate({} {})">{}<text y="-274">{} {}</text><text y="304">{}</text></g>)svg",
-                       cell % kColumns * kWidth + kWidth / 2, cell / kColumns * kHeight + kHeight / 2,
-                       drawTable(lesson.table, plays, {.ball = kBallWidth / 2, .line = 4}), lesson.key(), lesson.plan.name,
-                       figures(lesson.table, plays));
+    svg +=
+        fmt::format(R"svg(<g transform="translate({} {})">{}<text y="-274">{} {}</text><text y="304">{}</text></g>)svg",
+                    cell % kColumns * kWidth + kWidth / 2, cell / kColumns * kHeight + kHeight / 2,
+                    drawTable(lesson.table, plays, {.ball = kBallWidth / 2, .line = 4}), lesson.key(), lesson.plan.name,
+                    figures(lesson.table, plays));
     ++cell;
   }
   return svg + "</svg>\n";

@@ -101,7 +101,8 @@ Play play(const Position& start, const physics::Stroke& stroke) {
 std::vector<Play> replay(const rozu::LevelTable& level) {
   std::vector<Play> plays;
   Position position{level.layout(), level.offTable()};
-  for (const rozu::DemoStep& recorded : level.action) position = plays.emplace_back(play(position, recorded.stroke())).end();
+  for (const rozu::DemoStep& recorded : level.action)
+    position = plays.emplace_back(play(position, recorded.stroke())).end();
   return plays;
 }
 

@@ -8,7 +8,8 @@
 namespace author {
 namespace {
 
-constexpr std::array kPocketNames{"top middle", "bottom middle", "top right", "bottom right", "bottom left", "top left"};
+constexpr std::array kPocketNames{"top middle",   "bottom middle", "top right",
+                                  "bottom right", "bottom left",   "top left"};
 constexpr std::array kRailNames{"top", "left", "bottom", "bottom", "right", "top"};
 constexpr std::size_t kLineLength = 44;
 constexpr std::size_t kNameLength = 20;
@@ -59,8 +60,10 @@ std::string cueing(const physics::Stroke& stroke) {
 
 std::string potting(const Play& played, int ball) {
   const std::string pocket = pocketName(played, ball);
-  if (!played.kicks.empty()) return fmt::format("Bank off {} to pot ball {} {}.", cushionNames(played.kicks), ball, pocket);
-  if (!played.banks.empty()) return fmt::format("Bank ball {} off {} into the {} pocket.", ball, cushionNames(played.banks), pocket);
+  if (!played.kicks.empty())
+    return fmt::format("Bank off {} to pot ball {} {}.", cushionNames(played.kicks), ball, pocket);
+  if (!played.banks.empty())
+    return fmt::format("Bank ball {} off {} into the {} pocket.", ball, cushionNames(played.banks), pocket);
   if (played.cut < kStraightCut) return fmt::format("Hit ball {} full, into the {}.", ball, pocket);
   if (played.cut > kThinCut) return fmt::format("Cut ball {} thin, into the {}.", ball, pocket);
   return fmt::format("Cut ball {} into the {} pocket.", ball, pocket);
@@ -69,7 +72,10 @@ std::string potting(const Play& played, int ball) {
 std::string leaving(const Play& played) {
   if (played.cushions() > 0) return "stop in the circle";
   if (played.run < kDeadRun) return "the cue ball stops dead in the circle";
-  const char* verb = played.stroke.ty < 0 ? "follows" : played.follow < -kDeadRun ? "draws back" : played.stroke.ty > 0 ? "slides" : "rolls";
+  const char* verb = played.stroke.ty < 0        ? "follows"
+                     : played.follow < -kDeadRun ? "draws back"
+                     : played.stroke.ty > 0      ? "slides"
+                                                 : "rolls";
   if (played.rails.empty()) return fmt::format("the cue ball {} into the circle, with no cushion", verb);
   return fmt::format("the cue ball {} off {} into the circle", verb, viaCushions(played.rails));
 }
@@ -84,8 +90,8 @@ std::string twoBallTip(const Play& played, int first) {
   const std::string way = !played.railsToSecond.empty() ? "come off " + viaCushions(played.railsToSecond)
                           : played.stroke.ty < 0        ? "follow on"
                                                         : "draw back";
-  return fmt::format("Pot ball {} {}, {} to pot ball {} {}. {}: end in the circle.", first, pocketName(played, first), way,
-                     second, pocketName(played, second), cueing(played.stroke));
+  return fmt::format("Pot ball {} {}, {} to pot ball {} {}. {}: end in the circle.", first, pocketName(played, first),
+                     way, second, pocketName(played, second), cueing(played.stroke));
 }
 
 }  // namespace

@@ -109,7 +109,8 @@ TEST_F(CourseTest, AStrokeThatIsAPixelOrThreePercentOffStillPasses) {
     for (std::size_t i = 0; const Play& played : replay(level)) {
       const JudgeStep& step = level.judge_map[i++];
       const physics::Stroke& stroke = played.stroke;
-      for (const auto& slip : {turned(stroke, -kMouseAim), turned(stroke, kMouseAim), scaled(stroke, 0.97), scaled(stroke, 1.03)}) {
+      for (const auto& slip :
+           {turned(stroke, -kMouseAim), turned(stroke, kMouseAim), scaled(stroke, 0.97), scaled(stroke, 1.03)}) {
         const Play slipped = play(played.start, slip);
         EXPECT_TRUE(byHand(row) ? slipped.passes(step) : slipped.masters(step)) << "step " << i;
       }
@@ -163,7 +164,8 @@ TEST_F(CourseTest, TheCatalogueAndTheTipsFollowTheTables) {
 }
 
 TEST(LessonSearch, FindsATableToItsBrief) {
-  const StepPlan draw{.balls = {1}, .pockets = {3}, .radius = 70, .spin = Spin::Back, .cut = 5, .rails = 0, .power = {{0.3, 0.6}}};
+  const StepPlan draw{
+      .balls = {1}, .pockets = {3}, .radius = 70, .spin = Spin::Back, .cut = 5, .rails = 0, .power = {{0.3, 0.6}}};
   const std::optional<LevelTable> level = searchLesson({.time = 15, .obstacles = {9, 10}, .steps = {draw}}, 1);
   ASSERT_TRUE(level);
   expectSoundBalls(*level);

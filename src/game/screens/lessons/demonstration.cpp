@@ -20,7 +20,10 @@ constexpr double kFaded = 0.5;
 }  // namespace
 
 Demonstration::Demonstration(Client& client, base::Agent agent, routes::Demonstration route)
-    : client_(client), agent_(std::move(agent)), route_(std::move(route)), frame_(client, agent_, {.layout = "mode_video"}) {
+    : client_(client),
+      agent_(std::move(agent)),
+      route_(std::move(route)),
+      frame_(client, agent_, {.layout = "mode_video"}) {
   const kivo::Layout& layout = frame_.layout;
   const ScreenMode& mode = client_.screenMode;
   shiftToEdges(layout, {0, mode.heightModify}, {{"layer_mainframe", -1}});

@@ -32,9 +32,13 @@ std::string timeLine(int seconds) { return fmt::format("{} Seconds to complete l
 }  // namespace
 
 GradeOverlay::GradeOverlay(Client& client, base::Agent agent, routes::LessonGrade route)
-    : client_(client), agent_(std::move(agent)), route_(std::move(route)), layout_(client.ui.load("mode_winlose_1", agent_)) {
+    : client_(client),
+      agent_(std::move(agent)),
+      route_(std::move(route)),
+      layout_(client.ui.load("mode_winlose_1", agent_)) {
   client_.analytics.setScreen("Master Result Screen");
-  shiftToEdges(layout_, {client_.screenMode.widthModify, 0}, {{"layer_school_face", 1.6}, {"move_img_school_light", 1.6}});
+  shiftToEdges(layout_, {client_.screenMode.widthModify, 0},
+               {{"layer_school_face", 1.6}, {"move_img_school_light", 1.6}});
   layout_.show("layer_school_result");
   change(agent_, layout_.node("layer_bg").setAlpha(0).show(), kFadeTime, &Node::setAlpha, 0, 1, [this] {
     writeTargets();

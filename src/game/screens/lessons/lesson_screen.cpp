@@ -15,7 +15,6 @@
 #include "game/net/network.h"
 #include "game/services/analytics.h"
 #include "game/shell/configurations.h"
-#include "game/shell/debug_switches.h"
 #include "game/shell/mode_state.h"
 #include "game/shell/record.h"
 #include "game/shell/routes/lobby.h"
@@ -40,8 +39,8 @@ LessonScreen::LessonScreen(Client& client, base::Agent agent, routes::Lesson rou
       course_(client.engine.files()),
       lesson_(rowOf(course_, route)),
       frame_(client, agent_, {.layout = "mode_ingameschool", .music = "pool_school_level"}),
-      game_(frame_.newGame<PoolChallenge>(frame_.rtAgent_game,
-                                          loadLevel(client.engine.files(), schoolLevelUri(route.packageid, route.levelid)))),
+      game_(frame_.newGame<PoolChallenge>(
+          frame_.rtAgent_game, loadLevel(client.engine.files(), schoolLevelUri(route.packageid, route.levelid)))),
       marks_(client.ui, frame_.layout, game_),
       pocketEffects_(client, frame_.layout, game_) {
   client_.analytics.setScreen("Master In Game Screen");
@@ -102,7 +101,8 @@ void LessonScreen::onTurn() {
   setHitting(false);
   const int step = game_.rule().hit();
   const std::vector<std::string>& tips = course_.texts(lesson_).steptips;
-  frame_.layout.write("txt_step_tips", step <= std::ssize(tips) ? tips[static_cast<std::size_t>(step - 1)] : "", "mid18white");
+  frame_.layout.write("txt_step_tips", step <= std::ssize(tips) ? tips[static_cast<std::size_t>(step - 1)] : "",
+                      "mid18white");
   marks_.show(game_.gamecfg().judgeStep(step));
 }
 
@@ -140,12 +140,8 @@ void LessonScreen::demonstrate() {
     return buyNow(client_, QuickBuy::Video, agent_, forSale.at(lesson_.id), bought, unlocker());
   }
 
-  const routes::Demonstration route{.pack = lesson_.packageid, .level = lesson_.levelid, .onClose = unlocker()};
-  if (client_.debugcfg.forVideo) {
-    client_.navigator.open(agent_, routes::StagedDemonstration{route});
-  } else {
-    client_.navigator.open(agent_, route);
-  }
+  client_.navigator.open(
+      agent_, routes::Demonstration{.pack = lesson_.packageid, .level = lesson_.levelid, .onClose = unlocker()});
 }
 
 void LessonScreen::finish(bool won) {

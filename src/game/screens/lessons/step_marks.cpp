@@ -60,8 +60,8 @@ void StepMarks::show(const JudgeStep* step) {
 }
 
 void StepMarks::markCushion(int cushion) const {
-  const kivo::Effect mark =
-      ui_.effect("ani/effect/school_actiongroup/school_actiongroup_rebound", layout_.node("layer_cloth"), game_.agent());
+  const kivo::Effect mark = ui_.effect("ani/effect/school_actiongroup/school_actiongroup_rebound",
+                                       layout_.node("layer_cloth"), game_.agent());
   mark.layout().root().setPosition(table2kivolocal(onCushion(kivo2table(game_.cueBall().position()), cushion)));
   mark.playOnce("ingametip");
 }

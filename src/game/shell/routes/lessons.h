@@ -36,11 +36,6 @@ struct Demonstration {
   Callback onClose;
 };
 
-/// Overlay: the same dressed as a club match, under the developer switch `forVideo`.
-struct StagedDemonstration : Demonstration {
-  static constexpr std::string_view kName = "ui.mode_video_1";
-};
-
 /// Overlay: how an attempt went.
 struct LessonGrade {
   /// What was achieved, each beside what the lesson asks.

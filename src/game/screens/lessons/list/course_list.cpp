@@ -69,7 +69,8 @@ void CourseList::addChapter(const ChapterRow& info) {
 
 void CourseList::addLessons(Chapter& chapter) {
   for (const LessonRow& lesson : chapter.info.lessons) {
-    const kivo::Layout row = chapter.lessons.emplace_back(newRow("class_schoollevel_1", chapter.row.node(kRowBody).y()));
+    const kivo::Layout row =
+        chapter.lessons.emplace_back(newRow("class_schoollevel_1", chapter.row.node(kRowBody).y()));
     const bool unlocked = starNum_ >= lesson.starsNeeded();
     dressLesson(client_, row, lesson, unlocked);
     showLessonIcon(client_, row, lesson);
@@ -83,7 +84,8 @@ void CourseList::addLessons(Chapter& chapter) {
 
 void CourseList::refreshIcons() const {
   for (const Chapter& chapter : chapters_) {
-    for (std::size_t i = 0; i < chapter.lessons.size(); ++i) showLessonIcon(client_, chapter.lessons[i], chapter.info.lessons[i]);
+    for (std::size_t i = 0; i < chapter.lessons.size(); ++i)
+      showLessonIcon(client_, chapter.lessons[i], chapter.info.lessons[i]);
   }
 }
 

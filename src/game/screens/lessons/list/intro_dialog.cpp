@@ -28,7 +28,8 @@ LessonIntroDialog::LessonIntroDialog(Client& client, base::Agent agent, routes::
 
 void LessonIntroDialog::turnTo(int page) {
   page_ = page;
-  for (int other = 1; other <= kPages; ++other) layout_.show(fmt::format("layer_school_dialog{}", other), other == page);
+  for (int other = 1; other <= kPages; ++other)
+    layout_.show(fmt::format("layer_school_dialog{}", other), other == page);
 }
 
 void LessonIntroDialog::close() {
