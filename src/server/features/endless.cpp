@@ -28,7 +28,7 @@ void installEndless(World& world) {
 
   // A run that starts from the energy shop asks for no point, so a score cannot be matched to one.
   world.commands.serve<protocol::ChallengeUploadData>([&world](UserId user, const auto& request) {
-    require(request.score >= 0, kBadArguments);
+    require(request.score >= 0 && request.score <= world.configs.challenge.maxScore, kBadArguments);
     world.accounts.change(
         user, [&](Account& account) { account.curscore = std::max<std::int64_t>(account.curscore, request.score); });
   });

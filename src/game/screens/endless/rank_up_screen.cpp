@@ -25,6 +25,7 @@ constexpr int kMostOvertakes = 4;
 constexpr int kPodium = 3;
 constexpr base::Seconds kRankSwapDelay = 1.6;
 constexpr double kScoreScale = 0.5;
+constexpr double kLevelWidth = 20;
 constexpr double kNameSize = 24;
 constexpr double kNameWidth = 196;
 
@@ -124,7 +125,7 @@ void RankUpScreen::overtake() {
 /// `side` is "person", whose card reads from the left, or "other".
 void RankUpScreen::fillCard(std::string_view side, const protocol::PlayerRecord& player) const {
   client_.faces.newFace(agent_, layout_.node(fmt::format("img_{}_face", side)), player);
-  layout_.write(fmt::format("txt_{}_level", side), std::to_string(player.level), "mid18brown");
+  layout_.write(fmt::format("txt_{}_level", side), std::to_string(player.level), "mid18brown").fit(kLevelWidth);
 
   const kivo::Node name = layout_.node(fmt::format("txt_{}_name", side));
   name.removeChildren();

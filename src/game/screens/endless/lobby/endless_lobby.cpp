@@ -28,6 +28,7 @@ namespace {
 constexpr int kPodium = 3;
 /// Radians a second.
 constexpr double kSpinnerSpeed = 3;
+constexpr double kLevelWidth = 20;
 constexpr double kNameSize = 24;
 constexpr double kNameWidth = 172;
 
@@ -69,7 +70,7 @@ void EndlessLobby::writeTexts() const {
   layout_.write("txt_weekscore", "Week Score: ", "left24brown");
   layout_.write("txt_highscore", "Record:", "left24purple");
   layout_.write("txt_highscore_num", std::to_string(userinfo.weeklyScore().curscore), "left");
-  layout_.write("txt_personal_level", std::to_string(userinfo.level), "mid18brown");
+  layout_.write("txt_personal_level", std::to_string(userinfo.level), "mid18brown").fit(kLevelWidth);
   writeName(client_.locale.toNickname(userinfo));
 }
 

@@ -18,6 +18,7 @@ constexpr int kCups = 3;
 
 /// Names and faces come one row after another, so that a long ranking does not stall a frame.
 constexpr base::Seconds kRowStagger = 0.03;
+constexpr double kLevelWidth = 20;
 constexpr double kNameSize = 24;
 constexpr double kNameWidth = 236;
 
@@ -49,7 +50,7 @@ void RankingList::fill() {
 void RankingList::addRow(const Friend& entry, int place, bool own) {
   const kivo::Layout row = list_.addRow("class_endlesslevel");
   row.show("img_own", own);
-  row.write("txt_endless_level", std::to_string(entry.level), "mid18brown");
+  row.write("txt_endless_level", std::to_string(entry.level), "mid18brown").fit(kLevelWidth);
   row.write("txt_score_num", std::to_string(entry.score), "left30yellow");
   showPlace(row, place, "mid36gray");
   row.agent().setTimeout(kRowStagger * place, [&client = client_, row, entry] {
