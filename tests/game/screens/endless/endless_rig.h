@@ -6,7 +6,7 @@
 #include "base/disk.h"
 #include "engine/framework/resource_filter.h"
 #include "engine/host/host.h"
-#include "engine/host/resources.h"
+#include "engine/framework/engine.h"
 #include "engine/ui/ui.h"
 #include "game/client/client.h"
 #include "support/paths.h"
@@ -36,7 +36,7 @@ struct EndlessRig {
       const fs::path copy = storage.path() / "packs" / file.path().lexically_relative(published);
       file.is_directory() ? fs::create_directories(copy) : fs::copy_file(file, copy.parent_path() / copy.stem());
     }
-    bare.host.resources().addFilter(kivo::overrideFilter({"data://packs"}));
+    bare.engine.resourceFilter().addFilter(kivo::overrideFilter({"data://packs"}));
     return bare;
   }
 };
