@@ -9,6 +9,8 @@
 #include "game/screens/endless/standings.h"
 #include "game/services/services.h"
 #include "game/shell/routes/endless.h"
+#include "game/table/endless/ball_classes.h"
+#include "game/table/endless/effects.h"
 
 namespace rozu {
 namespace {
@@ -67,6 +69,19 @@ struct EndlessDisplays : testing::Test, EndlessRig {
     return texts;
   }
 };
+
+TEST_F(EndlessDisplays, TheEffectsOfEveryBallClassPlayToTheirEnd) {
+  const endless::Effects effects(client, agent, layout);
+  testing::internal::CaptureStderr();
+  for (const endless::BallClass& kind : endless::kBallClasses) {
+    effects.playAction(kind.spawn.effect, {});
+    effects.playAction(kind.inhole.effect, {});
+  }
+  EXPECT_EQ(layout.node("layer_action").children().size(), 8);
+  run(2);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("Warning")));
+  EXPECT_TRUE(layout.node("layer_action").children().empty());
+}
 
 TEST_F(EndlessDisplays, TheRowOfLivesEndsUpRightAfterAnyChanges) {
   const auto icons = [this] {
