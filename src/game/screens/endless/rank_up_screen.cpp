@@ -11,9 +11,9 @@
 #include "game/client/client.h"
 #include "game/dialogs/art_font/art_text.h"
 #include "game/dialogs/faces.h"
-#include "game/dialogs/nickname.h"
-#include "game/net/network.h"
+#include "game/screens/endless/player_labels.h"
 #include "game/screens/endless/standings.h"
+#include "game/net/network.h"
 #include "game/services/services.h"
 #include "game/shell/debug_switches.h"
 #include "game/shell/locale.h"
@@ -22,11 +22,8 @@ namespace rozu {
 namespace {
 
 constexpr int kMostOvertakes = 4;
-constexpr int kPodium = 3;
 constexpr base::Seconds kRankSwapDelay = 1.6;
 constexpr double kScoreScale = 0.5;
-constexpr double kLevelWidth = 20;
-constexpr double kNameSize = 24;
 constexpr double kNameWidth = 196;
 
 /// Ten arrows evenly spaced along a path of 64 frames. Their tracks run five times as fine, to keep the keys whole.
@@ -125,12 +122,9 @@ void RankUpScreen::overtake() {
 /// `side` is "person", whose card reads from the left, or "other".
 void RankUpScreen::fillCard(std::string_view side, const protocol::PlayerRecord& player) const {
   client_.faces.newFace(agent_, layout_.node(fmt::format("img_{}_face", side)), player);
-  layout_.write(fmt::format("txt_{}_level", side), std::to_string(player.level), "mid18brown").fit(kLevelWidth);
-
-  const kivo::Node name = layout_.node(fmt::format("txt_{}_name", side));
-  name.removeChildren();
+  writePlayerLevel(layout_, fmt::format("txt_{}_level", side), player.level);
   const auto anchor = side == "person" ? kivo::TextAnchor::Left : kivo::TextAnchor::Right;
-  newNickname(client_.engine, name, client_.locale.toNickname(player), anchor).fit(kNameSize, kNameWidth);
+  writePlayerName(client_.engine, layout_.node(fmt::format("txt_{}_name", side)), client_.locale.toNickname(player), kNameWidth, anchor);
 }
 
 void RankUpScreen::writeRanks(int own, int other) const {

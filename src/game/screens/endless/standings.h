@@ -6,6 +6,9 @@
 
 namespace rozu {
 
+/// The places that earn a cup.
+inline constexpr int kPodium = 3;
+
 /// The best place, counted from 1, that `score` takes for a player who stands at `place` of `ranking`. A tie passes
 /// nobody.
 [[nodiscard]] int placeReached(const std::vector<FriendPtr>& ranking, int place, int score);

@@ -9,7 +9,8 @@
 #include "game/client/rate_us.h"
 #include "game/dialogs/dialogs.h"
 #include "game/dialogs/faces.h"
-#include "game/dialogs/nickname.h"
+#include "game/screens/endless/player_labels.h"
+#include "game/screens/endless/standings.h"
 #include "game/dialogs/tips.h"
 #include "game/net/network.h"
 #include "game/services/analytics.h"
@@ -25,11 +26,8 @@
 namespace rozu {
 namespace {
 
-constexpr int kPodium = 3;
 /// Radians a second.
 constexpr double kSpinnerSpeed = 3;
-constexpr double kLevelWidth = 20;
-constexpr double kNameSize = 24;
 constexpr double kNameWidth = 172;
 
 constexpr std::string_view kConnectMessage = "Log in FACEBOOK to interact with your friends";
@@ -70,14 +68,12 @@ void EndlessLobby::writeTexts() const {
   layout_.write("txt_weekscore", "Week Score: ", "left24brown");
   layout_.write("txt_highscore", "Record:", "left24purple");
   layout_.write("txt_highscore_num", std::to_string(userinfo.weeklyScore().curscore), "left");
-  layout_.write("txt_personal_level", std::to_string(userinfo.level), "mid18brown").fit(kLevelWidth);
+  writePlayerLevel(layout_, "txt_personal_level", userinfo.level);
   writeName(client_.locale.toNickname(userinfo));
 }
 
 void EndlessLobby::writeName(const std::string& name) const {
-  const kivo::Node node = layout_.node("txt_name");
-  node.removeChildren();
-  newNickname(client_.engine, node, name, kivo::TextAnchor::Left).fit(kNameSize, kNameWidth);
+  writePlayerName(client_.engine, layout_.node("txt_name"), name, kNameWidth);
 }
 
 void EndlessLobby::slide(std::string_view action, std::function<void()> then) const {

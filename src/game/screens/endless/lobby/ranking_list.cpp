@@ -4,7 +4,8 @@
 
 #include "game/client/client.h"
 #include "game/dialogs/faces.h"
-#include "game/dialogs/nickname.h"
+#include "game/screens/endless/player_labels.h"
+#include "game/screens/endless/standings.h"
 #include "game/services/services.h"
 #include "game/shell/locale.h"
 
@@ -14,22 +15,19 @@ namespace {
 constexpr double friendbg_height = 93;
 constexpr kivo::Box kWindow{0, 0, 584, 4 * friendbg_height};
 constexpr double kThumbReach = 144;
-constexpr int kCups = 3;
 
 /// Names and faces come one row after another, so that a long ranking does not stall a frame.
 constexpr base::Seconds kRowStagger = 0.03;
-constexpr double kLevelWidth = 20;
-constexpr double kNameSize = 24;
 constexpr double kNameWidth = 236;
 
 }  // namespace
 
 void showPlace(const kivo::Layout& row, int place, std::string_view numberStyle) {
-  const bool hasCup = place <= kCups;
+  const bool hasCup = place <= kPodium;
   row.show("img_cup", hasCup);
   row.show("layer_rank1", !hasCup);
   if (hasCup) {
-    row.node("img_cup").changeAction(fmt::format("ui_img_cup_cup{}.png", kCups + 1 - place));
+    row.node("img_cup").changeAction(fmt::format("ui_img_cup_cup{}.png", kPodium + 1 - place));
   } else {
     row.write("txt_rank1", std::to_string(place), numberStyle);
   }
@@ -50,12 +48,11 @@ void RankingList::fill() {
 void RankingList::addRow(const Friend& entry, int place, bool own) {
   const kivo::Layout row = list_.addRow("class_endlesslevel");
   row.show("img_own", own);
-  row.write("txt_endless_level", std::to_string(entry.level), "mid18brown").fit(kLevelWidth);
+  writePlayerLevel(row, "txt_endless_level", entry.level);
   row.write("txt_score_num", std::to_string(entry.score), "left30yellow");
   showPlace(row, place, "mid36gray");
   row.agent().setTimeout(kRowStagger * place, [&client = client_, row, entry] {
-    newNickname(client.engine, row.node("txt_endless_name"), client.locale.toNickname(entry), kivo::TextAnchor::Left)
-        .fit(kNameSize, kNameWidth);
+    writePlayerName(client.engine, row.node("txt_endless_name"), client.locale.toNickname(entry), kNameWidth);
     client.faces.newFace(row.agent(), row.node("img_endless_face"), entry);
   });
 }
