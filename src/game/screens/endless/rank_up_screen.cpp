@@ -11,9 +11,9 @@
 #include "game/client/client.h"
 #include "game/dialogs/art_font/art_text.h"
 #include "game/dialogs/faces.h"
+#include "game/net/network.h"
 #include "game/screens/endless/player_labels.h"
 #include "game/screens/endless/standings.h"
-#include "game/net/network.h"
 #include "game/services/services.h"
 #include "game/shell/debug_switches.h"
 #include "game/shell/locale.h"
@@ -124,7 +124,8 @@ void RankUpScreen::fillCard(std::string_view side, const protocol::PlayerRecord&
   client_.faces.newFace(agent_, layout_.node(fmt::format("img_{}_face", side)), player);
   writePlayerLevel(layout_, fmt::format("txt_{}_level", side), player.level);
   const auto anchor = side == "person" ? kivo::TextAnchor::Left : kivo::TextAnchor::Right;
-  writePlayerName(client_.engine, layout_.node(fmt::format("txt_{}_name", side)), client_.locale.toNickname(player), kNameWidth, anchor);
+  writePlayerName(client_.engine, layout_.node(fmt::format("txt_{}_name", side)), client_.locale.toNickname(player),
+                  kNameWidth, anchor);
 }
 
 void RankUpScreen::writeRanks(int own, int other) const {

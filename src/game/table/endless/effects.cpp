@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/framework/engine.h"
 #include "engine/ui/ui.h"
 #include "game/client/client.h"
 #include "game/dialogs/art_font/art_text.h"
@@ -35,7 +36,7 @@ Effects::Effects(Client& client, base::Agent agent, kivo::Layout screen)
     : client_(client),
       agent_(std::move(agent)),
       screen_(std::move(screen)),
-      combo_(screen_.player(effectTable("combo"))) {}
+      combo_(client.engine, agent_, client.engine.keyframes(effectTable("combo")), screen_.symbols()) {}
 
 kivo::Effect Effects::build(std::string_view name, StagePoint position) const {
   kivo::Effect effect = client_.ui.effect(effectTable(name), screen_.node("layer_action"), agent_);

@@ -86,7 +86,8 @@ TEST_F(EndlessDisplays, TheEffectsOfEveryBallClassPlayToTheirEnd) {
 TEST_F(EndlessDisplays, TheRowOfLivesEndsUpRightAfterAnyChanges) {
   const auto icons = [this] {
     std::string row;
-    for (const char* name : {"life1", "life2", "life3", "life4", "life5"}) row += layout.node(name).visible() ? 'o' : '-';
+    for (const char* name : {"life1", "life2", "life3", "life4", "life5"})
+      row += layout.node(name).visible() ? 'o' : '-';
     return row;
   };
   LifeRow lives(client, agent, layout, 3);

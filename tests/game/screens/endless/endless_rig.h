@@ -4,9 +4,9 @@
 
 #include "app/app.h"
 #include "base/disk.h"
+#include "engine/framework/engine.h"
 #include "engine/framework/resource_filter.h"
 #include "engine/host/host.h"
-#include "engine/framework/engine.h"
 #include "engine/ui/ui.h"
 #include "game/client/client.h"
 #include "support/paths.h"

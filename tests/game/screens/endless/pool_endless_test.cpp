@@ -21,7 +21,8 @@ constexpr int kMostFramesOfARound = 60 * 60;
 /// A run whose strokes need no finger.
 class PlayedRun : public PoolEndless {
  public:
-  explicit PlayedRun(EndlessRig& rig) : PoolEndless({rig.client, rig.agent, rig.layout.node("gameStage")}, rig.layout), rig_(rig) {
+  explicit PlayedRun(EndlessRig& rig)
+      : PoolEndless({rig.client, rig.agent, rig.layout.node("gameStage")}, rig.layout), rig_(rig) {
     ev.play.add([this] { waiting_ = true; });
     ev.lose.add([this] { waiting_ = over = true; });
     startGame();
@@ -82,7 +83,8 @@ testing::AssertionResult isSound(const PoolEndless& game) {
     if (game.ball(a).node().showing() != inPlay) return testing::AssertionFailure() << "ball " << a << " shows wrongly";
     if (!inPlay) continue;
     const StagePoint spot = game.ball(a).position();
-    if (spot != physics2kivo(game.table().getPosition(a))) return testing::AssertionFailure() << "ball " << a << " is astray";
+    if (spot != physics2kivo(game.table().getPosition(a)))
+      return testing::AssertionFailure() << "ball " << a << " is astray";
     for (int b = 0; b < a; ++b) {
       const StagePoint other = game.ball(b).position();
       if (game.ball(b).isLive() && std::hypot(spot.x - other.x, spot.y - other.y) < kDiameter - kSlack)
@@ -102,7 +104,7 @@ TEST_F(PoolEndlessTest, SeededRunsKeepTheirBallsApartAndInSightAndComeToAnEnd) {
     PlayedRun game(*this);
     // Every other run buys one revive, and a refresh in every fourth round.
     const bool spends = seed % 2 == 0;
-    game.outOfLives.add([&](int offer) { spends && offer == 1 ? game.revive() : game.lose(); });
+    game.outOfLives.add([&](int offer) { spends&& offer == 1 ? game.revive() : game.lose(); });
     while (true) {
       ASSERT_TRUE(game.awaitTurn()) << "seed " << seed;
       if (spends && game.record().round % 4 == 0) game.repos();
