@@ -72,6 +72,12 @@ TEST(Crash, AfterKillsUnderLoadAllThatWasAcknowledgedIsThereAndChipsAddUp) {
   std::vector<Ledger> ledgers(std::size_t{kGroups} * kGroupSize);
   base::Random random(8);
 
+  // On a busy machine the server is given longer and longer, until it has got as far as finishing a match.
+  int slowness = 1;
+  const auto anyMatch = [&] {
+    return std::ranges::any_of(ledgers, [](const Ledger& ledger) { return ledger.matches > 0; });
+  };
+
   for (int kill = 0; kill <= kKills && !HasFailure(); ++kill) {
     const support::ServerProcess server(data.path());
     std::int64_t winsLessLosses = 0;
@@ -94,15 +100,16 @@ TEST(Crash, AfterKillsUnderLoadAllThatWasAcknowledgedIsThereAndChipsAddUp) {
     }
     EXPECT_EQ(winsLessLosses, 0);
 
+    if (kill > 0 && !anyMatch()) slowness *= 2;
     std::vector<std::jthread> groups;
     for (std::size_t group = 0; group < kGroups; ++group) {
       groups.emplace_back(playUntilCutOff, server.ports.game,
                           std::span(ledgers).subspan(group * kGroupSize, kGroupSize));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(random.between(30, 200)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(slowness * random.between(30, 200)));
     server.kill();
   }
-  EXPECT_TRUE(std::ranges::any_of(ledgers, [](const Ledger& ledger) { return ledger.matches > 0; }));
+  EXPECT_TRUE(anyMatch());
 }
 
 }  // namespace
