@@ -1,8 +1,8 @@
 #include "game/screens/clubs/menu/level_up_screen.h"
 
 #include "base/log.h"
+#include "game/client/achievement_dialog.h"
 #include "game/client/client.h"
-#include "game/dialogs/dialogs.h"
 #include "game/net/network.h"
 #include "game/services/services.h"
 #include "game/shell/configurations.h"
@@ -44,24 +44,12 @@ void LevelUpScreen::announceNextAchievement() {
 }
 
 bool LevelUpScreen::congratulate(int achievementId) {
-  const auto story = client_.services.shareTexts.achievement(achievementId);
   const protocol::Achievement* achievement = client_.configs.achievement().find(achievementId);
-  if (!story || achievement == nullptr) {
+  if (achievement == nullptr || !client_.services.shareTexts.achievement(achievementId)) {
     base::warn("Achievement {} has no texts to announce it with", achievementId);
     return false;
   }
-  const auto next = [this] { announceNextAchievement(); };
-  const auto share = [this, story, next](const DialogAnswer& answer) {
-    client_.services.facebook.share(story, [answer, next](const auto& error, const std::string&) {
-      error ? answer.stayOpen() : answer.close(next);
-    });
-  };
-  client_.dialogs.open({.id = DialogId::Achievement,
-                        .font_word = achievement->txt_describe,
-                        .txt_achivement_title = achievement->txt_levelname,
-                        .achievementid = achievementId,
-                        .cancel = next,
-                        .waitOk = share});
+  openAchievementDialog(client_, *achievement, [this] { announceNextAchievement(); });
   return true;
 }
 
