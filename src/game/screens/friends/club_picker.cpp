@@ -19,6 +19,7 @@ constexpr const char* kSlides = "data/action/mode_ins_leave";
 constexpr base::Seconds kEntranceTime = 0.3;
 constexpr double kNameSize = 22;
 constexpr double kNameRoom = 210;
+constexpr double kLevelRoom = 18;
 constexpr double kChipsRoom = 130;
 
 kivo::Box touchBand(const ScreenMode& mode) {
@@ -68,7 +69,7 @@ void ClubPicker::fitScreen() const {
 
 void ClubPicker::showPlayer(const Seat& seat, const protocol::PlayerRecord& player) const {
   client_.faces.newFace(agent_, layout_.node(seat.face), player);
-  layout_.write(seat.level, std::to_string(player.level), "mid18brown");
+  layout_.write(seat.level, std::to_string(player.level), "mid18brown").fit(kLevelRoom);
   newNickname(client_.engine, layout_.node(seat.name), client_.locale.toNickname(player), seat.anchor)
       .fit(kNameSize, kNameRoom);
 }

@@ -45,6 +45,7 @@ constexpr double kPlayerAway = 800;
 constexpr double kRollFps = 12;
 constexpr double kRaysTurnPerSecond = 0.25;
 constexpr double kLoserBrightness = 0.6;
+constexpr double kLevelRoom = 22;
 constexpr double kNameSize = 24;
 constexpr double kNameRoom = 196;
 
@@ -96,7 +97,7 @@ void MatchmakingView::showClub() const {
 void MatchmakingView::showPlayer(int side, const protocol::PlayerRecord& player) const {
   client_.faces.newFace(agent_, layout_.node(fmt::format("img_face{}", side)), player);
   layout_.show(fmt::format("layer_level{}", side));
-  layout_.write(fmt::format("txt_level{}", side), std::to_string(player.level), "mid18brown");
+  layout_.write(fmt::format("txt_level{}", side), std::to_string(player.level), "mid18brown").fit(kLevelRoom);
   const Node name = layout_.node(fmt::format("fnt_name{}", side));
   name.removeChildren();
   newNickname(client_.engine, name, client_.locale.toNickname(player)).fit(kNameSize, kNameRoom);
