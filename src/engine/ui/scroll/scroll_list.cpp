@@ -16,7 +16,10 @@ ScrollList::ScrollList(Ui& ui, const base::Agent& agent, const Node& father, con
   // The catcher is registered after the rows' father, so a tap during a fling reaches it before any row.
   ui.touchNode(agent, window_).withScissor(hit::Rect{inside});
   ui.touchNode(agent_, content_);
-  TouchNode& catcher = ui.touchNode(agent_, window_.newNode()).withShape(hit::Rect{inside});
+  const Node grip = (args.dragAnywhere ? father : window_).newNode();
+  agent_.onDestroy([grip] { grip.remove(); });
+  TouchNode& catcher = ui.touchNode(agent_, grip);
+  args.dragAnywhere ? catcher.withShape(hit::ScreenMask{}) : catcher.withShape(hit::Rect{inside});
   Scroll& scroll = catcher.catchScroll({.axis = Axis::Y,
                                         .getPosition = [this] { return offset(); },
                                         .setPosition = [this](double value) { setOffset(value); },

@@ -23,6 +23,8 @@ struct ScrollListArgs {
   int columns = 1;
   double columnWidth = 0;
   ScrollFeel feel = kListFeel;
+  /// A drag that begins outside the window scrolls too.
+  bool dragAnywhere = false;
 };
 
 /// A clipped window onto rows of layouts, which a drag scrolls up and down. Its range follows its rows.

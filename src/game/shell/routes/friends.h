@@ -36,4 +36,15 @@ struct PlayerCard {
   Callback onClose;
 };
 
+/// Overlay: the player card's older, full-screen form. No button leads to it.
+struct Profile {
+  static constexpr std::string_view kName = "ui.mode_bigpersonalinfo";
+  /// The player's own record when absent.
+  std::optional<protocol::OwnRecord> player;
+  /// The grades of the endless mode's cup and the lessons' medal, 0 to 4.
+  int challengetitlecup = 0;
+  int schooltitlecup = 0;
+  Callback onClose;
+};
+
 }  // namespace rozu::routes

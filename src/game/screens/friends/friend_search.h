@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "protocol/messages/user.h"
+
+namespace rozu {
+
+/// The paging of a search for players, with one request in flight at most. It shows nothing itself.
+class FriendSearch {
+ public:
+  using OnReply = std::function<void(const protocol::SearchReply&)>;
+  /// Must not answer once the search has been destroyed.
+  using Send = std::function<void(const std::string& name, int skip, OnReply)>;
+  /// Gets the players of a page whom no earlier page of this search held, without the player. Not for a failure.
+  using OnPage = std::function<void(const std::vector<protocol::PlayerRecord>&)>;
+
+  FriendSearch(std::string ownId, Send send, OnPage onPage)
+      : ownId_(std::move(ownId)), send_(std::move(send)), onPage_(std::move(onPage)) {}
+  FriendSearch(const FriendSearch&) = delete;
+  FriendSearch& operator=(const FriendSearch&) = delete;
+
+  /// A page of an earlier search that is still on its way is thrown away, and this search sent after it.
+  void start(std::string name);
+  /// Does nothing while a page is on its way, or before any search.
+  void nextPage();
+
+ private:
+  void answered(const protocol::SearchReply& reply);
+
+  std::string ownId_;
+  Send send_;
+  OnPage onPage_;
+  std::optional<std::string> name_;
+  int skip_ = 0;
+  std::set<std::string> seen_;
+  bool inFlight_ = false;
+  /// The request in flight belongs to an earlier search.
+  bool outdated_ = false;
+};
+
+}  // namespace rozu
