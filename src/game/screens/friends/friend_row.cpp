@@ -22,7 +22,7 @@ constexpr double kThumbTravel = 300;
 constexpr double kNameSize = 24;
 constexpr double kNameWidth = 192;
 constexpr std::string_view kLevelStyle = "mid18black";
-constexpr double kLevelWidth = 17;
+constexpr double kLevelWidth = 19;
 
 }  // namespace
 

@@ -13,6 +13,7 @@ namespace rozu {
 namespace {
 
 constexpr const char* kSearch = "btf_midbt28green__SEARCH";
+constexpr double kHintWidth = 520;
 constexpr kivo::Size kFieldSize{624, 52};
 constexpr double kFieldFontSize = 22;
 /// How far beyond its range the list must be pulled to ask for more.
@@ -27,7 +28,7 @@ SearchPanel::SearchPanel(Client& client, base::Agent agent, kivo::Layout page)
       slide_(page_.player("data/action/mode_ins_leave", {{"layer", "layer_addfriend"}})),
       results_(newFriendRows(client, agent_, page_.node("layer_addcut"), page_.node("img_slip1"))) {
   fitPage(page_, client.screenMode, {"layer_screenmask1", "layer_bg1", "img_main1", "bt_addfriend_back"});
-  page_.write("txt_default", "Please enter the RuveDirido ID of the friend\nyou are searching for.", "modeMid24gray");
+  page_.write("txt_default", "Please enter the RuveDirido ID of the friend\nyou are searching for.", "modeMid24gray").wrap(kHintWidth);
   page_.write("txt_refresh", "No user were found", "left30yellow1");
   page_.on(kSearch, [this] { search(); });
   page_.on("btt_addfriend_back", [this] { close(); });

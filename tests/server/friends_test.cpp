@@ -1,0 +1,160 @@
+#include "protocol/messages/friends.h"
+
+#include <gtest/gtest.h>
+
+#include "support/stepped_servers.h"
+
+namespace server {
+namespace {
+
+using namespace protocol;
+using support::ScriptedClient;
+using Names = std::vector<std::string>;
+
+class FriendsTest : public testing::Test, public support::SteppedServers {
+ protected:
+  Names search(const std::string& text, int skip = 0) {
+    Names names;
+    for (const PlayerRecord& found : ann.call(UserSearchFriend{text, skip}).data) names.push_back(found.nickname);
+    return names;
+  }
+
+  ScriptedClient& ann = player();
+  ScriptedClient& bob = player();
+};
+
+TEST_F(FriendsTest, ANameIsTwoToFourteenBytesOfPlainText) {
+  for (const char* name : {"Al", " a b ", "台球高手", "fourteen bytes"}) {
+    EXPECT_EQ(bob.errOf(UserChangeNickname{name}), 0) << name;
+    EXPECT_EQ(bob.info().nickname, name);
+  }
+  for (const char* name : {"", "A", "fifteen bytes !", "台球高手王", "   ", "a\nb", "*1001"}) {
+    EXPECT_EQ(bob.errOf(UserChangeNickname{name}), kBadArguments) << name;
+  }
+  EXPECT_EQ(bob.info().nickname, "fourteen bytes");
+}
+
+TEST(Friends, OnlyARegisteredAccountIsRenamedOutsideTheSandbox) {
+  support::SteppedServers servers(false);
+  EXPECT_EQ(servers.player().errOf(UserChangeNickname{"Ann"}), kNotDue);
+  EXPECT_EQ(servers.player([](Account& account) { account.facebookId = "7"; }).errOf(UserChangeNickname{"Ann"}), 0);
+}
+
+TEST_F(FriendsTest, SearchIsLiteralAndPaged) {
+  for (int n = 1; n <= 12; ++n) servers->prepareAccount([n](Account& a) { a.nickname = "Zed" + std::to_string(n); });
+  bob.call(UserChangeNickname{"ZED"});
+  EXPECT_EQ(search("zed").size(), 10U);
+  EXPECT_EQ(search("zed").front(), "ZED");
+  EXPECT_EQ(search("zed", 10), (Names{"Zed10", "Zed11", "Zed12"}));
+  EXPECT_EQ(search("*"), Names{"*" + ann.login.uid});
+  for (const char* text : {"Z*", "%", "Z_d", "' OR 1=1 --"}) EXPECT_EQ(search(text), Names{}) << text;
+  EXPECT_EQ(ann.errOf(UserSearchFriend{"zed", -1}), kBadArguments);
+}
+
+TEST_F(FriendsTest, EachPlayerKeepsAListOfTheirOwn) {
+  EXPECT_TRUE(ann.call(FriendAdd{bob.login.uid}).ok);
+  EXPECT_TRUE(ann.call(FriendAdd{bob.login.uid}).ok);
+  EXPECT_EQ(ann.errOf(FriendAdd{ann.login.uid}), kBadArguments);
+  EXPECT_EQ(ann.errOf(FriendAdd{"99999"}), kNoSuchUser);
+  EXPECT_EQ(ann.call(FriendGetList{}).friend_, Names{bob.login.uid});
+  EXPECT_EQ(bob.call(FriendGetList{}).friend_, Names{});
+  ann.call(FriendDelete{bob.login.uid});
+  EXPECT_EQ(ann.call(FriendGetList{}).friend_, Names{});
+}
+
+/// Ann challenges Bob in club 1.
+class FriendChallengeTest : public FriendsTest {
+ protected:
+  void challenge() {
+    ASSERT_EQ(ann.errOf(PlayApplyWithFriend{bob.login.uid, 1}), 0);
+    ASSERT_TRUE(bob.takePush<FriendGameApply>());
+  }
+
+  /// The first round, after which Bob's acceptance is held.
+  ScriptedClient::Ticket<MatchReply> accepted() {
+    challenge();
+    const auto held = bob.send(acceptance());
+    bob.info();
+    gameid = ann.takePush<FriendGameApply2>().value().gameid;
+    return held;
+  }
+
+  [[nodiscard]] PlayAcceptFriendGame acceptance() const { return {1, ann.login.uid}; }
+  [[nodiscard]] PlayAcceptFriendGame2 confirmation() const { return {gameid, bob.login.uid, ""}; }
+  bool annIsRefused() { return ann.takePush<FriendGameRejected>().has_value(); }
+  void setGold(const ScriptedClient& client, std::int64_t gold) {
+    servers->world().accounts.change(parseUserId(client.login.uid), [gold](Account& account) { account.gold = gold; });
+  }
+
+  std::string gameid;
+};
+
+TEST_F(FriendChallengeTest, TwoRoundsStartOneMatchAndOnlyThenTakeTheStakes) {
+  const std::int64_t gold = ann.info().gold;
+  EXPECT_EQ(bob.errOf(acceptance()), kNotDue);
+  const auto held = accepted();
+  EXPECT_EQ(bob.info().gold, gold);
+  EXPECT_EQ(bob.errOf(confirmation()), kNotDue);
+  EXPECT_EQ(player().errOf(confirmation()), kNotDue);
+
+  EXPECT_EQ(ann.call(confirmation()).enemy._id, bob.login.uid);
+  EXPECT_EQ(bob.await(held).enemy._id, ann.login.uid);
+  EXPECT_EQ(ann.errOf(confirmation()), kNotDue);
+  for (ScriptedClient* client : {&ann, &bob}) EXPECT_EQ(client->info().gold, gold - configs().club.at(1).wager);
+  EXPECT_FALSE(annIsRefused());
+}
+
+TEST_F(FriendChallengeTest, WhoeverWaitsHearsOfARefusalOrAnExpiry) {
+  const std::function<void()> firstRoundEndings[] = {[&] { bob.call(PlayRejectFriendGame{1, ann.login.uid}); },
+                                                     [&] { pass(61); }};
+  for (const auto& end : firstRoundEndings) {
+    challenge();
+    ann.call(PlayApplyWithFriend{bob.login.uid, 1});
+    EXPECT_FALSE(bob.takePush<FriendGameApply>());
+    EXPECT_FALSE(annIsRefused());
+    end();
+    EXPECT_TRUE(annIsRefused());
+    EXPECT_EQ(bob.errOf(acceptance()), kNotDue);
+  }
+
+  const std::pair<std::function<void()>, int> secondRoundEndings[] = {
+      {[&] { ann.call(PlayRejectFriendGame2{gameid, ""}); }, kNotDue},
+      {[&] { pass(61); }, kNotDue},
+      {[&] { bob.call(PlayCancelFriendGame{}); }, kApplyCancelled},
+      {[&] { bob.send(PlayApply{.id = 1}); }, kApplyCancelled},
+  };
+  for (const auto& [end, err] : secondRoundEndings) {
+    const auto held = accepted();
+    end();
+    EXPECT_EQ(bob.await(held).err, Error(err));
+    EXPECT_EQ(ann.errOf(confirmation()), kNotDue);
+  }
+}
+
+TEST_F(FriendChallengeTest, StakeAndLevelAreCheckedAtEveryStep) {
+  const std::int64_t stake = configs().club.at(1).wager;
+  EXPECT_EQ(ann.errOf(PlayApplyWithFriend{ann.login.uid, 1}), kBadArguments);
+  EXPECT_EQ(ann.errOf(PlayApplyWithFriend{bob.login.uid, 8}), kBadArguments);
+  EXPECT_EQ(ann.errOf(PlayApplyWithFriend{bob.login.uid, 7}), kLevelTooLow);
+
+  setGold(bob, stake - 1);
+  EXPECT_EQ(ann.errOf(PlayApplyWithFriend{bob.login.uid, 1}), kCannotAfford);
+  EXPECT_TRUE(annIsRefused());
+  EXPECT_FALSE(bob.takePush<FriendGameApply>());
+
+  setGold(bob, stake);
+  challenge();
+  setGold(ann, 0);
+  EXPECT_EQ(bob.errOf(acceptance()), kCannotAfford);
+  EXPECT_TRUE(annIsRefused());
+
+  setGold(ann, stake);
+  const auto held = accepted();
+  setGold(bob, 0);
+  EXPECT_EQ(ann.errOf(confirmation()), kCannotAfford);
+  EXPECT_EQ(bob.await(held).err, Error(kCannotAfford));
+  EXPECT_EQ(ann.info().gold, stake);
+}
+
+}  // namespace
+}  // namespace server
