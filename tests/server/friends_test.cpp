@@ -105,7 +105,9 @@ TEST_F(FriendChallengeTest, TwoRoundsStartOneMatchAndOnlyThenTakeTheStakes) {
 }
 
 TEST_F(FriendChallengeTest, WhoeverWaitsHearsOfARefusalOrAnExpiry) {
-  const std::function<void()> firstRoundEndings[] = {[&] { bob.call(PlayRejectFriendGame{1, ann.login.uid}); },
+  const std::function<void()> firstRoundEndings[] = {[&] {
+                                                       bob.call(PlayRejectFriendGame{1, ann.login.uid});
+                                                     },
                                                      [&] { pass(61); }};
   for (const auto& end : firstRoundEndings) {
     challenge();
@@ -118,7 +120,10 @@ TEST_F(FriendChallengeTest, WhoeverWaitsHearsOfARefusalOrAnExpiry) {
   }
 
   const std::pair<std::function<void()>, int> secondRoundEndings[] = {
-      {[&] { ann.call(PlayRejectFriendGame2{gameid, ""}); }, kNotDue},
+      {[&] {
+         ann.call(PlayRejectFriendGame2{gameid, ""});
+       },
+       kNotDue},
       {[&] { pass(61); }, kNotDue},
       {[&] { bob.call(PlayCancelFriendGame{}); }, kApplyCancelled},
       {[&] { bob.send(PlayApply{.id = 1}); }, kApplyCancelled},

@@ -32,7 +32,8 @@ FriendRoster::FriendRoster(Client& client, base::Agent agent, kivo::Layout page,
 
 void FriendRoster::build(std::function<void()> onUnbound) {
   const kivo::Node spinner = page_.node("layer_connecting").show();
-  spinning_ = agent_.onFrame([spinner](base::Seconds time, base::Seconds) { spinner.setRotation(time * kSpinnerSpeed); });
+  spinning_ =
+      agent_.onFrame([spinner](base::Seconds time, base::Seconds) { spinner.setRotation(time * kSpinnerSpeed); });
 
   using kivo::async::Done;
   const FriendList& friends = client_.services.friendList;

@@ -45,7 +45,8 @@ void FriendRow::showPlayer(const protocol::PlayerRecord& player) const {
   layout_.write("txt_friend_level", std::to_string(player.level), kLevelStyle);
   const kivo::Node name = layout_.node("txt_friend_name");
   name.removeChildren();
-  newNickname(client_.engine, name, client_.locale.toNickname(player), kivo::TextAnchor::Left).fit(kNameSize, kNameWidth);
+  newNickname(client_.engine, name, client_.locale.toNickname(player), kivo::TextAnchor::Left)
+      .fit(kNameSize, kNameWidth);
   client_.faces.newFace(agent(), layout_.node("img_friend_face"), player);
 }
 

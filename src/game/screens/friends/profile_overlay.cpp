@@ -60,7 +60,8 @@ void ProfileOverlay::refresh() const {
 void ProfileOverlay::showAward(std::string_view kind, char starPrefix, int grade) const {
   const std::string frame = fmt::format("ui_img_cup_{}{}.png", kind, std::clamp(grade, 0, kTopGrade));
   layout_.node(fmt::format("img_{}", kind)).changeAction(frame);
-  for (int star = 1; star <= kTopGrade; ++star) layout_.show(fmt::format("img_{}star{}", starPrefix, star), star <= grade);
+  for (int star = 1; star <= kTopGrade; ++star)
+    layout_.show(fmt::format("img_{}star{}", starPrefix, star), star <= grade);
 }
 
 void ProfileOverlay::openShop(routes::Shop::Tab tab) const {

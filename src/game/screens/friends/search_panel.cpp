@@ -28,7 +28,8 @@ SearchPanel::SearchPanel(Client& client, base::Agent agent, kivo::Layout page)
       slide_(page_.player("data/action/mode_ins_leave", {{"layer", "layer_addfriend"}})),
       results_(newFriendRows(client, agent_, page_.node("layer_addcut"), page_.node("img_slip1"))) {
   fitPage(page_, client.screenMode, {"layer_screenmask1", "layer_bg1", "img_main1", "bt_addfriend_back"});
-  page_.write("txt_default", "Please enter the RuveDirido ID of the friend\nyou are searching for.", "modeMid24gray").wrap(kHintWidth);
+  page_.write("txt_default", "Please enter the RuveDirido ID of the friend\nyou are searching for.", "modeMid24gray")
+      .wrap(kHintWidth);
   page_.write("txt_refresh", "No user were found", "left30yellow1");
   page_.on(kSearch, [this] { search(); });
   page_.on("btt_addfriend_back", [this] { close(); });

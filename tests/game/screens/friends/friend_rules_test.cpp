@@ -11,8 +11,10 @@ namespace rozu {
 namespace {
 
 TEST(WinRate, RoundsHalvesUp) {
-  const std::vector<std::array<int, 3>> cases = {{7, 9, 78}, {1, 8, 13}, {1, 200, 1}, {1, 201, 0}, {0, 5, 0}, {3, 0, 0}};
-  for (const auto& [win, total, rate] : cases) EXPECT_EQ(winRate({.win = win, .total = total}), rate) << win << "/" << total;
+  const std::vector<std::array<int, 3>> cases = {{7, 9, 78},  {1, 8, 13}, {1, 200, 1},
+                                                 {1, 201, 0}, {0, 5, 0},  {3, 0, 0}};
+  for (const auto& [win, total, rate] : cases)
+    EXPECT_EQ(winRate({.win = win, .total = total}), rate) << win << "/" << total;
 }
 
 TEST(CountryFlags, ReadTheCountryAfterTheCity) {
