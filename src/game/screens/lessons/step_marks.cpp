@@ -47,7 +47,9 @@ std::string StepMarks::lockName(int pocket) { return fmt::format("img_lock{}", p
 void StepMarks::show(const JudgeStep* step) {
   if (step == nullptr) return;
   for (int pocket = 0; pocket < physics::kPocketCount && !step->lockhole.empty(); ++pocket) {
-    layout_.show(lockName(pocket), std::ranges::count(step->lockhole, pocket) != 0);
+    const bool locked = std::ranges::count(step->lockhole, pocket) != 0;
+    layout_.show(lockName(pocket), locked);
+    layout_.show(fmt::format("img_open{}", pocket), !locked);
   }
   const auto found = step->position.find(physics::kCueBall);
   if (found == step->position.end()) return;

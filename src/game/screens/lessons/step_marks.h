@@ -14,8 +14,8 @@ namespace rozu {
 class Rozu;
 struct JudgeStep;
 
-/// What a lesson draws on its table, in the layout piece `lessonMarks`: the cue ball's target circle, the locks on the
-/// closed pockets, and a flash wherever the cue ball meets a cushion.
+/// What a lesson draws on its table, in the layout piece `lessonMarks`: the cue ball's target circle, which pockets are
+/// open and which locked, and a flash wherever the cue ball meets a cushion.
 class StepMarks {
  public:
   /// Follows the shots of `game` for as long as that lasts.
