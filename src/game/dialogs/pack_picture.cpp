@@ -15,7 +15,7 @@ constexpr double kSpinnerFps = 8;
 }  // namespace
 
 kivo::Node showPackPicture(kivo::Engine& engine, Packs& packs, const base::Agent& agent, const kivo::Node& parent,
-                           const std::string& uri) {
+                           const std::string& uri, base::Seconds fetchDelay) {
   kivo::Node holder = parent.newNode();
   const std::string name = kivo::uri::basename(uri);
   if (packs.checkFile(name)) {
@@ -25,11 +25,18 @@ kivo::Node showPackPicture(kivo::Engine& engine, Packs& packs, const base::Agent
 
   const kivo::Animation& sheet = engine.animation("res://ani/ui/ani_loading.plist", {.fps = kSpinnerFps});
   const kivo::Node spinner = kivo::newSpriteWith(holder, agent, sheet, "flower");
+  const auto fetch = [&packs, name, holder, spinner, uri] {
   packs.downloadFile(name, [holder, spinner, uri](const UpdateError& error) {
     if (error || !holder.alive()) return;
     spinner.remove();
     holder.newImage(uri);
   });
+  };
+  if (fetchDelay > 0) {
+    agent.setTimeout(fetchDelay, fetch);
+  } else {
+    fetch();
+  }
   return holder;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/shell/routes/route.h"
 
 namespace rozu::routes {
@@ -13,6 +15,22 @@ struct LuckySpin {
 /// Overlay: the list of achievements.
 struct Achievements {
   static constexpr std::string_view kName = "ui.mode_achievement";
+  Callback onClose;
+};
+
+/// Overlay: the week's login rewards.
+struct LoginBonus {
+  static constexpr std::string_view kName = "ui.mode_loginreward";
+  /// The day that is due, 1 to 7. Without it the server is asked.
+  std::optional<int> total;
+  /// Both run when it has closed, in this order.
+  Callback gc;
+  Callback onClose;
+};
+
+/// Overlay: the system's mails.
+struct Mailbox {
+  static constexpr std::string_view kName = "ui.mode_mailbox";
   Callback onClose;
 };
 
