@@ -26,11 +26,11 @@ kivo::Node showPackPicture(kivo::Engine& engine, Packs& packs, const base::Agent
   const kivo::Animation& sheet = engine.animation("res://ani/ui/ani_loading.plist", {.fps = kSpinnerFps});
   const kivo::Node spinner = kivo::newSpriteWith(holder, agent, sheet, "flower");
   const auto fetch = [&packs, name, holder, spinner, uri] {
-  packs.downloadFile(name, [holder, spinner, uri](const UpdateError& error) {
-    if (error || !holder.alive()) return;
-    spinner.remove();
-    holder.newImage(uri);
-  });
+    packs.downloadFile(name, [holder, spinner, uri](const UpdateError& error) {
+      if (error || !holder.alive()) return;
+      spinner.remove();
+      holder.newImage(uri);
+    });
   };
   if (fetchDelay > 0) {
     agent.setTimeout(fetchDelay, fetch);

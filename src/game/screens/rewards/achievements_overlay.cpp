@@ -1,9 +1,9 @@
 #include "game/screens/rewards/achievements_overlay.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <fmt/core.h>
 
 #include "game/client/client.h"
 #include "game/net/user_info.h"

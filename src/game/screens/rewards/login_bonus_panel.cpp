@@ -1,9 +1,9 @@
 #include "game/screens/rewards/login_bonus_panel.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <array>
+
+#include <fmt/core.h>
 
 #include "engine/framework/engine.h"
 #include "engine/framework/sheets/animation.h"

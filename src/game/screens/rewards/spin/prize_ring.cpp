@@ -26,7 +26,6 @@ constexpr base::Seconds kSparksTime = 1.2;
 
 kivo::ParticleDefinition sparks() {
   constexpr int kGlOne = 1;
-  constexpr int kGlOneMinusSourceAlpha = 771;
   kivo::ParticleDefinition definition;
   definition.emissionRate = 70;
   definition.lifespan = {0.9, 0.3};
@@ -39,7 +38,7 @@ kivo::ParticleDefinition sparks() {
   definition.rotationEnd = {0, 360};
   definition.finishColor = kivo::kWhite;
   definition.blendFuncSource = kGlOne;
-  definition.blendFuncDestination = kGlOneMinusSourceAlpha;
+  definition.blendFuncDestination = kGlOne;
   definition.textureFileName = "res://ani/ui/punchboard_spark.png";
   return definition;
 }
