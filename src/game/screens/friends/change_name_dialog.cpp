@@ -83,10 +83,8 @@ void ChangeNameDialog::makeField() {
   field_ = std::make_unique<kivo::TextField>(views, layout_.stage().worldToScreen(box));
   field_->setFontSize(look.fontSize * views.zoom());
   field_->submitted.add([this] { layout_.fire(kYes); });
-  if (client_.host.os() == kivo::Os::Android) {
-    field_->setBgColor({0, 0, 0, 0});
-    field_->setHint("Tap\u00a0to\u00a0change name");
-  }
+  field_->setBgColor({0, 0, 0, 0});
+  if (client_.host.os() == kivo::Os::Android) field_->setHint("Tap\u00a0to\u00a0change name");
 }
 
 void ChangeNameDialog::submit() {

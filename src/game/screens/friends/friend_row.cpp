@@ -39,6 +39,7 @@ FriendRow::FriendRow(Client& client, kivo::ScrollList& list)
   layout_.write("txt_friend_level", "0", kLevelStyle).fit(kLevelWidth);
   layout_.write("txt_friend_name", "loading", "left");
   layout_.node("img_friend_flag").newImage("res://ani/ui/img_flag_0.png");
+  client.faces.newFace(agent(), layout_.node("img_friend_face"), {});
 }
 
 void FriendRow::showPlayer(const protocol::PlayerRecord& player) const {

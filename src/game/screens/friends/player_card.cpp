@@ -91,7 +91,7 @@ void PlayerCard::showFigures() {
   const bool countUp = !route_.setting;
   const protocol::PlayStatistics& info = player_.info;
   for (const Figure& figure : std::initializer_list<Figure>{
-           {"txt_level", player_.level, "mid20black"},
+           {"txt_level", player_.level, "mid18black"},
            {"txt_wins", info.win},
            {"txt_total", info.win},
            {"txt_clearance", info.perfect},

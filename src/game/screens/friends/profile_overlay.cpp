@@ -15,6 +15,7 @@ namespace rozu {
 namespace {
 
 constexpr int kTopGrade = 4;
+constexpr double kLevelWidth = 30;
 constexpr double kNameWidth = 220;
 constexpr double kBalanceWidth = 160;
 
@@ -40,7 +41,7 @@ void ProfileOverlay::bindButtons() {
 
 void ProfileOverlay::refresh() const {
   const protocol::OwnRecord player = route_.player.value_or(client_.userinfo);
-  layout_.write("txt_level", std::to_string(player.level), "mid24black");
+  layout_.write("txt_level", std::to_string(player.level), "mid24black").fit(kLevelWidth);
   layout_.write("txt_wins", std::to_string(player.info.win), "left30white");
   layout_.write("txt_clearance", std::to_string(player.info.perfect), "left30white");
   layout_.write("txt_winrate", fmt::format("{}%", winRate(player.info)), "left30white");
