@@ -14,6 +14,7 @@
 #include "game/net/network.h"
 #include "game/screens/boot/screens.h"
 #include "game/screens/clubs/screens.h"
+#include "game/screens/dev/boots/entry.h"
 #include "game/screens/dev/screens.h"
 #include "game/screens/endless/screens.h"
 #include "game/screens/friends/screens.h"
@@ -163,7 +164,10 @@ App::App(AppOptions options, const base::WallClock& clock) : parts_(new Parts{st
 // Screens and dialogs refer to the parts, so they go first.
 App::~App() { parts_->host.scheduler().shutDown(); }
 
-void App::start() { parts_->navigator.load(routes::Prelauncher{}); }
+void App::start() {
+  if (!parts_->options.entry.empty()) return startAtEntry(parts_->client, parts_->options.entry);
+  parts_->navigator.load(routes::Prelauncher{});
+}
 
 Client& App::client() { return parts_->client; }
 

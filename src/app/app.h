@@ -18,6 +18,8 @@ struct AppOptions {
   kivo::HostOptions host;
   Settings settings;
   DebugSwitches debugcfg;
+  /// A developer's entry script or screen, in place of the normal start. See docs/developer-tools.md.
+  std::string entry = {};
 };
 
 /// One whole game client: builds its parts, plugs them into each other and registers the screens.
@@ -27,7 +29,7 @@ class App {
   App(AppOptions options, const base::WallClock& clock);
   ~App();
 
-  /// Enters the first screen. The host's frames do the rest.
+  /// Enters the first screen. The host's frames do the rest. Throws std::invalid_argument for an unknown entry.
   void start();
 
   [[nodiscard]] Client& client();

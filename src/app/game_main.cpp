@@ -21,6 +21,7 @@ struct CommandLine {
   std::string size = "1136x640";
   std::string os = "Android";
   std::vector<std::string> debug;
+  std::string entry;
 
   void declare(CLI::App& parser) {
     parser.add_option("--connect", connect, "Play on the server with this gate, not on one of our own")
@@ -34,6 +35,8 @@ struct CommandLine {
         ->capture_default_str();
     parser.add_option("--debug", debug, "Sets a developer switch: " + DebugSwitches::names())
         ->type_name("SWITCH[=VALUE]");
+    parser.add_option("--entry", entry, "Starts with a developer's script (testball, testInhole) or any screen's name")
+        ->type_name("NAME");
   }
 };
 
@@ -57,7 +60,8 @@ void play(const CommandLine& line) {
                               .viewSize = parseViewSize(line.size),
                               .os = kivo::osFromName(line.os).value(),
                               .seed = std::random_device()()},
-                     .debugcfg = DebugSwitches::forOs(line.os)};
+                     .debugcfg = DebugSwitches::forOs(line.os),
+ .entry = line.entry};
   for (const std::string& assignment : line.debug) options.debugcfg.set(assignment);
   std::filesystem::create_directories(options.storage);
 

@@ -25,6 +25,7 @@ struct World;
   FEATURE(FriendChallenge)       \
   FEATURE(Facebook)              \
   FEATURE(Recharge)              \
+  FEATURE(RecordedMatch)         \
   FEATURE(PushMessages)          \
   /* end of the list */
 

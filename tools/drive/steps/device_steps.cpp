@@ -30,6 +30,8 @@ void addDeviceSteps(Steps& steps) {
   steps.add("os NAME", "Android, iOS or win32, from the next start", setOs);
   steps.add("debug SWITCH[=VALUE]", "A developer switch, from the next start",
             [](Rig& rig, const Step& step) { optionsBeforeStart(rig).debugcfg.set(step.text); });
+  steps.add("entry [NAME]", "A developer's script or a screen to start with, from the next start",
+            [](Rig& rig, const Step& step) { optionsBeforeStart(rig).entry = step.text; });
   steps.add("start", "Starts the game, as any step that needs it does", [](Rig& rig, const Step&) { rig.client(); });
   steps.add("quit", "Ends the game; its files stay", [](Rig& rig, const Step&) { rig.quit(); });
   steps.add("restart", "quit, then start", restart);

@@ -140,6 +140,19 @@ void expectBall(Rig& rig, const Step& step) {
     throw Failure(ball.isLive() ? fmt::format("it is at {:.1f} {:.1f}", spot.x, spot.y) : "it is off the table");
 }
 
+void expectRecorded(Rig& rig, const Step& step) {
+  const Rozu& game = *awaitTurn(rig).game();
+  const rozu::JudgeStep* recorded = game.gamecfg().judgeStep(step.integer(0));
+  if (recorded == nullptr || !recorded->inball) throw Failure("the level has no such step");
+  for (const int ball : *recorded->inball) {
+    if (game.ball(ball).isLive()) throw Failure(fmt::format("ball {} has not dropped", ball));
+  }
+  for (const auto& [ball, circle] : recorded->position) {
+    const physics::TablePoint spot = kivo2table(game.ball(ball).position());
+    if (spot != circle.centre()) throw Failure(fmt::format("ball {} is at {} {}", ball, spot.x, spot.y));
+  }
+}
+
 }  // namespace
 
 void addTableSteps(Steps& steps) {
@@ -159,6 +172,7 @@ void addTableSteps(Steps& steps) {
   steps.add("shoot POWER", "Pulls it and lets go", [](Rig& rig, const Step& step) { shoot(rig, step.number(0)); });
   steps.add("play-recorded N", "Plays the level's Nth recorded stroke",
             [&steps](Rig& rig, const Step& step) { playStroke(rig, recordedStroke(rig, step.integer(0)), steps); });
+  steps.add("expect-recorded N", "Checks that the balls have ended just as in that stroke's judge step", expectRecorded);
   steps.add("play-best", "Plays the computer's choice among the legal targets",
             [&steps](Rig& rig, const Step&) { playStroke(rig, bestStroke(rig), steps); });
   steps.add("wait-rest", "Waits until no ball rolls", waitForRest);
