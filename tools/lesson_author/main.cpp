@@ -11,6 +11,7 @@
 
 #include "base/disk.h"
 #include "lesson_author/documents.h"
+#include "lesson_author/import.h"
 #include "lesson_author/pictures.h"
 #include "lesson_author/search.h"
 #include "protocol/codec.h"
@@ -25,6 +26,8 @@ struct Options {
   fs::path assets = "assets";
   fs::path sheet;
   std::vector<std::string> anew;
+  /// A lesson's key, and the editor's file that is to become its table.
+  std::pair<std::string, fs::path> import;
   int threads = 3;
 
   [[nodiscard]] fs::path tableFile(const std::string& key) const { return assets / "data/school" / (key + ".json"); }
@@ -78,11 +81,23 @@ void searchTables(const Options& options, const std::vector<Lesson>& lessons) {
   if (failures > 0) throw std::runtime_error(fmt::format("{} lessons have no new table", failures.load()));
 }
 
+void importTable(const Options& options, const std::vector<Lesson>& lessons) {
+  const auto& [key, file] = options.import;
+  const auto lesson = std::ranges::find(lessons, key, &Lesson::key);
+  if (lesson == lessons.end() || !lesson->plan.byHand) {
+    throw std::runtime_error(fmt::format("{} has no lesson {} that is byHand", options.plan.string(), key));
+  }
+  const std::optional<std::string> text = base::readFile(file);
+  if (!text) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
+  write(options.tableFile(key), levelFile(importLevel(*text)));
+}
+
 void run(const Options& options) {
   const auto chapters =
       protocol::fromJson<std::vector<ChapterPlan>>(base::readFile(options.plan).value_or(""), protocol::Fit::Partial);
   if (!chapters) throw std::runtime_error(fmt::format("{} is missing or malformed", options.plan.string()));
   std::vector<Lesson> lessons = listLessons(*chapters);
+  if (!options.import.first.empty()) importTable(options, lessons);
   searchTables(options, lessons);
   for (Lesson& lesson : lessons) {
     lesson.table = readTable(options.tableFile(lesson.plan.repeats.value_or(lesson.key())));
@@ -103,6 +118,7 @@ int main(int argc, char** argv) {
   author::Options options;
   CLI::App app("Finds a table for every lesson that has none, then writes the catalogue, the texts and the icons.");
   app.add_option("lessons", options.anew, "Lessons to find anew, such as 2_7");
+  app.add_option("--import", options.import, "Takes a lesson's table from a file of the level editor")->type_name("LESSON FILE");
   app.add_option("--plan", options.plan, "The briefs of the lessons")->capture_default_str();
   app.add_option("--assets", options.assets, "The folder of the assets")->capture_default_str();
   app.add_option("--sheet", options.sheet, "Also draw all tables into this SVG file");

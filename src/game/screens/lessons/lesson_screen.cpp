@@ -14,6 +14,8 @@
 #include "game/dialogs/tips.h"
 #include "game/net/network.h"
 #include "game/services/analytics.h"
+#include "game/shell/debug_switches.h"
+#include "game/shell/routes/dev.h"
 #include "game/shell/configurations.h"
 #include "game/shell/mode_state.h"
 #include "game/shell/record.h"
@@ -140,6 +142,10 @@ void LessonScreen::demonstrate() {
     return buyNow(client_, QuickBuy::Video, agent_, forSale.at(lesson_.id), bought, unlocker());
   }
 
+  if (client_.debugcfg.forVideo) {
+    client_.navigator.open(agent_, routes::StagedDemo{lesson_.packageid, lesson_.levelid, unlocker()});
+    return;
+  }
   client_.navigator.open(
       agent_, routes::Demonstration{.pack = lesson_.packageid, .level = lesson_.levelid, .onClose = unlocker()});
 }

@@ -178,8 +178,8 @@ std::optional<LevelTable> levelFromText(std::string_view text) {
   level.queue = table->flag("queue").value_or(level.queue);
   level.current = table->integer("current").value_or(level.current);
   level.RuleRes = table->text("RuleRes");
-  if (level.ball_map.empty() || !isSound(level)) return std::nullopt;
-  return level;
+  if (level.ball_map.empty()) return std::nullopt;
+  return parseLevel(levelToJson(level));  // It has to pass what a shipped level passes.
 }
 
 }  // namespace rozu

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/screens/clubs/match/scoreboard.h"
-#include "game/screens/clubs/match/turn_clock.h"
+#include "game/screens/ingame/match_band/scoreboard.h"
+#include "game/screens/ingame/match_band/turn_clock.h"
 
 namespace rozu {
 namespace {

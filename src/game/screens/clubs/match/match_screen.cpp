@@ -10,7 +10,7 @@
 #include "game/dialogs/dialogs.h"
 #include "game/dialogs/tips.h"
 #include "game/net/network.h"
-#include "game/screens/clubs/match/scoreboard.h"
+#include "game/screens/ingame/match_band/scoreboard.h"
 #include "game/shell/configurations.h"
 #include "game/shell/routes/friends.h"
 #include "game/shell/sounds.h"

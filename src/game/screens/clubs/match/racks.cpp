@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "engine/framework/transition.h"
+#include "game/screens/ingame/match_band/scoreboard.h"
 #include "game/table/club/club_rules.h"
 #include "game/table/club/pool8.h"
 
@@ -23,15 +22,8 @@ Racks::Racks(base::Agent agent, kivo::Layout layout, const Pool8& game)
     : agent_(std::move(agent)),
       layout_(std::move(layout)),
       game_(game),
-      own_(rackOf("ball")),
-      opponents_(rackOf("ballr")) {}
-
-Racks::Rack Racks::rackOf(std::string_view slotName) const {
-  Rack rack;
-  for (int slot = 1; slot <= kGroupSize; ++slot)
-    rack.slots.push_back(layout_.node(fmt::format("{}{}", slotName, slot)));
-  return rack;
-}
+      own_{rackSlots(layout_, protocol::kThisPlayer), {}},
+      opponents_{rackSlots(layout_, protocol::kOpponent), {}} {}
 
 void Racks::redraw() {
   const int group = game_.color();
@@ -54,16 +46,7 @@ void Racks::blinkPotted(const Rack& rack) const {
 }
 
 void Racks::fill(Rack& rack, int group) const {
-  rack.balls.clear();
-  for (int number = group - kGroupSize + 1; number <= group; ++number) {
-    if (game_.ball_live(number)) rack.balls.push_back(number);
-  }
-  if (rack.balls.empty()) rack.balls.push_back(physics::kEightBall);
-
-  for (std::size_t index = 0; index < rack.slots.size(); ++index) {
-    const kivo::Node& slot = rack.slots[index].setAlpha(1).setVisible(index < rack.balls.size());
-    if (slot.visible()) slot.changeAction(fmt::format("ui_frameballs_ball{}_01.png", rack.balls[index]));
-  }
+  rack.balls = fillRack(rack.slots, group, [this](int number) { return game_.ball_live(number); });
 }
 
 }  // namespace rozu

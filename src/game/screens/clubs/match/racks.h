@@ -25,7 +25,6 @@ class Racks {
     std::vector<int> balls;
   };
 
-  [[nodiscard]] Rack rackOf(std::string_view slotName) const;
   void blinkPotted(const Rack& rack) const;
   void fill(Rack& rack, int group) const;
 

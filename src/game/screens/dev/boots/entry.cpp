@@ -8,7 +8,6 @@
 
 #include "base/log.h"
 #include "engine/framework/engine.h"
-#include "engine/framework/memory_logger.h"
 #include "game/client/backdrop.h"
 #include "game/client/client.h"
 #include "game/screens/dev/all_packs.h"
@@ -56,9 +55,6 @@ void visitAfterSignIn(Client& client, std::string_view name) {
 void bootForDeveloper(Client& client) {
   DebugSwitches& debugcfg = client.debugcfg;
   debugcfg.debug = debugcfg.facebook = debugcfg.noguide = true;
-  if (debugcfg.showMemory && !debugcfg.SILENCE_MEMORY) {
-    client.engine.root().make<kivo::MemoryLogger>(client.engine, [](const std::string& line) { base::log("{}", line); });
-  }
   skipUpdates(client);
 
   Navigator& navigator = client.navigator;

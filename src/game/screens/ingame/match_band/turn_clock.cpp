@@ -1,4 +1,4 @@
-#include "game/screens/clubs/match/turn_clock.h"
+#include "game/screens/ingame/match_band/turn_clock.h"
 
 #include <algorithm>
 #include <cmath>

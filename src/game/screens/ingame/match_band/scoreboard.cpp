@@ -1,4 +1,4 @@
-#include "game/screens/clubs/match/scoreboard.h"
+#include "game/screens/ingame/match_band/scoreboard.h"
 
 #include <fmt/format.h>
 
@@ -11,6 +11,7 @@
 #include "game/shell/locale.h"
 #include "game/shell/routes/clubs.h"
 #include "game/shell/screen_mode.h"
+#include "game/table/club/club_rules.h"
 
 namespace rozu {
 namespace {
@@ -18,19 +19,19 @@ namespace {
 constexpr double kNameSize = 21;
 constexpr double kNameWidth = 164;
 
+}  // namespace
+
+std::string prizeText(std::int64_t chips) {
+  constexpr std::int64_t kThousand = 1000;
+  return chips >= kThousand && chips % kThousand == 0 ? fmt::format("{}K", chips / kThousand) : std::to_string(chips);
+}
+
 void showPlayer(Client& client, const base::Agent& agent, const kivo::Layout& layout, int side,
                 const protocol::PlayerRecord& player) {
   newNickname(client.engine, layout.node(fmt::format("fnt_name{}", side)), client.locale.toNickname(player))
       .fit(kNameSize, kNameWidth);
   layout.write(fmt::format("txt_level{}", side), std::to_string(player.level), "mid18black");
   client.faces.newFace(agent, layout.node(fmt::format("img_face{}", side)), player);
-}
-
-}  // namespace
-
-std::string prizeText(std::int64_t chips) {
-  constexpr std::int64_t kThousand = 1000;
-  return chips >= kThousand && chips % kThousand == 0 ? fmt::format("{}K", chips / kThousand) : std::to_string(chips);
 }
 
 void fillScoreboard(Client& client, const base::Agent& agent, const kivo::Layout& layout, const ClubMatchData& match) {
@@ -44,6 +45,28 @@ void showShooter(const kivo::Layout& layout, int player) {
     layout.show(fmt::format("layer_user_mask{}", side), side != player);
     layout.show(fmt::format("layer_user_maskface{}", side), side != player);
   }
+}
+
+std::vector<kivo::Node> rackSlots(const kivo::Layout& layout, int side) {
+  std::vector<kivo::Node> slots;
+  for (int slot = 1; slot <= kGroupSize; ++slot) {
+    slots.push_back(layout.node(fmt::format("{}{}", side == protocol::kThisPlayer ? "ball" : "ballr", slot)));
+  }
+  return slots;
+}
+
+std::vector<int> fillRack(const std::vector<kivo::Node>& slots, int group, const std::function<bool(int)>& isLive) {
+  std::vector<int> balls;
+  for (int number = group - kGroupSize + 1; number <= group; ++number) {
+    if (isLive(number)) balls.push_back(number);
+  }
+  if (balls.empty()) balls.push_back(physics::kEightBall);
+
+  for (std::size_t index = 0; index < slots.size(); ++index) {
+    const kivo::Node& slot = slots[index].setAlpha(1).setVisible(index < balls.size());
+    if (slot.visible()) slot.changeAction(fmt::format("ui_frameballs_ball{}_01.png", balls[index]));
+  }
+  return balls;
 }
 
 void fitMatchLayout(const kivo::Layout& layout, const ScreenMode& mode) {
