@@ -39,12 +39,6 @@ void Packs::init() {
 
 bool Packs::allPresent() const { return switches_.NO_DLC || switches_.NO_UPDATE; }
 
-std::vector<std::string> Packs::ids() const {
-  std::vector<std::string> ids;
-  for (const auto& pack : filesOfPack_) ids.push_back(pack.first);
-  return ids;
-}
-
 bool Packs::check(std::string_view packId) const {
   return allPresent() || ownedPacks_.flag(std::string(packId)) == true;
 }

@@ -33,7 +33,6 @@ class Packs {
   /// Without a prompt, a failure goes straight to the callback.
   void setRetryPrompt(RetryPrompt prompt) { prompt_ = std::move(prompt); }
 
-  [[nodiscard]] std::vector<std::string> ids() const;
   /// Whether the pack is owned.
   [[nodiscard]] bool check(std::string_view packId) const;
   /// Fetches what is missing of the pack and records it as owned. An unknown id fails without a prompt.

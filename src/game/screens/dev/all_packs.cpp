@@ -6,16 +6,14 @@
 namespace rozu {
 
 void withAllPacks(Packs& packs, std::function<void()> then) {
-  for (const std::string& id : packs.ids()) {
-    if (packs.check(id)) continue;
-    packs.download(id, [&packs, id, then = std::move(then)](const UpdateError& error) {
-      if (!error) return withAllPacks(packs, then);
-      base::log("the pack {} was not downloaded: {}", id, *error);
-      then();
-    });
-    return;
-  }
-  then();
+  const std::vector<std::string> missing = packs.missingOffers();
+  if (missing.empty()) return then();
+  const std::string& id = missing.front();
+  packs.download(id, [&packs, id, then = std::move(then)](const UpdateError& error) {
+    if (!error) return withAllPacks(packs, then);
+    base::log("the pack {} was not downloaded: {}", id, *error);
+    then();
+  });
 }
 
 }  // namespace rozu

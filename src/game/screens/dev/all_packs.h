@@ -6,8 +6,8 @@ namespace rozu {
 
 class Packs;
 
-/// Downloads every pack that is missing and calls back, perhaps at once. A developer's short cut passes none of the
-/// menus that would offer them. The first failure is logged and ends the downloading.
+/// Fetches what the download dialog would offer, which a developer's short cut never passes, and calls back, perhaps at
+/// once. The first failure is logged and ends the downloading.
 void withAllPacks(Packs& packs, std::function<void()> then);
 
 }  // namespace rozu

@@ -15,7 +15,6 @@ namespace rozu {
 namespace {
 
 constexpr std::size_t kEntriesInColumn = 15;
-constexpr kivo::Vec2 kFirstEntry{82, 22};
 constexpr kivo::Vec2 kEntryPitch{162, 42};
 constexpr double kLabelWidth = 144;
 
@@ -30,8 +29,7 @@ void bindKey(Client& client, const base::Agent& agent, std::string_view key, Ass
 Assistant::Assistant(Client& client, base::Agent agent, Commands commands)
     : client_(client),
       agent_(std::move(agent)),
-      panel_(client.engine.display().newStage2D().newNode().hide()),
-      list_(client.engine.display().newStage2D().newNode()),
+      panel_(client.ui.load("editor_commands", agent_)),
       levelFiles_(buildlevellist(client.engine.files())) {
   buildPanel(commands);
   bindOtherKeys(commands);
@@ -56,7 +54,7 @@ void Assistant::buildPanel(const Commands& commands) {
   };
   for (const Entry& entry : entries) {
     const std::string label = fmt::format("{}{}{}", entry.key, entry.key.empty() ? "" : ":", entry.label);
-    addEntry(panel_, agent_, label).on("bt_entry", entry.command);
+    addEntry(panel_, label).on("bt_entry", entry.command);
     if (!entry.key.empty()) bind(entry.key, entry.command);
   }
 }
@@ -86,21 +84,21 @@ void Assistant::bindRoamingKeys() const {
 
 void Assistant::bind(std::string_view key, Command command) const { bindKey(client_, agent_, key, std::move(command)); }
 
-// The panel and the list lie in the same place, so each puts the other away.
 void Assistant::togglePanel() {
-  listAgent_.remove();
-  panel_.setVisible(!panel_.visible());
+  list_.remove();
+  panel_.show("layer_panel", !panel_.node("layer_panel").visible());
 }
 
 void Assistant::toggleLevelList() {
-  panel_.hide();
-  if (listAgent_.alive()) return listAgent_.remove();
+  panel_.hide("layer_panel");
+  if (list_.alive()) return list_.remove();
 
-  listAgent_ = agent_.child();
-  if (levelFiles_.empty()) addEntry(list_, listAgent_, "关卡:not exist").show("img_missing");
+  list_ = client_.ui.load("editor_levellist", agent_);
+  list_.on("outside_evTapped", [this] { list_.remove(); });
+  if (levelFiles_.empty()) addEntry(list_, "关卡:not exist").show("img_missing");
   for (const LevelFile& file : levelFiles_) {
     const std::string label = fmt::format("关卡:{}{}", file.title, file.level ? "" : ":not exist");
-    const kivo::Layout entry = addEntry(list_, listAgent_, label);
+    const kivo::Layout entry = addEntry(list_, label);
     entry.show("img_missing", !file.level);
     entry.on("bt_entry", [this, &file, frame = entry.node("img_lit")] {
       std::exchange(litFrame_, frame).hide();
@@ -110,13 +108,13 @@ void Assistant::toggleLevelList() {
   }
 }
 
-kivo::Layout Assistant::addEntry(const kivo::Node& grid, const base::Agent& agent, const std::string& label) const {
+kivo::Layout Assistant::addEntry(const kivo::Layout& page, const std::string& label) const {
+  const kivo::Node grid = page.node("layer_entries");
   const std::size_t index = grid.children().size();
   const std::size_t column = index / kEntriesInColumn;
   const std::size_t row = index % kEntriesInColumn;
-  kivo::Layout entry = client_.ui.load("class_editorentry", grid, agent);
-  entry.root().setPosition(kFirstEntry + kivo::Vec2{kEntryPitch.x * static_cast<double>(column),
-                                                    kEntryPitch.y * static_cast<double>(row)});
+  kivo::Layout entry = client_.ui.load("class_editorentry", grid, page.agent());
+  entry.root().setPosition(kEntryPitch.x * static_cast<double>(column), kEntryPitch.y * static_cast<double>(row));
   entry.write("txt_label", label, "left18white").fit(kLabelWidth);
   return entry;
 }

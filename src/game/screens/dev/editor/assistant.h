@@ -35,15 +35,14 @@ class Assistant {
   void bindRoamingKeys() const;
   void bind(std::string_view key, Command command) const;
   void toggleLevelList();
-  kivo::Layout addEntry(const kivo::Node& grid, const base::Agent& agent, const std::string& label) const;
+  kivo::Layout addEntry(const kivo::Layout& page, const std::string& label) const;
 
   Client& client_;
   base::Agent agent_;
-  kivo::Node panel_;
-  kivo::Node list_;
+  kivo::Layout panel_;
   std::vector<LevelFile> levelFiles_;
-  /// Alive while the list is shown.
-  base::Agent listAgent_;
+  /// Alive while it is shown.
+  kivo::Layout list_;
   kivo::Node litFrame_;
 };
 
