@@ -61,7 +61,7 @@ void play(const CommandLine& line) {
                               .os = kivo::osFromName(line.os).value(),
                               .seed = std::random_device()()},
                      .debugcfg = DebugSwitches::forOs(line.os),
- .entry = line.entry};
+                     .entry = line.entry};
   for (const std::string& assignment : line.debug) options.debugcfg.set(assignment);
   std::filesystem::create_directories(options.storage);
 

@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
   author::Options options;
   CLI::App app("Finds a table for every lesson that has none, then writes the catalogue, the texts and the icons.");
   app.add_option("lessons", options.anew, "Lessons to find anew, such as 2_7");
-  app.add_option("--import", options.import, "Takes a lesson's table from a file of the level editor")->type_name("LESSON FILE");
+  app.add_option("--import", options.import, "Takes a lesson's table from a file of the level editor")
+      ->type_name("LESSON FILE");
   app.add_option("--plan", options.plan, "The briefs of the lessons")->capture_default_str();
   app.add_option("--assets", options.assets, "The folder of the assets")->capture_default_str();
   app.add_option("--sheet", options.sheet, "Also draw all tables into this SVG file");

@@ -172,7 +172,8 @@ void addTableSteps(Steps& steps) {
   steps.add("shoot POWER", "Pulls it and lets go", [](Rig& rig, const Step& step) { shoot(rig, step.number(0)); });
   steps.add("play-recorded N", "Plays the level's Nth recorded stroke",
             [&steps](Rig& rig, const Step& step) { playStroke(rig, recordedStroke(rig, step.integer(0)), steps); });
-  steps.add("expect-recorded N", "Checks that the balls have ended just as in that stroke's judge step", expectRecorded);
+  steps.add("expect-recorded N", "Checks that the balls have ended just as in that stroke's judge step",
+            expectRecorded);
   steps.add("play-best", "Plays the computer's choice among the legal targets",
             [&steps](Rig& rig, const Step&) { playStroke(rig, bestStroke(rig), steps); });
   steps.add("wait-rest", "Waits until no ball rolls", waitForRest);

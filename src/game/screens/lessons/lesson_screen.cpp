@@ -14,11 +14,11 @@
 #include "game/dialogs/tips.h"
 #include "game/net/network.h"
 #include "game/services/analytics.h"
-#include "game/shell/debug_switches.h"
-#include "game/shell/routes/dev.h"
 #include "game/shell/configurations.h"
+#include "game/shell/debug_switches.h"
 #include "game/shell/mode_state.h"
 #include "game/shell/record.h"
+#include "game/shell/routes/dev.h"
 #include "game/shell/routes/lobby.h"
 #include "game/shell/screen_mode.h"
 

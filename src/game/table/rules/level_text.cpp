@@ -17,8 +17,11 @@ constexpr std::array<StepField<physics::Fixed>, 5> kStrokeFields{{{"vigor", &Dem
                                                                   {"ry", &DemoStep::ry},
                                                                   {"tx", &DemoStep::tx},
                                                                   {"ty", &DemoStep::ty}}};
-constexpr std::array<StepField<double>, 5> kPlaceFields{
-    {{"x0", &DemoStep::x0}, {"y0", &DemoStep::y0}, {"time", &DemoStep::time}, {"x", &DemoStep::x}, {"y", &DemoStep::y}}};
+constexpr std::array<StepField<double>, 5> kPlaceFields{{{"x0", &DemoStep::x0},
+                                                         {"y0", &DemoStep::y0},
+                                                         {"time", &DemoStep::time},
+                                                         {"x", &DemoStep::x},
+                                                         {"y", &DemoStep::y}}};
 
 // Writing
 

@@ -18,7 +18,9 @@ using Titles = std::vector<std::string>;
 
 class Editor : public testing::Test {
  protected:
-  void open(std::optional<LevelTable> level = std::nullopt) { client.navigator.load(routes::LevelEditor{std::move(level)}); }
+  void open(std::optional<LevelTable> level = std::nullopt) {
+    client.navigator.load(routes::LevelEditor{std::move(level)});
+  }
   [[nodiscard]] PoolMoveball& game() const { return dynamic_cast<PoolMoveball&>(*client.liveTable->game()); }
   void press(std::string_view key) { client.host.input().pressKey(key); }
   void tick(int frames) {

@@ -10,8 +10,8 @@
 #include "game/screens/clubs/match/quick_chat.h"
 #include "game/screens/clubs/match/racks.h"
 #include "game/screens/clubs/match/rail.h"
-#include "game/screens/ingame/match_band/turn_clock.h"
 #include "game/screens/ingame/ingame.h"
+#include "game/screens/ingame/match_band/turn_clock.h"
 #include "game/shell/routes/clubs.h"
 
 namespace rozu {

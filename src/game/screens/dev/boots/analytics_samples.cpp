@@ -26,7 +26,8 @@ void sendSale(const Analytics& analytics, std::string_view kind, protocol::Goods
 /// The first goods of each kind stand for it.
 void sendSales(const Analytics& analytics, const protocol::ShopCatalogue& shop) {
   const auto sell = [&](std::string_view kind, const Goods& goods) {
-    sendSale(analytics, kind, goods.id, goods.pay == protocol::Currency::Chips ? "gold" : "rmb", std::to_string(goods.cost));
+    sendSale(analytics, kind, goods.id, goods.pay == protocol::Currency::Chips ? "gold" : "rmb",
+             std::to_string(goods.cost));
   };
   sell("cue", shop.cue.at(0));
   sell("icon", shop.icon.at(0));

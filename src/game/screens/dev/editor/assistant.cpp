@@ -78,7 +78,8 @@ void Assistant::bindRoamingKeys() const {
   });
   bindKey(client, roaming, "I", [&client] { client.navigator.load(routes::LevelEditor{}); });
   bindKey(client, roaming, "U", [&client] {
-    withAllPacks(client.packs, client.navigator.currentAgent().guard([&client] { client.navigator.load(routes::Lesson{}); }));
+    withAllPacks(client.packs,
+                 client.navigator.currentAgent().guard([&client] { client.navigator.load(routes::Lesson{}); }));
   });
 }
 

@@ -29,8 +29,9 @@ LevelPreview::LevelPreview(Client& client, base::Agent agent, routes::LevelPrevi
   for (int index = 0; const LevelFile& file : files_) {
     const int column = index % ratio;
     rows = index++ / ratio + 1;
-    addThumbnail(list.newNode().setScale(1.0 / ratio).setPosition((column + 0.5) * cell.width, (rows - 0.5) * cell.height),
-                 file);
+    addThumbnail(
+        list.newNode().setScale(1.0 / ratio).setPosition((column + 0.5) * cell.width, (rows - 0.5) * cell.height),
+        file);
   }
   const double range = std::max(0, rows - ratio) * cell.height;
   client_.ui.scrollCatcher(agent_, kivo::ScrollArgs::moving(list, kivo::Axis::Y, 0, range, kFeel));
