@@ -1,9 +1,9 @@
 #include "game/net/connection.h"
 
-#include <exception>
 #include <utility>
 
 #include "base/log.h"
+#include "base/shield.h"
 #include "protocol/codec.h"
 
 namespace rozu {
@@ -12,15 +12,6 @@ namespace {
 
 /// Small enough that a read after a backlog does not overrun the parser with frames it would have taken one by one.
 constexpr std::size_t kReadBytes = protocol::kMaxBufferBytes / 4;
-
-/// A handler that throws must not take the other messages, or the connection, with it.
-void shielded(std::string_view what, const std::function<void()>& handle) {
-  try {
-    handle();
-  } catch (const std::exception& error) {
-    base::warn("[net] the handler of {} failed: {}", what, error.what());
-  }
-}
 
 }  // namespace
 
@@ -32,7 +23,7 @@ void Connection::asyncConnect(const base::Agent& owner, const Endpoint& endpoint
 void Connection::refuse(const ReplyHandler& onReply, const protocol::Error& error) {
   if (!onReply) return;
   const auto reply = protocol::JsonDocument::parse(protocol::toJson(protocol::failure(error))).value();
-  shielded(error.text(), [&] { onReply(reply.root()); });
+  base::shielded("the handler of a refusal", [&] { onReply(reply.root()); });
 }
 
 Connection::Connection(base::Agent agent, const Endpoint& endpoint, Handler handler)
@@ -86,7 +77,7 @@ void Connection::read() {
   while (agent_.alive()) {
     const auto message = parser_.poll();
     if (!message) break;
-    shielded(message->cmd, [&] { deliver(*message); });
+    base::shielded("the handler of " + message->cmd, [&] { deliver(*message); });
   }
   // There is no finding the next frame in a stream that has gone wrong, and a fresh connection costs little.
   if (const auto error = parser_.error()) {

@@ -1,6 +1,7 @@
 #include "game/update/http_client.h"
 
 #include "base/log.h"
+#include "base/shield.h"
 #include "engine/host/socket.h"
 
 namespace rozu {
@@ -83,11 +84,7 @@ void HttpClient::async_query(HttpRequest request, std::function<void(HttpResult)
     std::optional<HttpResult> result = exchange.advance(step);
     if (!result) return;
     agent.remove();
-    try {
-      done(std::move(*result));
-    } catch (const std::exception& error) {
-      base::warn("an HTTP response handler failed: {}", error.what());
-    }
+    base::shielded("the handler of an HTTP response", [&] { done(std::move(*result)); });
   });
 }
 

@@ -1,6 +1,7 @@
 #include "game/update/updater.h"
 
 #include "base/log.h"
+#include "base/shield.h"
 #include "base/text.h"
 #include "game/shell/settings.h"
 #include "game/update/http_client.h"
@@ -59,8 +60,13 @@ class Updater::Run : public std::enable_shared_from_this<Run> {
   void listFiles() {
     const std::optional<RevisionIndex> offered = cache_.offered();
     if (!offered) return finish(fmt::format("Cannot open {}", kIndexFile));
+    firstError_ = base::shielded("listing an update", [&] { chooseFrom(*offered); });
+    keepTransfersGoing();
+  }
+
+  void chooseFrom(const RevisionIndex& offered) {
     const UpdateArgs& args = request_.args;
-    for (const auto& [path, revision] : *offered) {
+    for (const auto& [path, revision] : offered) {
       if (!cache_.isOlderThan(path, revision) || (args.filter && !args.filter(path))) continue;
       if (isSafeIndexPath(path)) {
         due_.push_back({path, revision});
@@ -68,8 +74,7 @@ class Updater::Run : public std::enable_shared_from_this<Run> {
         base::log("refused the index path {}", path);
       }
     }
-    if (args.onIndexDone) args.onIndexDone(static_cast<int>(offered->size()), static_cast<int>(due_.size()));
-    keepTransfersGoing();
+    if (args.onIndexDone) args.onIndexDone(static_cast<int>(offered.size()), static_cast<int>(due_.size()));
   }
 
   void keepTransfersGoing() {
@@ -86,15 +91,17 @@ class Updater::Run : public std::enable_shared_from_this<Run> {
 
   void onFile(const File& file, const Fetched& answer) {
     --transfers_;
-    const UpdateError error = answer.error ? answer.error : cache_.store(file.path, file.revision, answer.content);
+    UpdateError error = answer.error ? answer.error : cache_.store(file.path, file.revision, answer.content);
+    if (!error && request_.args.onFileDone) {
+      error = base::shielded("reporting a download", [&] { request_.args.onFileDone(file.path); });
+    }
     if (!firstError_) firstError_ = error;
-    if (!error && request_.args.onFileDone) request_.args.onFileDone(file.path);
     keepTransfersGoing();
   }
 
   void finish(const UpdateError& error) {
     // The turn is given up only afterwards, so a run asked for by the callback queues behind those that wait.
-    if (request_.callback) request_.callback(error);
+    if (request_.callback) base::shielded("the callback of an update", [&] { request_.callback(error); });
     updater_.active_.reset();
     updater_.startWaitingRuns();
   }

@@ -120,6 +120,21 @@ TEST_F(UpdaterTest, RunsTakeTurnsAndAFailedOneFreesTheQueue) {
   EXPECT_EQ(std::ranges::count(content.asked, "ani/a.png.2"), 1);
 }
 
+TEST_F(UpdaterTest, AHandlerThatThrowsFailsItsOwnRunAndNoOther) {
+  content.publish(2, {"ani/a.png"});
+  Updater updater(files, content, settings);
+  Names ended;
+  const auto note = [&](const UpdateError& error) { ended.push_back(error.value_or("ok")); };
+  const auto fail = [](const auto&...) { throw std::runtime_error("thrown"); };
+  updater.update({.notUpdateIndex = true}, fail);
+  updater.update({.onIndexDone = fail}, note);
+  updater.update({.onFileDone = fail}, note);
+  updater.update({}, fail);
+  updater.update({}, note);
+  content.answerAll();
+  EXPECT_EQ(ended, (Names{"thrown", "thrown", "ok"}));
+}
+
 TEST(Updater, CutOffAtEveryFileOperationItResumesAndLeavesNoTornFile) {
   bool wasCut = true;
   for (int changes = 0; wasCut; ++changes) {
