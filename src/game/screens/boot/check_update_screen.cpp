@@ -7,7 +7,7 @@
 #include "engine/host/host.h"
 #include "game/client/client.h"
 #include "game/screens/boot/retry_or_quit.h"
-#include "game/screens/boot/spinner.h"
+#include "game/screens/boot/launch_art.h"
 #include "game/services/analytics.h"
 #include "game/shell/debug_switches.h"
 #include "game/update/http_client.h"
@@ -15,8 +15,16 @@
 #include "game/update/update_stages.h"
 
 namespace rozu {
+namespace {
 
 using kivo::presentations::ProgressBar;
+
+constexpr kivo::Vec2 kTextPlace{480, 450};
+constexpr kivo::Vec2 kFramePlace{480, 550};
+constexpr kivo::Vec2 kBarOffset{-5, 9};
+constexpr kivo::Size kBarSize{478, 28};
+
+}  // namespace
 
 CheckUpdateScreen::CheckUpdateScreen(Client& client, base::Agent agent, routes::CheckUpdate /*route*/)
     : client_(client),
@@ -24,6 +32,7 @@ CheckUpdateScreen::CheckUpdateScreen(Client& client, base::Agent agent, routes::
       stage_(client_.engine.display().newStage2D()),
       indicator_(addLoadingIndicator(stage_, agent_)) {
   client_.analytics.setScreen("Checking Resource Screen");
+  addGameLogo(stage_);
   agent_.setTimeout(0, [this] {
     client_.packs.init();
     if (client_.debugcfg.NO_UPDATE) return startGame();
@@ -34,15 +43,15 @@ CheckUpdateScreen::CheckUpdateScreen(Client& client, base::Agent agent, routes::
 
 void CheckUpdateScreen::buildProgressView() {
   text_ = client_.engine.newFreeText(stage_, "Check Update", "mid");
-  text_.setPosition(480, 450).hide();
+  text_.setPosition(kTextPlace).hide();
 
-  barNode_ = stage_.newNode().setPosition(480, 550).hide();
+  barNode_ = stage_.newNode().setPosition(kFramePlace).hide();
   barNode_.newImage("res://launcher/ui_tips_downframe.png");
   bar_ = barNode_.add<ProgressBar>(
       ProgressBar::Options{.length = 100,
-                           .size = {478, 28},
+                           .size = kBarSize,
                            .texture = client_.host.resources().texture("res://launcher/ui_tutoriatip_downxp.png")});
-  bar_.setPosition(-5, 9);
+  bar_.setPosition(kBarOffset);
 }
 
 void CheckUpdateScreen::update() {

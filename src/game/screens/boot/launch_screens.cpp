@@ -10,7 +10,7 @@
 #include "game/client/client.h"
 #include "game/net/network.h"
 #include "game/screens/boot/retry_or_quit.h"
-#include "game/screens/boot/spinner.h"
+#include "game/screens/boot/launch_art.h"
 #include "game/services/analytics.h"
 #include "game/shell/debug_switches.h"
 #include "game/update/update_stages.h"
@@ -20,6 +20,9 @@ namespace rozu {
 namespace {
 
 constexpr kivo::Vec2 kCentre{480, 320};
+constexpr kivo::Vec2 kWordPlace{480, 420};
+constexpr double kFirstDotX = 106;
+constexpr double kDotSpacing = 16;
 constexpr base::Seconds kDotPeriod = 0.5;
 
 constexpr double kLogoGrey = 38.0 / 255;
@@ -45,10 +48,13 @@ void PrelauncherScreen::showSpinner() {
   const kivo::Stage stage = client_.engine.display().newStage2D();
   addSpinner(stage, agent_, kCentre);
 
-  const kivo::Node word = stage.newImage("res://prelauncher/loading.png").setPosition(kCentre.x, kCentre.y + 100);
+  const kivo::Node word = stage.newImage("res://prelauncher/loading.png").setPosition(kWordPlace);
   std::array<kivo::Node, 3> dots;
-  for (int i = 1; kivo::Node & dot : dots)
-    dot = word.newImage("res://prelauncher/point.png").setX(90 + 16 * i++).hide();
+  double x = kFirstDotX;
+  for (kivo::Node& dot : dots) {
+    dot = word.newImage("res://prelauncher/point.png").setX(x).hide();
+    x += kDotSpacing;
+  }
   agent_.setInterval(kDotPeriod, [dots, shown = std::size_t{0}]() mutable {
     shown = (shown + 1) % (dots.size() + 1);
     for (std::size_t i = 0; i < dots.size(); ++i) dots[i].setVisible(i < shown);
@@ -97,7 +103,9 @@ void LogoScreen::fadeOut() {
 
 LauncherScreen::LauncherScreen(Client& client, base::Agent agent, routes::Launcher /*route*/)
     : client_(client), agent_(std::move(agent)) {
-  addLoadingIndicator(client_.engine.display().newStage2D(), agent_);
+  const kivo::Stage stage = client_.engine.display().newStage2D();
+  addGameLogo(stage);
+  addLoadingIndicator(stage, agent_);
   checkVersion();
 }
 
