@@ -1,5 +1,6 @@
 #include "app/network_front_end.h"
 
+#include "engine/framework/engine.h"
 #include "engine/host/host.h"
 #include "game/client/client.h"
 #include "game/dialogs/challenge_banner.h"
@@ -9,6 +10,25 @@
 #include "game/shell/routes/shop.h"
 
 namespace rozu {
+namespace {
+
+/// As long as its banner would have waited for an answer.
+constexpr base::Seconds kLongestChallengeDelay = 30;
+
+/// On these screens there is no player yet who could be taken to a table.
+bool isSignInScreen(std::string_view screen) {
+  return screen == routes::Relogin::kName || screen == routes::LoadingLocale::kName || screen == routes::Relink::kName;
+}
+
+/// Keeps the banner up until it is answered or its player has gone.
+void showBanner(Client& client, const protocol::PlayerRecord& challenger, FriendChallenge challenge) {
+  const base::Agent banner = showChallengeBanner(client.dialogs, client.host.root(), challenger, std::move(challenge));
+  banner.listen(client.engine.director().enteringModule, [banner](std::string_view screen) {
+    if (isSignInScreen(screen)) banner.remove();
+  });
+}
+
+}  // namespace
 
 void NetworkFrontEnd::showNetworkDialog(NetworkDialog dialog, Action ok, Action cancel) {
   client_.dialogs.openNetworkDialog(static_cast<DialogId>(dialog), std::move(ok), std::move(cancel));
@@ -21,9 +41,15 @@ void NetworkFrontEnd::confirm(const NativeQuestion& question, Action yes, Action
 
 void NetworkFrontEnd::showChallenge(ChallengeBanner banner, const protocol::PlayerRecord& challenger, int clubId,
                                     Action play, Action reject) {
-  showChallengeBanner(
-      client_.dialogs, client_.host.root(), challenger,
-      {.id = static_cast<DialogId>(banner), .clubId = clubId, .ok = std::move(play), .cancel = std::move(reject)});
+  const FriendChallenge challenge{
+      .id = static_cast<DialogId>(banner), .clubId = clubId, .ok = std::move(play), .cancel = std::move(reject)};
+  const base::Agent waiting = client_.host.root().child();
+  waiting.onFrame([this, waiting, challenger, challenge](base::Seconds waited, base::Seconds) {
+    const bool signedIn = !isSignInScreen(client_.navigator.currentName());
+    if (!signedIn && waited < kLongestChallengeDelay) return;
+    waiting.remove();
+    signedIn ? showBanner(client_, challenger, challenge) : challenge.cancel();
+  });
 }
 
 void NetworkFrontEnd::showChallengeRefused() { client_.dialogs.open({.id = DialogId::ChallengeRefused}); }

@@ -113,14 +113,15 @@ class Banner {
 
 }  // namespace
 
-void showChallengeBanner(Dialogs& dialogs, const base::Agent& agent, const protocol::PlayerRecord& challenger,
+base::Agent showChallengeBanner(Dialogs& dialogs, const base::Agent& agent, const protocol::PlayerRecord& challenger,
                          FriendChallenge challenge) {
   const DialogDefinition& row = dialogs.definition(challenge.id);
-  const base::Agent own = agent.child();
-  if (!own.alive()) return;
+  base::Agent own = agent.child();
+  if (!own.alive()) return own;
   auto& banner = own.make<Banner>(dialogs.environment(), own, row, std::move(challenge));
   banner.fill(challenger);
   banner.ins();
+  return own;
 }
 
 }  // namespace rozu
