@@ -126,6 +126,16 @@ TEST(EndlessScoring, AGiftPaysOneRedOnceItIsArmed) {
   }
 }
 
+TEST(EndlessScoring, AGiftThatLightsUpAsItsRoundEndsPaysNothing) {
+  EndlessRun run;
+  while (!run.spawner.giftHole()) run.round();
+  const int gift = *run.spawner.giftHole();
+  run.scorer.beginRound();
+  run.scorer.armGift();
+  run.spawner.adjustGiftHole(run.record);
+  EXPECT_FALSE(run.scorer.pocket({1, gift}).giftPaid);
+}
+
 TEST(EndlessScoring, FiveRevivesOfOneLifeEach) {
   EndlessRun run;
   for (int offer = 1; offer <= 5; ++offer) {

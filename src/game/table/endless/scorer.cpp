@@ -7,7 +7,7 @@ namespace rozu::endless {
 bool Scorer::beginRound() {
   ++record_.round;
   record_.pole = std::min(record_.pole, kMostLives);
-  payingHole_.reset();
+  giftArmed_ = false;
   const bool cleared = !spawner_.hasRedBall();
   if (cleared) ++record_.level;
   announce();
@@ -20,9 +20,9 @@ Scorer::Outcome Scorer::pocket(const physics::Pocketing& drop) {
   ++record_.max_combo;
   if (kind.type != BallType::Red) return {};
 
-  const Outcome outcome{.combo = record_.max_combo, .giftPaid = payingHole_ == drop.pocket};
+  const Outcome outcome{.combo = record_.max_combo, .giftPaid = giftArmed_ && spawner_.giftHole() == drop.pocket};
   if (outcome.giftPaid) {
-    payingHole_.reset();
+    giftArmed_ = false;
     ++record_.in_giftHoleNum;
     addScore(kGiftPrize);
   }

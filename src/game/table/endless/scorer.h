@@ -28,7 +28,7 @@ class Scorer {
   /// Counts the round, and the level too when no red ball is left. True when the level rose.
   bool beginRound();
   /// The present gift pocket pays from now on: once, and only in this round.
-  void armGift() { payingHole_ = spawner_.giftHole(); }
+  void armGift() { giftArmed_ = true; }
 
   /// Scores a ball as it drops.
   Outcome pocket(const physics::Pocketing& drop);
@@ -50,7 +50,7 @@ class Scorer {
 
   const Spawner& spawner_;
   RunRecord record_;
-  std::optional<int> payingHole_;
+  bool giftArmed_ = false;
 };
 
 }  // namespace rozu::endless

@@ -51,8 +51,9 @@ void Spawner::adjustBall(const RunRecord& record) {
 
 void Spawner::adjustGiftHole(const RunRecord& record) {
   if (takeEnd(giftSchedule_, kGiftSpawn, record)) giftExpired(std::exchange(giftHole_, std::nullopt).value());
-  if (takeSpawn(giftSchedule_, kGiftSpawn, record))
-    giftOpened(giftHole_.emplace(random_.between(0, physics::kPocketCount - 1)));
+  if (!takeSpawn(giftSchedule_, kGiftSpawn, record)) return;
+  giftHole_ = random_.between(0, physics::kPocketCount - 1);
+  giftOpened(*giftHole_);
 }
 
 bool Spawner::takeSpawn(Schedule& schedule, const SpawnRule& rule, const RunRecord& record) {
