@@ -15,6 +15,10 @@ namespace rozu {
 namespace {
 
 constexpr int kLastBeginnerLevel = 5;
+constexpr int kMilestoneWins = 20;
+constexpr std::int64_t kLeastGoodPrize = 10;
+constexpr int kStreakStep = 3;
+constexpr base::Seconds kLongSession = 10;
 constexpr int kMostPostponements = 2;
 constexpr std::int64_t kSecondsBetweenPrompts = 600;
 
@@ -52,13 +56,13 @@ bool RateUs::holds(Rule rule, std::int64_t amount) const {
   const bool seasoned = player.level > kLastBeginnerLevel;
   switch (rule) {
     case Rule::Achievements:
-      return seasoned || player.info.win == 20;
+      return seasoned || player.info.win == kMilestoneWins;
     case Rule::SpinPrize:
-      return seasoned && amount >= 10;
+      return seasoned && amount >= kLeastGoodPrize;
     case Rule::WinStreak:
-      return seasoned && player.info.win_con > 0 && player.info.win_con % 3 == 0;
+      return seasoned && player.info.win_con > 0 && player.info.win_con % kStreakStep == 0;
     case Rule::LongSession:
-      return seasoned && client_.host.root().time() > 10;
+      return seasoned && client_.host.root().time() > kLongSession;
     case Rule::ClubVisit:
       return false;
     default:

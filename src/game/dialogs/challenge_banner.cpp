@@ -114,7 +114,7 @@ class Banner {
 }  // namespace
 
 base::Agent showChallengeBanner(Dialogs& dialogs, const base::Agent& agent, const protocol::PlayerRecord& challenger,
-                         FriendChallenge challenge) {
+                                FriendChallenge challenge) {
   const DialogDefinition& row = dialogs.definition(challenge.id);
   base::Agent own = agent.child();
   if (!own.alive()) return own;

@@ -26,6 +26,6 @@ struct FriendChallenge {
 /// Drops a friend's challenge in from the top edge, on a child of `agent`. It is not modal, and it stays through
 /// changes of screen for as long as that agent lives. Removing the child, which is returned, takes it away unanswered.
 base::Agent showChallengeBanner(Dialogs& dialogs, const base::Agent& agent, const protocol::PlayerRecord& challenger,
-                         FriendChallenge challenge);
+                                FriendChallenge challenge);
 
 }  // namespace rozu

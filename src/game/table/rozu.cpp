@@ -108,8 +108,8 @@ void Rozu::setSpin(kivo::Vec2 tech) {
 void Rozu::useCue(int number) {
   cueNumber_ = number;
   refreshCue();
-  if (cuesFetched_.insert(number).second)
-    fetchCuePicture(client_.packs, number, agent_.guard([this] { refreshCue(); }));
+  if (!cuesFetched_.insert(number).second) return;
+  fetchCuePicture(client_.packs, number, agent_.guard([this] { refreshCue(); }));
 }
 
 void Rozu::refreshCue() { cue_.setPicture(cuePicture(client_.packs, cueNumber_)); }
@@ -199,8 +199,9 @@ void Rozu::playContactSounds(const physics::Step& step) const {
   for (const auto& contact : step.contacts) {
     sounds.playSound("pool_ingame_collision", fromFixed(contact.strength) / kClickDamping);
   }
-  for (const auto& bounce : step.cushions)
+  for (const auto& bounce : step.cushions) {
     sounds.playSound("pool_ingame_cushion_collision", fromFixed(bounce.strength));
+  }
   for (const auto& drop : step.potted) sounds.playSound("pool_ingame_pocket", fromFixed(drop.speed));
 }
 
