@@ -11,7 +11,7 @@ namespace {
 using namespace std::string_literals;
 
 TEST(Frame, IsALittleEndianByteCountAndAnObject) {
-  EXPECT_EQ(packRequest(1, Ping{}), "\x18\0\0\0"s + R"({"cmd":"ping","seqid":1})");
+  EXPECT_EQ(packRequest(1, Ping{}), "\x18\0\0\0{\"cmd\":\"ping\",\"seqid\":1}"s);
   EXPECT_EQ(frame(std::string(0x1ff, 'x')).substr(0, kPrefixBytes), "\xff\x01\0\0"s);
 }
 
