@@ -65,7 +65,8 @@ void searchTables(const Options& options, const std::vector<Lesson>& lessons) {
       const fs::path file = options.tableFile(lesson.key());
       if (lesson.plan.steps.empty() || (fs::exists(file) && std::ranges::count(options.anew, lesson.key()) == 0))
         continue;
-      const auto table = searchLesson(lesson.plan, static_cast<std::uint64_t>(1000 * lesson.plan.seed + lesson.id));
+      const auto table = searchLesson(
+          lesson.plan, 1000 * static_cast<std::uint64_t>(lesson.plan.seed) + static_cast<std::uint64_t>(lesson.id));
       const bool saved = table && !base::Disk().replace(file, levelFile(*table));
       fmt::print(stderr, "{} {}: {}\n", lesson.key(), lesson.plan.name,
                  saved   ? "found"

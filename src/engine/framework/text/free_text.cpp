@@ -108,7 +108,7 @@ const FreeText& FreeText::fit(double width) const {
 Size FreeText::shownSize() const { return {size().width * std::abs(scale().x), size().height * std::abs(scale().y)}; }
 
 FreeText newFreeText(const Node& parent, const StyledText& text, const TextStyle& style) {
-  const FreeText node(parent.add<FreeText::Look>(style));
+  FreeText node(parent.add<FreeText::Look>(style));
   node.setText(text).setScale(style.scale);
   return node;
 }

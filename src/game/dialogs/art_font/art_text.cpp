@@ -50,7 +50,7 @@ Node ArtText::setArtFont(const Node& node, std::string_view text, const GlyphMap
                          Options options) const {
   clear(node);
   node.setScale(options.scale.value_or(1));
-  const auto row = node.add<ArtFont>(engine_, text, map, options.advance);
+  auto row = node.add<ArtFont>(engine_, text, map, options.advance);
   switch (align) {
     case Align::Right:
       return shiftLeft(row, charactersAfterFirst(text) * kRightAlignedStep);

@@ -22,7 +22,7 @@ PocketEffects::PocketEffects(Client& client, kivo::Layout layout, PoolChallenge&
     : client_(client), layout_(std::move(layout)), game_(game) {
   for (std::size_t pocket = 0; pocket < pockets_.size(); ++pocket) {
     const auto build = [&](std::string_view table) {
-      const kivo::Effect effect =
+      kivo::Effect effect =
           client_.ui.effect(table, layout_.node(fmt::format("layer_pocket{}", pocket)), game_.agent());
       effect.layout().root().hide();
       return effect;

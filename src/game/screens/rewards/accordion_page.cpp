@@ -91,7 +91,7 @@ void AccordionPage::installScroll() {
 }
 
 kivo::Layout AccordionPage::addRow(Callback onOpen) {
-  const kivo::Layout row = client_.ui.load(design_.row, list_, agent_);
+  kivo::Layout row = client_.ui.load(design_.row, list_, agent_);
   const ScreenMode& mode = client_.screenMode;
   for (const char* face : {"bt_on", "bt_off"}) row.get(face).setScale(mode.stretch().x, 1);
   shiftToEdges(row, {mode.widthModify, 0},

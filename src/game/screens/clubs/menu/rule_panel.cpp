@@ -23,7 +23,7 @@ void writeRules(kivo::Engine& engine, const kivo::Node& page, const ClubTexts::R
   const kivo::Node column = page.newNode();
   double bottom = 0;
   const auto addLine = [&](const std::string& words) {
-    const kivo::FreeText line = engine.newFreeText(column, words, kStyle);
+    kivo::FreeText line = engine.newFreeText(column, words, kStyle);
     const double height = line.shownSize().height;
     line.setY(bottom + height / 2);
     bottom += height + kLineGap;
