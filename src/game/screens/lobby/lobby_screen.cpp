@@ -75,6 +75,7 @@ void LobbyScreen::goLive() {
   live_ = true;
   armBackKey();
   if (!client_.modeState.openPhoneFirst) client_.rateUs.checkFlag();
+  if (route_.onLive) route_.onLive();
 }
 
 void LobbyScreen::bindButtons() {

@@ -14,6 +14,8 @@ struct Lobby {
   Step loginReward;
   /// Hands over the first tutorial's reward on the lobby's agent; the lobby stays dimmed for the visit.
   std::function<void(base::Agent agent, Callback done)> callbackGetGuideSkill;
+  /// Runs once the lobby has come in with its top bar and takes touches.
+  Callback onLive;
 };
 
 /// Overlay: the settings. Signing out and replaying the tutorial leave the screen without `onClose`.

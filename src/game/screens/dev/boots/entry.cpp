@@ -38,12 +38,12 @@ void skipUpdates(Client& client) {
   client.backdrop.install();
 }
 
-/// Waits for the first menu. A lobby without the day's reward takes its place, so that no dialog stands in the way.
+/// Waits for the first menu. A lobby without the day's reward takes its place, so that no dialog stands in the way, and
+/// once it has come in, with its top bar, the screen or overlay is opened from it.
 void visitAfterSignIn(Client& client, std::string_view name) {
   const base::Agent waiting = client.engine.root().child();
   const auto visit = [&client, name = std::string(name)] {
-    client.navigator.load(routes::Lobby{});
-    client.navigator.visit(name);
+    client.navigator.load(routes::Lobby{.onLive = [&client, name] { client.navigator.visit(name); }});
   };
   waiting.listen(client.engine.director().enterModule, [&client, waiting, visit](std::string_view screen, const auto&) {
     if (screen != routes::Lobby::kName && screen != routes::LuckySpin::kName) return;
