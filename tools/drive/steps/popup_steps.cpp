@@ -1,9 +1,12 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "drive/rig.h"
 #include "drive/steps.h"
 #include "game/client/client.h"
+#include "game/dialogs/dialogs.h"
+#include "game/dialogs/tips.h"
 #include "game/shell/routes/friends.h"
 #include "game/shell/routes/lobby.h"
 
@@ -36,6 +39,47 @@ void addPopupSteps(Steps& steps) {
               picker.confirm = [answer](int club) { answer(std::to_string(club))(); };
               picker.clean = answer("clean");
               open(rig, std::move(picker));
+            });
+  steps.add("dialog ID [TITLE|TEXT[|HEADING]]",
+            "Opens a dialog of the catalogue, with the texts that its caller would give, which answers \"ok\", "
+            "\"ok1\" or \"cancel\"",
+            [=](Rig& rig, const Step& step) {
+              answers->clear();
+              rozu::DialogArgs args{.id = rozu::DialogId{step.integer(0)},
+                                    // What the callers of the rows that show an achievement, a price or an amount
+                                    // hand in.
+                                    .achievementid = 7,
+                                    .isChip = true,
+                                    .num = 500,
+                                    .skillnum = 2,
+                                    .chips = 12000,
+                                    .gems = 60,
+                                    .ok = answer("ok"),
+                                    .ok1 = answer("ok1"),
+                                    .cancel = answer("cancel")};
+              // Split at each bar; a backslash before an n breaks the line.
+              std::vector<std::string> texts(1);
+              const std::string line = step.textFrom(1);
+              for (std::size_t at = 0; at < line.size(); ++at) {
+                if (line[at] == '|') {
+                  texts.emplace_back();
+                } else if (line.compare(at, 2, "\\n") == 0) {
+                  texts.back() += '\n';
+                  ++at;
+                } else {
+                  texts.back() += line[at];
+                }
+              }
+              if (!texts.empty() && !texts[0].empty()) args.font_title = texts[0];
+              if (texts.size() > 1) args.font_word = texts[1];
+              if (texts.size() > 2) args.txt_achivement_title = texts[2];
+              rig.client().dialogs.open(std::move(args));
+            });
+  steps.add("tip ID", "Shows a tip of the catalogue, which answers \"shown\" and \"ended\"",
+            [=](Rig& rig, const Step& step) {
+              answers->clear();
+              rig.client().tips.show(rozu::TipId{step.integer(0)},
+                                     {.pre = answer("shown"), .callback = answer("ended"), .achievement_id = 12});
             });
   steps.add("expect-answers [WORD...]", "All that it has answered so far", [answers](Rig&, const Step& step) {
     if (*answers != step.text) throw Failure("the answers are \"" + *answers + "\"");
