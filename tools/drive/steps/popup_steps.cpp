@@ -5,6 +5,7 @@
 #include "drive/rig.h"
 #include "drive/steps.h"
 #include "game/client/client.h"
+#include "game/dialogs/challenge_banner.h"
 #include "game/dialogs/dialogs.h"
 #include "game/dialogs/tips.h"
 #include "game/shell/routes/friends.h"
@@ -41,8 +42,8 @@ void addPopupSteps(Steps& steps) {
               open(rig, std::move(picker));
             });
   steps.add("dialog ID [TITLE|TEXT[|HEADING]]",
-            "Opens a dialog of the catalogue, with the texts that its caller would give, which answers \"ok\", "
-            "\"ok1\" or \"cancel\"",
+            "Opens a dialog of the catalogue, with the texts that its caller would give, or a friend's challenge "
+            "to club 3, which answers \"ok\", \"ok1\" or \"cancel\"",
             [=](Rig& rig, const Step& step) {
               answers->clear();
               rozu::DialogArgs args{.id = rozu::DialogId{step.integer(0)},
@@ -73,7 +74,14 @@ void addPopupSteps(Steps& steps) {
               if (!texts.empty() && !texts[0].empty()) args.font_title = texts[0];
               if (texts.size() > 1) args.font_word = texts[1];
               if (texts.size() > 2) args.txt_achivement_title = texts[2];
-              rig.client().dialogs.open(std::move(args));
+              rozu::Client& client = rig.client();
+              if (client.dialogs.definition(args.id).layer) {
+                // A friend's challenge, which comes as a banner.
+                showChallengeBanner(client.dialogs, client.navigator.currentAgent(), {.nickname = "Ann"},
+                                    {args.id, 3, std::move(args.ok), std::move(args.cancel)});
+                return;
+              }
+              client.dialogs.open(std::move(args));
             });
   steps.add("tip ID", "Shows a tip of the catalogue, which answers \"shown\" and \"ended\"",
             [=](Rig& rig, const Step& step) {
