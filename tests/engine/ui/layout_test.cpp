@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "engine/framework/samples.h"
 #include "engine/host/sprite.h"
 #include "engine/ui/widgets/simple_dialog.h"
 #include "support/ui_rig.h"
@@ -184,6 +185,20 @@ TEST_F(LayoutTest, ASimpleDialogRelaysItsButtonsUntilItCloses) {
   layout.fire("bt_tap");
   EXPECT_THAT(heard, ElementsAre("ok"));
   EXPECT_FALSE(layout.node("bt").visible());
+}
+
+TEST_F(LayoutTest, MangledEditorFilesLoadOrFailWithAnError) {
+  int round = 0;
+  for (const char* fixture : {"editor_xml.ccb", "editor_binary.ccb"}) {
+    const std::string file = *base::readFile(support::sourceDir() / "tests/engine/ui/fixtures" / fixture);
+    samples::expectSurvivesMangling(file, [&](const std::string& mangled) {
+      // Each under a name of its own, since a layout file is read only once.
+      const Layout layout = ui.load(store(fmt::format("mangled{}.ccb", ++round), mangled), agent);
+      layout.remove();
+    });
+  }
+  tick();
+  EXPECT_THAT(ui.layouts(), IsEmpty());
 }
 
 TEST_F(LayoutTest, EveryLayoutOfThePackageCanBeBuilt) {
