@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "base/disk.h"
 #include "host_fixture.h"
+#include "support/paths.h"
 
 // SDL's video start-up loads D-Bus, whose global tables are never freed.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
@@ -46,6 +48,9 @@ TEST_F(WindowTest, DrawsWhatAHeadlessHostDraws) {
   };
   const Bitmap expected = picture(HostMode::Headless);
   const Bitmap shown = picture(HostMode::Window);
+  // Left in the build folder for a person to compare.
+  EXPECT_FALSE(base::Disk().replace(support::buildDir() / "scene_headless.png", expected.encodePng()));
+  EXPECT_FALSE(base::Disk().replace(support::buildDir() / "scene_window.png", shown.encodePng()));
   ASSERT_EQ(std::pair(shown.width(), shown.height()), std::pair(400, 200));
   for (int y = 0; y < shown.height(); ++y) {
     for (int x = 0; x < shown.width(); ++x) {
