@@ -175,6 +175,18 @@ void Rozu::updateBall() {
   });
 }
 
+void Rozu::updateBallWithoutAction() {
+  if (!shotLoop_.active()) shot_ = {};
+  shotLoop_.cancel();
+  for (bool moving = true; moving;) {
+    const physics::Step step = table_.update();
+    shot_.add(step);
+    moving = step.moving;
+  }
+  updateBallPosition();
+  hit_end({shot_, table_.layout(), table_.offTable()});
+}
+
 bool Rozu::skipsFrame() {
   const bool skips = framesSkipped_ < client_.debugcfg.fps.value_or(0);
   framesSkipped_ = skips ? framesSkipped_ + 1 : 0;

@@ -121,6 +121,9 @@ class Rozu {
   [[nodiscard]] HandMarkers& hands() { return hands_; }
   /// From a stroke until the balls rest.
   [[nodiscard]] bool isRolling() const { return shotLoop_.active(); }
+  /// Plays the shot under way, or one struck on the table, to its end within this call, without sounds or pocketing,
+  /// and then places the sprites and calls `hit_end`.
+  void updateBallWithoutAction();
 
   /// Until the opening shot, ball in hand is limited to the head area.
   [[nodiscard]] bool isStartTimeShoot() const { return startshoot_; }

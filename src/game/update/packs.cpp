@@ -34,6 +34,9 @@ void Packs::init() {
   filesOfPack_ = readDataFile<decltype(filesOfPack_)>(files_, kPackList);
   offers_ = readDataFile<decltype(offers_)>(files_, kOfferList);
   ownedPacks_ = readRecordFile(files_, kOwnedPacksFile);
+  if (!files_.exists(kOwnedPacksFile)) {
+    for (const std::string& packId : defaultPacks_) ownedPacks_.setFlag(packId, true);
+  }
   singleFiles_ = readRecordFile(files_, kSingleFilesFile);
 }
 

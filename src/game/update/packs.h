@@ -30,6 +30,8 @@ class Packs {
 
   /// Reads the pack lists and the records again. The first update stage may have brought newer lists.
   void init();
+  /// The packs that count as owned while no record of them has been written. Takes effect at the next `init`.
+  void setDefaultData(std::vector<std::string> packIds) { defaultPacks_ = std::move(packIds); }
   /// Without a prompt, a failure goes straight to the callback.
   void setRetryPrompt(RetryPrompt prompt) { prompt_ = std::move(prompt); }
 
@@ -64,6 +66,7 @@ class Packs {
   RetryPrompt prompt_;
   std::map<std::string, std::vector<std::string>> filesOfPack_;
   std::vector<std::string> offers_;
+  std::vector<std::string> defaultPacks_;
   RecordTable ownedPacks_;
   RecordTable singleFiles_;
 };

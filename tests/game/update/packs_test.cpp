@@ -53,6 +53,22 @@ TEST_F(PacksTest, ADownloadedPackIsOwnedUsedPreloadedAndKeptUpToDate) {
   EXPECT_EQ(files.read("res://ani/table3.png"), support::FakeContent::contentOf("extraRes/ani/table3.png", 2));
 }
 
+TEST_F(PacksTest, DefaultPacksCountAsOwnedOnlyUntilARecordIsWritten) {
+  packs.setDefaultData({"tokyo"});
+  packs.init();
+  EXPECT_TRUE(packs.check("tokyo"));
+  EXPECT_EQ(packs.missingOffers(), Names{"shanghai"});
+  packs.download("shanghai", note());
+  content.answerAll();
+
+  Packs restarted(files, updater, switches);
+  restarted.setDefaultData({"tokyo"});
+  restarted.init();
+  EXPECT_TRUE(restarted.check("shanghai"));
+  EXPECT_TRUE(restarted.check("tokyo")) << "the record was written with the default in it";
+  EXPECT_EQ(device.stored("cache2/dlc.dat"), "return {tokyo=true,shanghai=true}");
+}
+
 TEST_F(PacksTest, ASingleFileIsFoundByItsLastComponentAndRecordedByItsExactName) {
   packs.downloadFile("img_face2.png", note());
   packs.downloadFile("img_face2.png", note());

@@ -52,4 +52,13 @@ void Hole::addBall(int number) {
   kivo::transition::timePeriod(agent_, rest / kPixelsPerSecond, std::move(roll));
 }
 
+void Hole::addBallStatic(int number) {
+  const Ball ball(engine_, node_, ballMapUri(number));
+  ball.node().setPosition(0, kChannelLength - kBallSpacing * ++count_);
+  const double aboutX = random_.between(1, kMostStartTurn);
+  const double aboutY = random_.between(1, kMostStartTurn);
+  const double aboutZ = random_.between(1, kMostStartTurn);
+  ball.setRotate(turned({}, aboutX, aboutY, aboutZ));
+}
+
 }  // namespace rozu

@@ -26,6 +26,8 @@ class Hole {
   Hole(kivo::Engine& engine, base::Random& random, const kivo::Node& stage, base::Agent agent, Entry entry);
 
   void addBall(int number);
+  /// Lays the ball where it would come to rest, at once, turned at random.
+  void addBallStatic(int number);
   void remove() const { node_.remove(); }
 
  private:

@@ -217,6 +217,12 @@ void Pool8::rotationSubline(double rotation) {
   sendAim();
 }
 
+void Pool8::upSubline() {
+  if (!acceptsAim()) return;
+  updateSubline();
+  sendAim();
+}
+
 void Pool8::dragSubline(TablePoint step) {
   if (!acceptsAim()) return;
   updateSubline(step);

@@ -69,6 +69,8 @@ class Pool8 final : public Rozu, public AttachedMatch {
   [[nodiscard]] bool acceptsAim() const override;
   void rotationSubline(double rotation) override;
   void dragSubline(TablePoint step) override;
+  /// Refreshes the aim and sends it, as a tap does.
+  void upSubline();
   void techBall(kivo::Vec2 dot) override;
   void freeBall(StagePoint finger) override;
   void DropFreeBall(StagePoint finger) override;

@@ -50,6 +50,23 @@ TEST(TableGame, ABreakOnTheScreenIsTheRefereesBreak) {
   EXPECT_TRUE(rig.heard("pool_ingame_cushion_collision"));
 }
 
+TEST(TableGame, AShotWithoutActionIsPlayedWithinTheCall) {
+  TableRig rig(TableRig::freePlay());
+  const physics::ShotResult expected =
+      physics::playShot(rig.game.table().layout(), 0, rig.game.aim().stroke(physics::ONE));
+  rig.game.hit(1);
+  while (!rig.game.isRolling()) rig.tick();
+  rig.client.host.recording().sounds.clear();
+  rig.game.updateBallWithoutAction();
+  EXPECT_FALSE(rig.game.isRolling());
+  for (int ball = 0; ball < physics::kBallCount; ++ball) {
+    EXPECT_EQ(rig.game.ball(ball).position(), physics2kivo(expected.map.at(static_cast<std::size_t>(ball)))) << ball;
+  }
+  rig.tick(5);
+  EXPECT_FALSE(rig.heard("pool_ingame_collision"));
+  EXPECT_FALSE(rig.heard("pool_ingame_pocket"));
+}
+
 TEST(TableGame, TheGhostBallAndTheGuideAgreeWithTheShot) {
   for (const double rotation : {-0.11, -0.05, 0.02, 0.09}) {
     TableRig rig(levelOf({-100, 0, 100, 0}));
