@@ -98,8 +98,9 @@ void GameControl::chooseSpin(const TouchEvent& touch) {
   agent_.setTimeout(kDiscLinger, [this] { dismiss(); });
 }
 
+// A nudge too short to become a drag is still the slider's: let through, it would aim the cue at the slider.
 void GameControl::listenToSlider() {
-  kivo::TouchNode& track = slider.touchNode().catchDrag();
+  kivo::TouchNode& track = slider.touchNode().catchDrag().catchTap();
   agent_.listen(track.evDragBegin, [this](const TouchEvent& touch) {
     lastPull_ = touch.position;
     dismiss();

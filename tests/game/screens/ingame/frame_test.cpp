@@ -85,11 +85,16 @@ TEST(Controls, TheSliderShootsOnlyWhenPulledInEarnestAndInTurn) {
   EXPECT_THAT(shots, ElementsAre(1));
 }
 
-TEST(Controls, LeaveTheAimAloneAfterAHoldOrWithTapsSwitchedOff) {
+TEST(Controls, LeaveTheAimAloneAfterAHoldANudgeOfTheSliderOrWithTapsSwitchedOff) {
   TableRig rig(TableRig::freePlay());
   rig.press(rig.screen({0, 100}));
   rig.tick(35);
   rig.release();
+  const kivo::Vec2 grip = rig.frame.layout.stage().worldToScreen(rig.frame.controls.slider.grip());
+  rig.press(grip);
+  rig.moveTo(grip + rig.frame.controls.slider.pullDirection() * 20);
+  rig.release();
+  EXPECT_EQ(rig.game.aim().rotation(), 0);
   rig.client.record.setTouchPoint(false);
   rig.tap(rig.screen({0, 100}));
   EXPECT_EQ(rig.game.aim().rotation(), 0);
