@@ -13,6 +13,8 @@ namespace protocol {
 
 /// The `current_icon` that the client gives the tutorial opponent. It never travels.
 inline constexpr int kRaduzuIcon = -1;
+/// Built-in avatars are numbered from 1 to this.
+inline constexpr int kAvatarCount = 10;
 
 struct FacebookLocation {
   /// "City, Country".

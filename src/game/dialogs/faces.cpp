@@ -26,6 +26,9 @@ void FBFace::newFace(const base::Agent& agent, const kivo::Node& node, const pro
 
   if (player.current_icon == protocol::kRaduzuIcon) {
     show(node, kRaduzuFace);
+  } else if (player.current_icon < 0 || player.current_icon > protocol::kAvatarCount) {
+    // Not ours, or newer than this game: nothing to fetch, and no file name to make of it.
+    show(node, kDefaultFace);
   } else if (player.current_icon > 0) {
     showAvatar(agent, node, player.current_icon);
   } else if (const auto id = player.facebookId(); id && environment_.facebookPicture) {

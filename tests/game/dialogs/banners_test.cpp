@@ -105,8 +105,15 @@ TEST_F(FacesTest, APickedAvatarReplacesTheDefaultFaceOnceItIsDownloaded) {
   EXPECT_TRUE(faceIs("res://ani/img_head/img_face2.png"));
   EXPECT_EQ(events, Events{"changed"});
 
-  faces.newFace(host.root(), node, {.current_icon = 999});
-  EXPECT_TRUE(faceIs("res://ani/img_head/img_face2.png"));
+  // Numbers that are not ours give the default face, and never become a file name.
+  for (const int unknown : {11, 999, -2}) {
+    faces.newFace(host.root(), node, {.current_icon = 2});
+    EXPECT_TRUE(faceIs("res://ani/img_head/img_face2.png"));
+    const std::size_t asked = content.asked.size();
+    faces.newFace(host.root(), node, {.current_icon = unknown});
+    EXPECT_TRUE(faceIs("res://ani/ui/img_face0.png")) << unknown;
+    EXPECT_EQ(content.asked.size(), asked) << unknown;
+  }
 }
 
 TEST_F(FacesTest, OnlyTheLatestRequestForANodeCounts) {
