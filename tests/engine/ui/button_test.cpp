@@ -221,5 +221,59 @@ TEST_F(ButtonTest, TheListOfLiveButtonsHoldsJustWhatAFingerCouldTap) {
   EXPECT_EQ(liveButtons(ui).size(), 3U);
 }
 
+// Random fingers over a screen whose buttons close overlays, open them, and load the screen again.
+TEST_F(ButtonTest, RandomFingersOverHandlersThatEndWhatTheyTouch) {
+  const std::string file = layoutFile(
+      {CcbNode("CCNode", "list")
+           .with({button("bt_close").at(200, 200).size(300, 200), button("bt_open").at(600, 200).size(300, 200),
+                  button("bt_reload").at(400, 450).size(300, 200)}),
+       CcbNode("CCGroup", "menu").with({toggle("a", 100), toggle("b", 700)})});
+  std::function<void(const base::Agent&, const Node&)> build;
+  build = [&](const base::Agent& screen, const Node& father) {
+    const Layout layout = father.alive() ? ui.load(file, father, screen) : ui.load(file, screen);
+    ui.scrollCatcher(screen, ScrollArgs::moving(layout.node("list"), Axis::Y, 0, 300));
+    layout.on("bt_close_tap", [this, layout] {
+      heard.emplace_back("close");
+      layout.remove();
+    });
+    layout.on("bt_open_tap", [&, screen, layout] {
+      heard.emplace_back("open");
+      build(screen.child(), layout.root());
+    });
+    layout.on("bt_reload_tap", [this] {
+      heard.emplace_back("reload");
+      engine.director().load(Page{});
+    });
+    layout.on("menu_ItemSelected", [this, layout] {
+      heard.emplace_back("menu");
+      layout.root().removeChildren();
+    });
+  };
+  engine.director().add<Page>([&](const base::Agent& screen, Page) { build(screen, Node()); });
+  engine.director().load(Page{});
+
+  ui.touchTree().setTouchPointCount(std::nullopt);
+  const std::vector<Vec2> spots{{200, 200}, {600, 200}, {400, 450}, {100, 300}, {700, 300}};
+  std::map<int, Vec2> fingers;
+  base::Random random(11);
+  for (int event = 0; event < 20'000; ++event) {
+    const int index = random.between(1, 3);
+    const auto kind = static_cast<TouchKind>(random.between(0, 2));
+    Vec2& finger = fingers[index];
+    finger = kind == TouchKind::Down ? random.pick(spots) : finger;
+    finger += Vec2{random.real(-20, 20), random.real(-20, 20)};
+    host.input().touch({kind, finger, host.root().time(), index});
+    if (random.between(0, 2) == 0) tick(random.between(1, 40));
+    if (event % 100 == 99) engine.director().load(Page{});
+  }
+  tick(120);
+  for (const char* handler : {"close", "open", "reload", "menu"}) EXPECT_GT(std::ranges::count(heard, handler), 10);
+
+  heard.clear();
+  engine.director().load(Page{});
+  tap({600, 200});
+  EXPECT_THAT(heard, ElementsAre("open", kClick)) << "the tree still answers as it should";
+}
+
 }  // namespace
 }  // namespace kivo
