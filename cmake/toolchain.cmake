@@ -18,6 +18,14 @@ if(ROZU_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Coverage for libFuzzer in every object, so that the fuzzers of tests/fuzz see into the code they feed.
+if(ROZU_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "ROZU_FUZZ needs clang")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # Otherwise a precompiled header is never the same twice, and ccache cannot help any file that uses it.
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
