@@ -56,6 +56,7 @@ class Rig {
   /// On the ports and with the database that they had before.
   void startServers();
   void stopServers() { servers_.reset(); }
+  [[nodiscard]] bool serversRunning() const { return servers_.has_value(); }
   /// For changing before `startServers`.
   [[nodiscard]] server::Options& serverOptions() { return serverOptions_; }
 

@@ -13,6 +13,7 @@ Steps::Steps() {
   addSandboxSteps(*this);
   addTableSteps(*this);
   addMatchSteps(*this);
+  addMonkeySteps(*this);
 }
 
 void Steps::add(const std::string& usage, std::string meaning, Action action) {

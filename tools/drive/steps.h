@@ -42,6 +42,7 @@ void addObservation(Steps& steps, const std::string& noun, const std::string& ar
 void addDeviceSteps(Steps& steps);
 void addInputSteps(Steps& steps);
 void addMatchSteps(Steps& steps);
+void addMonkeySteps(Steps& steps);
 void addPopupSteps(Steps& steps);
 void addSandboxSteps(Steps& steps);
 void addScreenSteps(Steps& steps);

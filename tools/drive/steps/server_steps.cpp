@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
+#include "drive/balances.h"
 #include "drive/steps.h"
 #include "engine/host/files.h"
 #include "game/net/network.h"
 #include "game/shell/record.h"
 #include "game/update/packs.h"
-#include "server/accounts/records.h"
 #include "server/world.h"
 
 namespace drive {
@@ -20,16 +20,6 @@ void applyAssignments(server::Account& account, const Step& step) {
   }
 }
 
-/// The account that the selected device is signed in to, or else the guest that it remembers.
-std::optional<server::UserId> accountOf(Rig& rig) {
-  if (rig.device().app) {
-    if (const auto& login = rig.client().network.session.account()) return server::parseUserId(login->uid);
-  }
-  kivo::Files files(rig.device().options.package, rig.device().options.storage);
-  const auto guest = rozu::Record(files).getGuestAuth();
-  return guest ? std::optional(server::parseUserId(guest->uid)) : std::nullopt;
-}
-
 void setAccount(Rig& rig, const Step& step) {
   const auto edit = [&step](server::Account& account) { applyAssignments(account, step); };
   if (const auto user = accountOf(rig)) {
@@ -40,12 +30,6 @@ void setAccount(Rig& rig, const Step& step) {
   const server::Credential credential = rig.servers().prepareAccount(edit);
   kivo::Files files(rig.device().options.package, rig.device().options.storage);
   rozu::Record(files).saveGuestAuth({credential.uid, credential.authid});
-}
-
-server::UserId existingAccountOf(Rig& rig) {
-  const auto user = accountOf(rig);
-  if (!user) throw Failure("this device has no account");
-  return *user;
 }
 
 void markCheckedIn(Rig& rig, const Step& /*step*/) {
@@ -59,37 +43,13 @@ void fetchPacks(Rig& rig, const Step& /*step*/) {
   rig.waitFor("the packs", [&] { return packs.missingOffers().empty(); });
 }
 
-protocol::OwnRecord serverRecord(Rig& rig) {
-  server::World& world = rig.servers().world();
-  return server::ownRecord(world.accounts.get(existingAccountOf(rig)), world.configs.energy, world.now());
-}
-
-std::int64_t amountOf(const protocol::OwnRecord& record, const std::string& item) {
-  const std::map<std::string, std::int64_t> figures = {{"level", record.level},
-                                                       {"current_cue", record.current_cue},
-                                                       {"win", record.info.win},
-                                                       {"current_icon", record.current_icon},
-                                                       {"total", record.info.total},
-                                                       {"schoolstars", record.schoolstars},
-                                                       {"friends", record.friend_.size()},
-                                                       {"curscore", record.weeklyScore().curscore}};
-  if (const auto figure = figures.find(item); figure != figures.end()) return figure->second;
-  if (const auto amount = record.amountOf(item)) return *amount;
-  throw Failure(fmt::format("a player's record has no \"{}\"", item));
-}
-
 void expectAmount(const protocol::OwnRecord& record, const Step& step) {
   const std::int64_t amount = amountOf(record, step.word(0));
   if (amount != step.integer(1)) throw Failure(fmt::format("it is {}", amount));
 }
 
 void expectSameBalances(Rig& rig, const Step& /*step*/) {
-  const protocol::OwnRecord stored = serverRecord(rig);
-  for (const std::string item : {"gold", "rmb", "ticket", "energy_ext", "skill.1", "skill.2", "skill.3"}) {
-    const std::int64_t here = amountOf(rig.client().userinfo, item);
-    const std::int64_t there = amountOf(stored, item);
-    if (here != there) throw Failure(fmt::format("{} is {} in the game and {} on the server", item, here, there));
-  }
+  if (const auto difference = balanceDifference(rig)) throw Failure(*difference);
 }
 
 void expectRequestOrder(Rig& rig, const Step& step) {

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+
+#include "base/random.h"
+#include "drive/chip_ledger.h"
+#include "drive/rig.h"
+
+namespace drive {
+
+/// A seeded random player on the selected device: taps, drags, the back key, pauses, cut links and stopped servers.
+///
+/// Every few minutes of game time it lets go and checks that the game settles: within a while no stage on the display
+/// holds a touch lock, and out of a match the game's balances are the server's. The chip ledger checks every frame.
+/// A game that has ended itself is started again.
+class Monkey {
+ public:
+  /// How long the game may keep the screen locked once input has stopped.
+  static constexpr base::Seconds kLockPatience = 120;
+  /// How long the game may take to agree with the server on its balances.
+  static constexpr base::Seconds kBalancePatience = 30;
+  /// How much game time passes between two checks.
+  static constexpr base::Seconds kCheckPeriod = 180;
+
+  Monkey(Rig& rig, std::uint64_t seed);
+
+  /// Plays for `duration` of game time and checks at the end. Throws a Failure at the first check that fails.
+  void play(base::Seconds duration);
+
+  /// What it did and what the ledger booked, in a line.
+  [[nodiscard]] std::string summary() const;
+  /// Its last actions, a line each, for retracing a failure.
+  [[nodiscard]] std::string lastActions() const;
+
+ private:
+  void act();
+  void tapButton();
+  void tapAnywhere();
+  void drag();
+  void pressBack();
+  void pause();
+  void cutLinks();
+  void stopServers();
+  void rest(base::Seconds longest);
+
+  /// Brings the game back to the front, with its servers, after whatever the last action did.
+  void wakeUp();
+  void checkSettled();
+  void waitUnlocked();
+  void waitSameBalances();
+  [[nodiscard]] bool inMatch();
+
+  [[nodiscard]] kivo::Vec2 anyPoint();
+  void note(const std::string& kind, const std::string& detail = "");
+
+  Rig& rig_;
+  base::Random random_;
+  ChipLedger ledger_;
+  std::map<std::string, int> counts_;
+  std::deque<std::string> history_;
+  std::set<std::string, std::less<>> screens_;
+};
+
+}  // namespace drive
