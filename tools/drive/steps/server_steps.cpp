@@ -1,3 +1,7 @@
+#include <memory>
+#include <optional>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "drive/balances.h"
@@ -91,8 +95,26 @@ void addServerSteps(Steps& steps) {
   steps.add("expect-sent COMMAND N", "The server was sent this N times", expectRequestCount);
   steps.add("cut-links", "Drops every connection to the game server",
             [](Rig& rig, const Step&) { rig.servers().dropConnections(); });
-  steps.add("stop-servers", "", [](Rig& rig, const Step&) { rig.stopServers(); });
-  steps.add("start-servers", "", [](Rig& rig, const Step&) { rig.startServers(); });
+
+  // With one server left out, the others start afresh, and its port stays closed until start-servers.
+  const auto ports = std::make_shared<std::optional<server::Ports>>();
+  steps.add("stop-servers [gate|content]", "All of them, or leaves the gate or the content server unreachable",
+            [ports](Rig& rig, const Step& step) {
+              rig.stopServers();
+              if (step.words.empty()) return;
+              server::Ports& serving = rig.serverOptions().ports;
+              if (!*ports) *ports = serving;
+              if (step.word(0) != "gate" && step.word(0) != "content") throw Failure("no server " + step.word(0));
+              (step.word(0) == "gate" ? serving.gate : serving.content) = 0;
+              rig.startServers();
+            });
+  steps.add("start-servers", "On the ports that they had", [ports](Rig& rig, const Step&) {
+    if (*ports) {
+      rig.stopServers();
+      rig.serverOptions().ports = *std::exchange(*ports, std::nullopt);
+    }
+    rig.startServers();
+  });
 }
 
 }  // namespace drive
