@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -12,6 +14,7 @@
 #include "base/disk.h"
 #include "lesson_author/documents.h"
 #include "lesson_author/import.h"
+#include "lesson_author/legacy.h"
 #include "lesson_author/pictures.h"
 #include "lesson_author/search.h"
 #include "protocol/codec.h"
@@ -29,6 +32,9 @@ struct Options {
   /// A lesson's key, and the editor's file that is to become its table.
   std::pair<std::string, fs::path> import;
   int threads = 3;
+  /// Staged challenge tables to find anew, or "all".
+  std::vector<std::string> legacy;
+  fs::path legacyStrokes = "tools/lesson_author/legacy_strokes.json";
 
   [[nodiscard]] fs::path tableFile(const std::string& key) const { return assets / "data/school" / (key + ".json"); }
 };
@@ -93,7 +99,52 @@ void importTable(const Options& options, const std::vector<Lesson>& lessons) {
   write(options.tableFile(key), levelFile(importLevel(*text)));
 }
 
+/// Finds the asked-for staged challenge tables, and keeps the strokes that win each beside the others.
+void searchLegacyTables(const Options& options) {
+  using Strokes = std::map<std::string, std::vector<rozu::DemoStep>>;
+  Strokes solutions =
+      protocol::fromJson<Strokes>(base::readFile(options.legacyStrokes).value_or("{}"), protocol::Fit::Partial)
+          .value_or(Strokes{});
+  const bool all = std::ranges::count(options.legacy, "all") > 0;
+  std::vector<const LegacyPlan*> wanted;
+  for (const LegacyPlan& plan : legacyPlans()) {
+    if (all || std::ranges::count(options.legacy, plan.key()) > 0) wanted.push_back(&plan);
+  }
+  std::mutex guard;
+  std::atomic<std::size_t> next = 0;
+  std::atomic<int> failures = 0;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < wanted.size(); i = next++) {
+      const LegacyPlan& plan = *wanted[i];
+      const auto level = searchLegacy(plan, static_cast<std::uint64_t>(7919 * plan.packageid + plan.levelid));
+      fmt::print(stderr, "challenge {}: {}\n", plan.key(), level ? "found" : "NOT FOUND");
+      if (!level) {
+        ++failures;
+        continue;
+      }
+      write(options.assets / "data/challenge" / (plan.key() + ".json"), legacyFile(level->table));
+      std::vector<rozu::DemoStep> steps;
+      Position at = legacyStart(level->table);
+      for (const physics::Stroke& stroke : level->strokes) {
+        steps.push_back(rozu::DemoStep::hit(stroke, physics::physics2table(at.balls[physics::kCueBall])));
+        at = play(at, stroke).end();
+      }
+      const std::scoped_lock lock(guard);
+      solutions[plan.key()] = std::move(steps);
+    }
+  };
+  {
+    std::vector<std::jthread> workers;
+    for (int i = 0; i < options.threads; ++i) workers.emplace_back(work);
+  }
+  std::vector<std::string> lines;
+  for (const auto& [key, steps] : solutions) lines.push_back(fmt::format("\"{}\": {}", key, protocol::toJson(steps)));
+  write(options.legacyStrokes, fmt::format("{{\n{}\n}}\n", fmt::join(lines, ",\n")));
+  if (failures > 0) throw std::runtime_error(fmt::format("{} challenge tables were not found", failures.load()));
+}
+
 void run(const Options& options) {
+  if (!options.legacy.empty()) return searchLegacyTables(options);
   const auto chapters =
       protocol::fromJson<std::vector<ChapterPlan>>(base::readFile(options.plan).value_or(""), protocol::Fit::Partial);
   if (!chapters) throw std::runtime_error(fmt::format("{} is missing or malformed", options.plan.string()));
@@ -124,6 +175,8 @@ int main(int argc, char** argv) {
   app.add_option("--plan", options.plan, "The briefs of the lessons")->capture_default_str();
   app.add_option("--assets", options.assets, "The folder of the assets")->capture_default_str();
   app.add_option("--sheet", options.sheet, "Also draw all tables into this SVG file");
+  app.add_option("--legacy", options.legacy, "Staged challenge tables to find anew, such as 2_7, or all")
+      ->type_name("LEVEL");
   app.add_option("--threads", options.threads, "Lessons to search for at once")
       ->check(CLI::Range(1, 64))
       ->capture_default_str();

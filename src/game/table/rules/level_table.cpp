@@ -89,7 +89,14 @@ void LevelTable::setLayout(const physics::Layout& balls) {
 
 physics::BallMask LevelTable::offTable() const {
   const physics::BallMask played = physics::maskOf(ball_tot) - 1;
-  return (ball_map_flag | ~played) & physics::kAllBalls;
+  physics::BallMask off = (ball_map_flag | ~played) & physics::kAllBalls;
+  const physics::Layout balls = layout();
+  for (int ball = 0; ball < physics::kBallCount; ++ball) {
+    const physics::TablePoint spot = physics::physics2table(balls[static_cast<std::size_t>(ball)]);
+    const bool onCloth = std::abs(spot.x) <= physics::kClothHalfSize.x && std::abs(spot.y) <= physics::kClothHalfSize.y;
+    if (!onCloth) off |= physics::maskOf(ball);
+  }
+  return off;
 }
 
 std::string LevelTable::ballImage(int ball) const {

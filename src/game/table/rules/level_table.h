@@ -116,7 +116,7 @@ struct LevelTable {
   [[nodiscard]] physics::Layout layout() const;
   /// Writes `ball_map` so that `layout()` gives exactly `balls`.
   void setLayout(const physics::Layout& balls);
-  /// `ball_map_flag` and the balls beyond `ball_tot`.
+  /// `ball_map_flag`, the balls beyond `ball_tot`, and those that stand off the cloth.
   [[nodiscard]] physics::BallMask offTable() const;
   [[nodiscard]] std::string ballImage(int ball) const;
   /// The step of stroke `number`, counted from 1; null past the last.
