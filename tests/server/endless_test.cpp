@@ -7,6 +7,8 @@ namespace server {
 namespace {
 
 using protocol::ChallengeEnergy;
+using protocol::ChallengeGetList;
+using protocol::ChallengeUnlock;
 using protocol::ChallengeUploadData;
 using support::ScriptedClient;
 
@@ -53,6 +55,24 @@ TEST_F(EndlessTest, TheWeekKeepsItsBestScoreAndHandsItOn) {
   EXPECT_EQ(nextWeek.info().weeklyScore().curscore, 1200);
   EXPECT_EQ(nextWeek.info().weeklyScore().lastscore, 9000);
   EXPECT_EQ(returnAfter(2 * week).info().weeklyScore().lastscore, 0);
+}
+
+TEST_F(EndlessTest, ClearingAStagedLevelOpensTheNextAndOnlyOpenLevelsCanBeCleared) {
+  ScriptedClient& client = returnAfter(0);
+  const std::vector<int>& levels = configs().challenge.levels;
+  ASSERT_GE(levels.size(), 3U);
+  const auto states = [&client] { return client.call(ChallengeGetList{}).challenge; };
+  EXPECT_EQ(states(), (std::map<int, int>{{levels[0], 0}}));
+
+  EXPECT_EQ(client.errOf(ChallengeUnlock{levels[1]}), kNotDue) << "still locked";
+  EXPECT_EQ(client.errOf(ChallengeUnlock{-5}), kBadArguments);
+  EXPECT_EQ(client.errOf(ChallengeUnlock{levels[0]}), 0);
+  EXPECT_EQ(client.errOf(ChallengeUnlock{levels[1]}), 0);
+  EXPECT_EQ(client.errOf(ChallengeUnlock{levels[0]}), 0) << "a replay of a cleared level";
+  EXPECT_EQ(states(), (std::map<int, int>{{levels[0], 1}, {levels[1], 1}, {levels[2], 0}}));
+
+  EXPECT_EQ(client.errOf(ChallengeUnlock{levels.back()}), kNotDue);
+  EXPECT_EQ(returnAfter(60).call(ChallengeGetList{}).challenge.size(), 3U) << "kept with the account";
 }
 
 }  // namespace

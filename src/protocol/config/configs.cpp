@@ -87,7 +87,8 @@ SchoolConfig parseSchool(const Json& root) {
 ChallengeConfig parseChallenge(const Json& root) {
   return {.weekSeconds = whole<std::int64_t>(root, "weekSeconds", 1),
           .weekOffsetSeconds = whole<std::int64_t>(root, "weekOffsetSeconds"),
-          .maxScore = whole<std::int64_t>(root, "maxScore")};
+          .maxScore = whole<std::int64_t>(root, "maxScore"),
+          .levels = listOf(root, "levels", [](const Json& id) { return id.get<int>(); })};
 }
 
 DailyReward parseDay(const Json& day) {

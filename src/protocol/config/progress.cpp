@@ -17,4 +17,12 @@ int SchoolConfig::packOf(int lessonId) const {
   return 0;
 }
 
+std::optional<int> ChallengeConfig::levelAfter(int id) const {
+  const auto found = std::ranges::find(levels, id);
+  if (found == levels.end() || found + 1 == levels.end()) return std::nullopt;
+  return *(found + 1);
+}
+
+bool ChallengeConfig::hasLevel(int id) const { return std::ranges::find(levels, id) != levels.end(); }
+
 }  // namespace protocol

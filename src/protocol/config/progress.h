@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace protocol {
@@ -51,6 +52,12 @@ struct ChallengeConfig {
   std::int64_t weekOffsetSeconds = 0;
   /// No run can earn more.
   std::int64_t maxScore = 0;
+  /// The ids of the staged challenge levels, in the order in which clearing one opens the next. The first is open.
+  std::vector<int> levels;
+
+  /// The level that clearing `id` opens, if any.
+  [[nodiscard]] std::optional<int> levelAfter(int id) const;
+  [[nodiscard]] bool hasLevel(int id) const;
 };
 
 }  // namespace protocol

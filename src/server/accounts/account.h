@@ -83,6 +83,8 @@ struct Account {
   Holdings friends;
   /// Lesson id to its best stars.
   Holdings schoolstar;
+  /// Staged challenge level id to 1 once cleared, and to 0 while open. The first level is open without an entry.
+  Holdings challenge;
   /// Achievement id to 1 while its reward waits, and to 0 once claimed.
   Holdings achievement;
   /// The lucky spin's factor, 2 or 3, to the Timestamp at which that offer ends.

@@ -57,6 +57,7 @@ inline constexpr AccountField<Holdings> kHoldingsFields[] = {
     {"schoolstar", &Account::schoolstar},
     {"achievement", &Account::achievement},
     {"offerEndsAt", &Account::offerEndsAt},
+    {"challenge", &Account::challenge},
 };
 
 /// The member called `name` among `fields`, or null.

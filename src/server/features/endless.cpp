@@ -1,8 +1,10 @@
-// The endless mode: the energy that a run costs, and the week's best score.
+// The endless mode: the energy that a run costs, and the week's best score. Also the staged challenge's levels, which
+// cost the same energy.
 
 #include <algorithm>
 
 #include "protocol/messages/challenge.h"
+#include "server/accounts/records.h"
 #include "server/features/features.h"
 #include "server/world.h"
 
@@ -19,11 +21,32 @@ void spendEnergy(Account& account, const protocol::EnergyConfig& energy, Timesta
   require(account.energyFullAt - now <= energy.full(), kCannotAfford);
 }
 
+std::map<int, int> levelStates(const Account& account, const protocol::ChallengeConfig& rules) {
+  std::map<int, int> states = toWire<int>(account.challenge);
+  if (!rules.levels.empty()) states.try_emplace(rules.levels.front(), 0);
+  return states;
+}
+
+/// Only a level that is open can be cleared.
+void clearLevel(Account& account, const protocol::ChallengeConfig& rules, int id) {
+  require(rules.hasLevel(id), kBadArguments);
+  require(levelStates(account, rules).contains(id), kNotDue);
+  account.challenge[id] = 1;
+  if (const std::optional<int> next = rules.levelAfter(id)) account.challenge.try_emplace(*next, 0);
+}
+
 }  // namespace
 
 void installEndless(World& world) {
   world.commands.serve<protocol::ChallengeEnergy>([&world](UserId user, const auto&) {
     world.accounts.change(user, [&](Account& account) { spendEnergy(account, world.configs.energy, world.now()); });
+  });
+
+  world.commands.serve<protocol::ChallengeGetList>([&world](UserId user, const auto&) {
+    return protocol::ChallengeStates{levelStates(world.accounts.get(user), world.configs.challenge)};
+  });
+  world.commands.serve<protocol::ChallengeUnlock>([&world](UserId user, const auto& request) {
+    world.accounts.change(user, [&](Account& account) { clearLevel(account, world.configs.challenge, request.id); });
   });
 
   // A run that starts from the energy shop asks for no point, so a score cannot be matched to one.
