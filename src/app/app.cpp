@@ -19,6 +19,7 @@
 #include "game/screens/endless/screens.h"
 #include "game/screens/friends/screens.h"
 #include "game/screens/ingame/screens.h"
+#include "game/screens/legacy/screens.h"
 #include "game/screens/lessons/screens.h"
 #include "game/screens/lobby/screens.h"
 #include "game/screens/rewards/screens.h"
@@ -156,7 +157,7 @@ App::App(AppOptions options, const base::WallClock& clock) : parts_(new Parts{st
   parts_->plugTogether();
   for (const auto addScreens :
        {addBootScreens, addLobbyScreens, addIngameScreens, addLessonScreens, addEndlessScreens, addClubScreens,
-        addFriendScreens, addRewardScreens, addShopScreens, addDeveloperScreens}) {
+        addFriendScreens, addRewardScreens, addShopScreens, addDeveloperScreens, addLegacyScreens}) {
     addScreens(parts_->client);
   }
 }

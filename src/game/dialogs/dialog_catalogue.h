@@ -76,11 +76,17 @@ struct DialogDefinition {
   std::optional<std::string> yes1;
   std::optional<std::string> no;
   std::optional<std::string> exit;
-  /// Of a challenge: which of the layout's banners shows it, and the words before the club's name.
+  /// Of a challenge: which of the layout's banners shows it, and the words before the club's name. Of a row that the
+  /// dialog scenes show: the number of its layer.
   std::optional<int> layer;
   std::optional<std::string> text;
+  /// For the dialog scenes, in whose shared layout `layer` names the numbered layer: a background layer
+  /// `layer_public_<n>` to show, a symbol to show, and whether a balance shows.
+  std::optional<int> layer_bg;
+  std::optional<std::string> ccb_node;
+  bool layer_chip = false;
   PROTOCOL_FIELDS(id, CCB, action, emblem, outlivesScreen, font_title, font_word, txt_achivement_title, yes, yes1, no,
-                  exit, layer, text);
+                  exit, layer, text, layer_bg, ccb_node, layer_chip);
 };
 
 }  // namespace rozu

@@ -96,6 +96,10 @@ void ChallengeRequests::updateScore(int score, OnReply<> onReply) {
   context_.session.sendRequest(protocol::ChallengeUploadData{score}, std::move(onReply));
 }
 
+void ChallengeRequests::askEnergy(OnReply<> onReply) {
+  context_.session.sendRequest(protocol::ChallengeEnergy{}, std::move(onReply));
+}
+
 void ChallengeRequests::get_list(OnReply<protocol::ChallengeStatesReply> onReply) {
   context_.session.sendRequest(protocol::ChallengeGetList{}, std::move(onReply));
 }

@@ -44,6 +44,8 @@ class ChallengeRequests {
   /// Asks for the energy point of one run. When refused it opens the energy shop: a purchase there counts as the grant,
   /// and otherwise `again` runs. The caller takes the point off the record.
   void energy(OnReply<> onGranted, std::function<void()> again);
+  /// The same request, for a caller that deals with a refusal itself: the reply's `ok` is the grant.
+  void askEnergy(OnReply<> onReply);
   void updateScore(int score, OnReply<> onReply = {});
   void get_list(OnReply<protocol::ChallengeStatesReply> onReply);
   void unlock(int levelId, OnReply<> onReply = {});

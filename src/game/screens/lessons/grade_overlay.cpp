@@ -29,14 +29,41 @@ constexpr double kFinishTimeX = -120;
 
 std::string timeLine(int seconds) { return fmt::format("{} Seconds to complete levels", seconds); }
 
+/// A staged challenge has no grade: the symbols that the grade's keyframes move stand for an empty node.
+const kivo::Layout::Aliases kNoGrade{{"move_img_fontgrade", "layer_nograde"}, {"move_img_grade", "layer_nograde"},
+                                     {"layer_grade_video", "layer_nograde"},  {"layer_yellowpoint", "layer_nograde"},
+                                     {"layer_school_facebook", "layer_nograde"}, {"img_school_light", "layer_nograde"}};
+
+struct Target {
+  std::string line;
+  bool met;
+};
+
+std::array<Target, 3> lessonTargets(const routes::LessonGrade& route) {
+  const routes::LessonGrade::Figures& figures = route.balldate;
+  return {Target{fmt::format("Number of potted balls:{}/{}", figures.potted, figures.balls), route.star >= 1},
+          Target{fmt::format("The cue ball stops inside:{}/{}", figures.inside, figures.circles), route.star >= 2},
+          Target{timeLine(figures.timeLimit), route.star >= 3}};
+}
+
+std::array<Target, 3> challengeTargets(const routes::LessonGrade& route) {
+  const routes::LessonGrade::Figures& figures = route.balldate;
+  const bool clocked = figures.timeLimit > 0;
+  return {Target{fmt::format("Number of potted balls:{}/{}", figures.potted, figures.balls),
+                 figures.potted == figures.balls},
+          Target{fmt::format("Lives left:{}/{}", figures.inside, figures.circles), figures.inside > 0},
+          Target{clocked ? fmt::format("Within {} seconds", figures.timeLimit) : std::string("No time limit"),
+                 route.isWin}};
+}
+
 }  // namespace
 
 GradeOverlay::GradeOverlay(Client& client, base::Agent agent, routes::LessonGrade route)
     : client_(client),
       agent_(std::move(agent)),
       route_(std::move(route)),
-      layout_(client.ui.load("mode_winlose_1", agent_)) {
-  client_.analytics.setScreen("Master Result Screen");
+      layout_(client.ui.load(route_.challenge ? "mode_winlose_challenge" : "mode_winlose_1", agent_)) {
+  if (!route_.challenge) client_.analytics.setScreen("Master Result Screen");
   shiftToEdges(layout_, {client_.screenMode.widthModify, 0},
                {{"layer_school_face", 1.6}, {"move_img_school_light", 1.6}});
   layout_.show("layer_school_result");
@@ -49,23 +76,22 @@ GradeOverlay::GradeOverlay(Client& client, base::Agent agent, routes::LessonGrad
 }
 
 void GradeOverlay::writeTargets() const {
-  const routes::LessonGrade::Figures& figures = route_.balldate;
-  const std::array lines{fmt::format("Number of potted balls:{}/{}", figures.potted, figures.balls),
-                         fmt::format("The cue ball stops inside:{}/{}", figures.inside, figures.circles),
-                         timeLine(figures.timeLimit)};
   // Two stars leave the time bright: it is the one thing still to go for.
   const int firstDimmed = route_.isWin && route_.star > 1 ? kAllStars + 1 : route_.star + 1;
-  for (int target = 1; const std::string& line : lines) {
+  for (int target = 1; const Target& each : route_.challenge ? challengeTargets(route_) : lessonTargets(route_)) {
     const std::string name = fmt::format("txt_target{}", target);
-    layout_.write(name, line, route_.isWin ? "left18white" : "left");
-    if (target >= firstDimmed) layout_.node(name).setBrightness(kDimmed);
-    layout_.show(fmt::format("img_target_star{}", target), target <= route_.star);
+    layout_.write(name, each.line, route_.isWin ? "left18white" : "left");
+    if (route_.challenge ? !each.met : target >= firstDimmed) layout_.node(name).setBrightness(kDimmed);
+    layout_.show(fmt::format("img_target_star{}", target), each.met);
     ++target;
   }
-  if (route_.isWin) layout_.write("txt_finishtime", timeLine(figures.seconds), "left18white").setX(kFinishTimeX);
+  if (route_.isWin) {
+    layout_.write("txt_finishtime", timeLine(route_.balldate.seconds), "left18white").setX(kFinishTimeX);
+  }
 }
 
 void GradeOverlay::showRating() const {
+  if (route_.challenge) return;
   for (int star = 1; star <= route_.star; ++star) layout_.show(fmt::format("img_video_star{}", star));
   kivo::newImageRectWithAni(layout_.node("img_grade"), client_.engine.animation("res://ani/ui/ui_winlose.plist"),
                             fmt::format("ui_winlose_font_grade{}.png", route_.star + 1));
@@ -77,7 +103,7 @@ void GradeOverlay::showRating() const {
 
 void GradeOverlay::present() {
   client_.sounds.playSound(route_.isWin ? "pool_ingame_win" : "pool_ingame_lose");
-  layout_.play("ani/effect/grade/grade", "winlose", [this] {
+  layout_.play("ani/effect/grade/grade", "winlose", route_.challenge ? kNoGrade : kivo::Layout::Aliases{}, [this] {
     client_.sounds.playSound(route_.isWin ? "schoolingame_result_cheer" : "schoolingame_result_boo");
     layout_.show(route_.isWin && route_.totalStar + route_.star >= route_.lockcfg ? "layer_perfact" : "layer_win");
   });

@@ -52,6 +52,8 @@ struct LessonGrade {
   int pack = 1;
   int level = 1;
   bool isWin = false;
+  /// A staged challenge: no grade, and the figures are the targets potted, the lives left of `circles` and the clock.
+  bool challenge = false;
   Figures balldate;
   int star = 0;
   /// The stars of all other lessons, and the total from which a win offers NEXT.

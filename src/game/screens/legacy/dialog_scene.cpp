@@ -1,0 +1,224 @@
+#include "game/screens/legacy/dialog_scene.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "base/log.h"
+#include "engine/framework/engine.h"
+#include "engine/framework/sheets/animation.h"
+#include "engine/host/display.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/widgets.h"
+#include "game/client/client.h"
+#include "game/dialogs/art_font/art_text.h"
+#include "game/dialogs/dialogs.h"
+#include "game/dialogs/tips.h"
+#include "game/net/user_info.h"
+#include "game/shell/record.h"
+#include "game/shell/sounds.h"
+#include "game/update/packs.h"
+
+namespace rozu {
+namespace {
+
+constexpr int kSettingsLayer = 5;
+constexpr int kAchievement = 11001;
+constexpr double kBalanceScale = 0.8;
+constexpr double kBalanceAdvance = 16 * kBalanceScale;
+constexpr double kWidestText = 560;
+constexpr double kSpinnerFps = 8;
+constexpr std::string_view kAchievementPack = "achievementdown";
+
+struct SpeedChoice {
+  const char* symbol;
+  AimSpeed speed;
+};
+
+constexpr std::array kSpeedChoices = {SpeedChoice{"btf_midbt28gray_control__SLOW", AimSpeed::Slow},
+                                      SpeedChoice{"btf_midbt28gray_control__COMMON", AimSpeed::Common},
+                                      SpeedChoice{"btf_midbt28gray_control__FAST", AimSpeed::Fast}};
+
+std::string layerName(int layer) { return fmt::format("layer_{}", layer); }
+
+}  // namespace
+
+DialogScene::DialogScene(Client& client, base::Agent agent, routes::DialogScene route)
+    : DialogScene(client, std::move(agent), std::move(route), Form::Full) {}
+
+DialogScene::DialogScene(Client& client, base::Agent agent, routes::DialogScene route, Form form)
+    : client_(client), agent_(std::move(agent)), route_(std::move(route)), form_(form) {
+  if (!findRow()) {
+    fail();
+    return;
+  }
+  const kivo::Stage stage = client_.engine.display().newStage2D();
+  agent_.onDestroy([stage] { stage.remove(); });
+  client_.ui.tapCatcher(agent_, stage).catchDrag();
+  layout_ = client_.ui.load(form_ == Form::Full ? "mode_dialog" : "mode_dialog_network", stage, agent_);
+  if (!layout_.has(layerName(*cfg_.layer))) {
+    base::warn("the dialog scene has no layer {} for row {}", *cfg_.layer, route_.id);
+    fail();
+    return;
+  }
+  motion_ = layout_.player("data/action/" + cfg_.action, {{"mask", "black_bg"}, {"layer", "layer_bg"}});
+  ins();
+}
+
+void DialogScene::fail() {
+  const routes::Callback cancel = route_.cancel;
+  agent_.remove();
+  cancel();
+}
+
+bool DialogScene::findRow() {
+  const std::vector<DialogDefinition>& catalogue = client_.dialogs.catalogue();
+  const auto row = std::ranges::find(catalogue, route_.id, &DialogDefinition::id);
+  if (row == catalogue.end()) {
+    base::warn("the dialog catalogue has no row {}", route_.id);
+    return false;
+  }
+  cfg_ = *row;
+  if (!cfg_.layer) {
+    base::warn("the dialog catalogue's row {} has no layer", route_.id);
+    return false;
+  }
+  if (cfg_.action.empty()) cfg_.action = "menu";
+  if (route_.font_word) cfg_.font_word = route_.font_word;
+  if (route_.font_title) cfg_.font_title = route_.font_title;
+  return true;
+}
+
+void DialogScene::ins() {
+  route_.pre();
+  fill();
+  agent_.setTimeout(0, [this] {
+    route_.load();
+    layout_.show(layerName(*cfg_.layer));
+    const bool locks = form_ == Form::Full;
+    if (locks) layout_.stage().lock();
+    motion_.playAction("up", [this, locks] {
+      if (locks) layout_.stage().unlock();
+      bindButtons();
+      route_.run();
+    });
+  });
+}
+
+void DialogScene::fill() {
+  const int layer = *cfg_.layer;
+  if (cfg_.font_word) {
+    layout_.write(fmt::format("fnt_tip{}", layer), *cfg_.font_word, "mid24orange").wrap(kWidestText);
+  }
+  if (cfg_.font_title) {
+    client_.artText.setArGTText_title(layout_.node(fmt::format("fnt_title{}", layer)), *cfg_.font_title,
+                                      {.scale = 0.75});
+  }
+  if (cfg_.emblem) layout_.node("img_emblem").changeAction(fmt::format("ui_dialog_{}.png", *cfg_.emblem));
+  if (cfg_.layer_bg) layout_.show(fmt::format("layer_public_{}", *cfg_.layer_bg));
+  if (form_ == Form::Full) fillFull();
+  for (const auto& button : {cfg_.yes, cfg_.no, cfg_.exit}) {
+    if (button) layout_.show(*button);
+  }
+  if (form_ == Form::Full && cfg_.yes == "btt_menu3_yes") {
+    layout_.show("bt_menu3_yes");
+    layout_.write("txt_tip6_num", std::to_string(route_.num), "mid28white");
+  }
+}
+
+void DialogScene::fillFull() {
+  if (cfg_.ccb_node) layout_.show(*cfg_.ccb_node);
+  if (route_.money == "gold") layout_.node("img_menu3_chip").changeAction("ui_public_chipbg.png");
+  if (cfg_.layer_chip) showBalance();
+  if (*cfg_.layer == kSettingsLayer) fillSettings();
+  if (route_.id == kAchievement) showAchievement();
+}
+
+void DialogScene::showBalance() const {
+  const bool chips = route_.isChip || route_.money == "gold";
+  layout_.show(chips ? "layer_chip" : "layer_cny");
+  const kivo::Node figure = layout_.node(chips ? "txt_money" : "txt_cny");
+  client_.artText.setNumText(figure.setScale(kBalanceScale),
+                             std::to_string(chips ? client_.userinfo.gold : client_.userinfo.rmb), kBalanceAdvance);
+}
+
+void DialogScene::showAchievement() const {
+  const kivo::Node holder = layout_.node("img_icon_layer10");
+  const std::string icon = fmt::format("ui_achievement_levelicon{:02}.png", route_.achievementid);
+  const auto place = [this, holder, icon] {
+    holder.removeChildren();
+    kivo::newImageRectWithAni(holder, client_.engine.animation("res://ani/ui/ui_achievement.plist"), icon);
+  };
+  if (client_.packs.check(kAchievementPack)) return place();
+  kivo::newSpriteWith(holder, agent_, client_.engine.animation("res://ani/ui/ani_loading.plist", {.fps = kSpinnerFps}),
+                      "flower");
+  client_.packs.download(std::string(kAchievementPack), agent_.guard([place](const UpdateError& error) {
+    if (!error) place();
+  }));
+}
+
+void DialogScene::fillSettings() const {
+  layout_.show("img_setting");
+  layout_.write("img_setting", "SETTING", "mid");
+  layout_.write("txt_sound", "Sound", "left");
+  layout_.write("txt_control", "Control", "left");
+  layout_.write("txt_shake", "Positioning", "left");
+
+  auto& sound = layout_.get<kivo::Switch>("bt_sound");
+  sound.showState(client_.record.isSoundOn());
+  sound.evOn.add([this] {
+    client_.sounds.setMusicOn(true);
+    client_.sounds.setSoundOn(true);
+  });
+  sound.evOff.add([this] {
+    client_.sounds.setMusicOn(false);
+    client_.sounds.setSoundOn(false);
+  });
+
+  auto& group = layout_.get<kivo::Group>("menu_control");
+  group.setStrict(true);
+  for (const SpeedChoice& choice : kSpeedChoices) {
+    if (choice.speed == client_.record.getPoolControl()) group.select(choice.symbol);
+    layout_.get<kivo::Switch>(choice.symbol).evOn.add([this, choice] { client_.record.setPoolControl(choice.speed); });
+  }
+  auto& shake = layout_.get<kivo::Switch>("bt_shake");
+  shake.showState(true);
+  shake.evOn.add([this] { client_.tips.show(TipId::CurrentlyDisabled); });
+}
+
+void DialogScene::bindButtons() {
+  if (cfg_.yes) layout_.on(*cfg_.yes, [this] { selectOk(); });
+  for (const auto& button : {cfg_.no, cfg_.exit}) {
+    if (button) layout_.on(*button, [this] { selectNo(); });
+  }
+}
+
+void DialogScene::selectOk() {
+  if (leaving_) return;
+  if (!route_.waitOk) return leave(route_.ok);
+  route_.waitOk(agent_.guard([this](bool error, routes::Callback after) {
+    if (!error) leave(std::move(after));
+  }));
+}
+
+void DialogScene::selectNo() {
+  if (!leaving_) leave(route_.cancel);
+}
+
+void DialogScene::leave(routes::Callback callback) {
+  leaving_ = true;
+  if (form_ == Form::Network) {
+    for (const auto& button : {cfg_.yes, cfg_.no, cfg_.exit}) {
+      if (button) layout_.clear(*button);
+    }
+  }
+  layout_.stage().lock();
+  motion_.playAction("down", [this, callback = std::move(callback)] {
+    layout_.stage().unlock();
+    motion_.remove();
+    agent_.remove();
+    callback();
+  });
+}
+
+}  // namespace rozu
