@@ -53,8 +53,8 @@ ChallengeScreen::ChallengeScreen(Client& client, base::Agent agent, routes::Stag
       levels_(client.engine.files()),
       place_(placeOf(levels_, route)),
       frame_(client, agent_, {.layout = "mode_ingamechallenge"}),
-      game_(frame_.newGame<PoolChallenge>(
-          frame_.rtAgent_game, loadLegacyLevel(client.engine.files(), place_.packageid, place_.levelid, client.random))),
+      game_(frame_.newGame<PoolChallenge>(frame_.rtAgent_game, loadLegacyLevel(client.engine.files(), place_.packageid,
+                                                                               place_.levelid, client.random))),
       lives_(client, agent_, frame_.layout, game_.gamecfg().pole) {
   dress();
   frame_.addControls();
@@ -84,7 +84,7 @@ void ChallengeScreen::dress() {
   client_.faces.newFace(agent_, layout.node("img_face"), client_.userinfo);
   const ChallengeRow& row = *levels_.row(place_.listindex);
   layout.write("txt_score", place_.packageid == kRandomRack ? "Random Rack" : row.txt_levelname, "left20white");
-  layout.write("txt_scorenum", fmt::format("{}-{}", place_.packageid, place_.levelid), "right20white");
+  layout.write("txt_scorenum", fmt::format("{}-{}", place_.packageid, place_.levelid), "right");
   for (const char* name : {"img_chips", "layer_arrows"}) layout.hide(name);
 
   const ScreenMode& mode = client_.screenMode;
@@ -96,13 +96,9 @@ void ChallengeScreen::dress() {
                 {"layer_spin", -1},
                 {"layer_menu", -1}});
   frame_.controls.slider.layer().move({0, mode.heightModify});
-  shiftToEdges(layout, {mode.widthModify, 0},
-               {{"bt_skill", -1.2},
-                {"layer_faceframe", -0.6},
-                {"layer_life", -0.6},
-                {"layer_level_tips", 0.6},
-                {"layer_menu", 0.9},
-                {"layer_spin", 1.2}});
+  shiftToEdges(
+      layout, {mode.widthModify, 0},
+      {{"bt_skill", -1.2}, {"layer_faceframe", -0.6}, {"layer_life", -0.6}, {"layer_menu", 0.9}, {"layer_spin", 1.2}});
 }
 
 void ChallengeScreen::bindButtons() {
@@ -166,15 +162,18 @@ void ChallengeScreen::win() {
   client_.tips.show(TipId::SELF_WIN);
   client_.network.challenge.unlock(place_.id);
   // A replay of a won level costs energy, as from the list.
-  showResult(true, [this] { startLevel(place_, false); }, [this](bool toNext) { toNext ? next() : leave(); });
+  showResult(
+      true, [this] { startLevel(place_, false); }, [this](bool toNext) { toNext ? next() : leave(); });
 }
 
 void ChallengeScreen::lose() {
   client_.tips.show(TipId::SELF_LOSE);
-  showResult(false, [this] { startLevel(place_, true); }, [this](bool) {
-    client_.sounds.playMusic("pool_andomplay_lose");
-    leave();
-  });
+  showResult(
+      false, [this] { startLevel(place_, true); },
+      [this](bool) {
+        client_.sounds.playSound("pool_andomplay_lose");
+        leave();
+      });
 }
 
 void ChallengeScreen::showResult(bool won, routes::Callback restart, std::function<void(bool next)> onClose) {
@@ -205,7 +204,7 @@ void ChallengeScreen::showResult(bool won, routes::Callback restart, std::functi
 void ChallengeScreen::next() {
   const std::optional<ChallengePlace> after = levels_.after(place_.listindex);
   if (!after) {
-    client_.sounds.playMusic("pool_andomplay_win");
+    client_.sounds.playSound("pool_andomplay_win");
     return leave();
   }
   startLevel(*after, false);

@@ -11,8 +11,8 @@ namespace rozu {
 struct Client;
 
 /// A row of the dialog catalogue drawn in one shared layout, "mode_dialog", whose numbered layers `layer_<n>` each hold
-/// one kind of dialog: the row's `layer` says which. A row that the catalogue lacks, that has no layer or whose layer the
-/// layout lacks is an error: it warns, and the dialog answers as if closed.
+/// one kind of dialog: the row's `layer` says which. A row that the catalogue lacks, that has no layer or whose layer
+/// the layout lacks is an error: it warns, and the dialog answers as if closed.
 class DialogScene {
  public:
   DialogScene(Client& client, base::Agent agent, routes::DialogScene route);

@@ -58,8 +58,8 @@ ChallengeListScreen::ChallengeListScreen(Client& client, base::Agent agent, rout
   hearts_.emplace(client_, agent_, layout_);
 
   const kivo::Node list = layout_.node("layer_level");
-  moveLayer_.emplace(agent_, MoveLayerArgs{kChapterHeight, kLevelHeight, kDetailsHeight, kMoveTime, kFloor, kCeiling,
-                                           list});
+  moveLayer_.emplace(agent_,
+                     MoveLayerArgs{kChapterHeight, kLevelHeight, kDetailsHeight, kMoveTime, kFloor, kCeiling, list});
   const kivo::Box window{0, kHeaderEdge, ScreenMode::Width, 2 * mode.heightModify - kHeaderEdge};
   layout_.node("layer_list").addClip(window);
   layout_["layer_list"].touchNode().withScissor(kivo::hit::Rect{window});
@@ -93,9 +93,10 @@ void ChallengeListScreen::buildRows() {
   }
   for (int index = 0; const ChallengeRow& line : levels_.rows()) {
     if (!line.isLevel()) {
-      moveLayer_->addRow(rowAt(index).layout, static_cast<std::size_t>(std::ranges::count_if(
-                                                   rows_, [index](const Row& row) { return row.chapter == index; }) -
-                                               1));
+      moveLayer_->addRow(
+          rowAt(index).layout,
+          static_cast<std::size_t>(
+              std::ranges::count_if(rows_, [index](const Row& row) { return row.chapter == index; }) - 1));
     } else {
       moveLayer_->addRow(rowAt(index).layout);
     }
@@ -161,7 +162,7 @@ void ChallengeListScreen::mark(Row& row) const {
   layout.show("img_star_bg", !row.locked);
   layout.show("img_star_on", !row.locked && state->second == kCleared);
   const bool started = client_.userinfo.challenge_state.contains(row.listindex);
-  const char* mark = row.locked                    ? "ui_mail_locked.png"
+  const char* mark = row.locked                  ? "ui_mail_locked.png"
                      : state->second == kCleared ? "ui_mail_cleaned.png"
                      : started                   ? nullptr
                                                  : "ui_mail_new.png";
@@ -174,9 +175,9 @@ void ChallengeListScreen::mark(Row& row) const {
 void ChallengeListScreen::onEntered() {
   layout_.registerSelectors({{"btt_back", [this] { leave(); }}, {"bt_goshop", [this] { openShop(); }}});
   scrollAgent_ = agent_.child();
-  scroll_ = &client_.ui.scrollCatcher(
-      scrollAgent_, kivo::ScrollArgs::moving(layout_.node("layer_level"), kivo::Axis::Y, kLeastScroll, maxValue_,
-                                             kivo::kLongListFeel));
+  scroll_ =
+      &client_.ui.scrollCatcher(scrollAgent_, kivo::ScrollArgs::moving(layout_.node("layer_level"), kivo::Axis::Y,
+                                                                       kLeastScroll, maxValue_, kivo::kLongListFeel));
   setTouch(true);
   reopenPosition();
   client_.backdrop.removeBG();
@@ -274,10 +275,8 @@ void ChallengeListScreen::start(Row& row) {
       agent_.setTimeout(0, [this, &row] {
         remember(row, true);
         const ChallengePlace place = levels_.placeOf(row.listindex);
-        client_.navigator.load(routes::StagedChallenge{.packageid = place.packageid,
-                                                       .levelid = place.levelid,
-                                                       .id = place.id,
-                                                       .listindex = place.listindex});
+        client_.navigator.load(routes::StagedChallenge{
+            .packageid = place.packageid, .levelid = place.levelid, .id = place.id, .listindex = place.listindex});
       });
     });
   }));

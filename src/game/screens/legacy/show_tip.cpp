@@ -19,9 +19,9 @@ void offerEnergy(Client& client, const base::Agent& agent, std::function<void()>
                  std::function<void()> declined) {
   const auto openShop = [&client, agent, retry = std::move(retry)](const std::function<void()>&) {
     client.navigator.open(agent, routes::EnergyShop{.onClose = agent.guard([&client, retry](bool) {
-                                                      client.network.updateInfoEvent();
-                                                      retry();
-                                                    })});
+                            client.network.updateInfoEvent();
+                            retry();
+                          })});
   };
   showTip(client, agent, ShortOf::Energy, openShop, std::move(declined));
 }

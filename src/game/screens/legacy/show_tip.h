@@ -18,7 +18,6 @@ void showTip(Client& client, const base::Agent& agent, ShortOf kind, std::functi
 
 /// `showTip` for energy: YES opens the energy shop, and when it closes the record is refreshed and `retry` runs;
 /// closing the dialog runs `declined`.
-void offerEnergy(Client& client, const base::Agent& agent, std::function<void()> retry,
-                 std::function<void()> declined);
+void offerEnergy(Client& client, const base::Agent& agent, std::function<void()> retry, std::function<void()> declined);
 
 }  // namespace rozu

@@ -30,8 +30,8 @@ constexpr double kFinishTimeX = -120;
 std::string timeLine(int seconds) { return fmt::format("{} Seconds to complete levels", seconds); }
 
 /// A staged challenge has no grade: the symbols that the grade's keyframes move stand for an empty node.
-const kivo::Layout::Aliases kNoGrade{{"move_img_fontgrade", "layer_nograde"}, {"move_img_grade", "layer_nograde"},
-                                     {"layer_grade_video", "layer_nograde"},  {"layer_yellowpoint", "layer_nograde"},
+const kivo::Layout::Aliases kNoGrade{{"move_img_fontgrade", "layer_nograde"},    {"move_img_grade", "layer_nograde"},
+                                     {"layer_grade_video", "layer_nograde"},     {"layer_yellowpoint", "layer_nograde"},
                                      {"layer_school_facebook", "layer_nograde"}, {"img_school_light", "layer_nograde"}};
 
 struct Target {
