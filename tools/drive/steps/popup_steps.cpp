@@ -75,8 +75,9 @@ void addPopupSteps(Steps& steps) {
               if (texts.size() > 1) args.font_word = texts[1];
               if (texts.size() > 2) args.txt_achivement_title = texts[2];
               rozu::Client& client = rig.client();
-              if (client.dialogs.definition(args.id).layer) {
-                // A friend's challenge, which comes as a banner.
+              const rozu::DialogDefinition& row = client.dialogs.definition(args.id);
+              if (row.layer && row.CCB == "mode_tips.ccb") {
+                // A friend's challenge, which comes as a banner. Other rows have a layer for the dialog scenes.
                 showChallengeBanner(client.dialogs, client.navigator.currentAgent(), {.nickname = "Ann"},
                                     {args.id, 3, std::move(args.ok), std::move(args.cancel)});
                 return;
