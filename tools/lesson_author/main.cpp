@@ -116,7 +116,8 @@ void searchLegacyTables(const Options& options) {
   const auto work = [&] {
     for (std::size_t i = next++; i < wanted.size(); i = next++) {
       const LegacyPlan& plan = *wanted[i];
-      const auto level = searchLegacy(plan, static_cast<std::uint64_t>(7919 * plan.packageid + plan.levelid));
+      const auto level = searchLegacy(
+          plan, 7919 * static_cast<std::uint64_t>(plan.packageid) + static_cast<std::uint64_t>(plan.levelid));
       fmt::print(stderr, "challenge {}: {}\n", plan.key(), level ? "found" : "NOT FOUND");
       if (!level) {
         ++failures;

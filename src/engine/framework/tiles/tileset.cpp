@@ -52,7 +52,9 @@ const Properties* Tileset::getProperties(TileId id) const {
 
 Box Tileset::getTileSet(TileId id) const {
   const int n = id - firstgid_;
-  return {tileSize_.width * (n % width_), tileSize_.height * (n / width_), tileSize_.width, tileSize_.height};
+  const int column = n % width_;
+  const int row = n / width_;
+  return {tileSize_.width * column, tileSize_.height * row, tileSize_.width, tileSize_.height};
 }
 
 Node Tileset::toImageRect(const Node& father, TileId id) const {
