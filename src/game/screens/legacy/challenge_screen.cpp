@@ -26,6 +26,7 @@ constexpr base::Seconds kResultDelay = 1;
 constexpr int kRandomRack = 0;
 /// A clock of an hour or more never runs out.
 constexpr double kLongestClock = 3600;
+constexpr double kTipWidth = 840;
 
 ChallengePlace placeOf(const ChallengeLevels& levels, const routes::StagedChallenge& route) {
   const ChallengeRow* row = levels.row(route.listindex);
@@ -72,6 +73,7 @@ ChallengeScreen::ChallengeScreen(Client& client, base::Agent agent, routes::Stag
 
   clock_.emplace(client_.engine, frame_.rtAgent_UI, frame_.layout.node("layer_time"), game_.gamecfg().time,
                  [this] { game_.lose(); });
+  clock_->setTime();
   frame_.rtAgent_UI.setTimeout(0, [this] {
     clock_->timeCountdownShow();
     showTip();
@@ -115,7 +117,7 @@ void ChallengeScreen::bindButtons() {
 void ChallengeScreen::showTip() {
   if (place_.packageid == kRandomRack) return;
   frame_.layout.show("level_explain_tip");
-  frame_.layout.write("level_explain_tip", levels_.row(place_.listindex)->txt_ingametips, "mid20white");
+  frame_.layout.write("level_explain_tip", levels_.row(place_.listindex)->txt_ingametips, "mid20white").fit(kTipWidth);
 }
 
 // Replays

@@ -1,12 +1,16 @@
 #include "game/screens/legacy/pack_grid.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/framework/engine.h"
 #include "engine/framework/transition.h"
 #include "engine/ui/ui.h"
 #include "game/client/client.h"
+#include "game/client/edge_shift.h"
 #include "game/screens/legacy/level_list.h"
+#include "game/shell/screen_mode.h"
 
 namespace rozu {
 namespace {
@@ -18,6 +22,10 @@ constexpr base::Seconds kFadeTime = 0.5;
 
 PackGrid::PackGrid(Client& client, base::Agent agent, routes::ChallengePacks route)
     : client_(client), agent_(std::move(agent)), route_(route), layout_(client.ui.load("mode_challengein", agent_)) {
+  const ScreenMode& mode = client_.screenMode;
+  layout_.node("img_main").setScale(std::max(mode.stretch().x, mode.stretch().y));
+  shiftToEdges(layout_, {mode.widthModify, 0}, {{"bt_back", -1.2}});
+  shiftToEdges(layout_, {0, mode.heightModify}, {{"layer_header", -1}});
   layout_.write("txt_pack", fmt::format("PACK {}", route_.packageid), "mid");
   for (int level = 1; level <= kButtons; ++level) {
     layout_.write(fmt::format("txt_level{}", level), std::to_string(level), "mid");

@@ -1,0 +1,88 @@
+#include "game/shell/routes/legacy.h"
+
+#include <gtest/gtest.h>
+
+#include "../endless/endless_rig.h"
+#include "engine/ui/layout/layout.h"
+#include "game/screens/legacy/level_list.h"
+
+namespace rozu {
+namespace {
+
+TEST(ChallengeLevels, NextLeadsAcrossAChapterAndStopsAfterTheLast) {
+  const auto chapter = [](const char* pack) {
+    return ChallengeRow{.item_type = ChallengeRow::kChapter, .packageid = pack};
+  };
+  const auto level = [](int levelid, int id) {
+    return ChallengeRow{.item_type = ChallengeRow::kLevel, .levelid = levelid, .id = id};
+  };
+  const ChallengeLevels levels({chapter("0"), level(0, 1), chapter("1"), level(1, 2), level(2, 3)});
+  EXPECT_EQ(levels.after(1), (ChallengePlace{1, 1, 2, 3})) << "over the chapter row";
+  EXPECT_EQ(levels.after(3), (ChallengePlace{1, 2, 3, 4}));
+  EXPECT_FALSE(levels.after(4));
+  EXPECT_EQ(levels.find(1, 2), (ChallengePlace{1, 2, 3, 4}));
+  EXPECT_FALSE(levels.find(0, 2));
+}
+
+TEST(ChallengeLevels, TheShippedListHoldsEveryLevelOnceInTheServersOrder) {
+  EndlessRig rig;
+  const ChallengeLevels levels(rig.client.engine.files());
+  int expectedId = 1;
+  for (int pack = 0; pack <= 4; ++pack) {
+    for (int level = pack == 0 ? 0 : 1; level <= (pack == 0 ? 0 : 10); ++level) {
+      const auto place = levels.find(pack, level);
+      ASSERT_TRUE(place) << pack << "_" << level;
+      EXPECT_EQ(place->id, expectedId++) << pack << "_" << level;
+      EXPECT_FALSE(levels.row(place->listindex)->txt_ingametips.empty());
+    }
+  }
+  EXPECT_EQ(levels.rows().size(), 46U);
+}
+
+/// Opens a dialog scene over nothing, and counts its answers.
+struct SceneTest : testing::Test {
+  template <class Route = routes::DialogScene>
+  void open(int id) {
+    Route route;
+    route.id = id;
+    route.ok = [this] { ++oks; };
+    route.cancel = [this] { ++cancels; };
+    route.load = [this] { ++loads; };
+    rig.client.navigator.open(rig.agent, std::move(route));
+    rig.run(1);
+  }
+
+  EndlessRig rig;
+  int oks = 0;
+  int cancels = 0;
+  int loads = 0;
+};
+
+TEST_F(SceneTest, ARowThatIsMissingOrHasNoLayerAnswersAsClosed) {
+  for (const int id : {999, 4305}) {
+    oks = cancels = loads = 0;
+    open(id);
+    EXPECT_EQ(std::tuple(oks, cancels, loads), std::tuple(0, 1, 0)) << id;
+  }
+}
+
+TEST_F(SceneTest, ShowsTheRowsLayerAndAnswersOnce) {
+  open(4303);
+  ASSERT_EQ(loads, 1);
+  kivo::Layout scene;
+  for (const kivo::Layout& each : rig.client.ui.layouts()) {
+    if (each.uri().find("mode_dialog.ccb") != std::string::npos) scene = each;
+  }
+  ASSERT_TRUE(scene.alive());
+  EXPECT_TRUE(scene.node("layer_1").visible());
+  EXPECT_FALSE(scene.node("layer_3").visible());
+  EXPECT_TRUE(scene.node("btt_exit").visible());
+  scene.fire("btf_midbt40green_menu1__YES");
+  scene.fire("btt_exit");
+  rig.run(1);
+  EXPECT_EQ(std::tuple(oks, cancels), std::tuple(1, 0));
+  EXPECT_FALSE(scene.alive());
+}
+
+}  // namespace
+}  // namespace rozu
