@@ -57,22 +57,23 @@ TEST_F(EndlessTest, TheWeekKeepsItsBestScoreAndHandsItOn) {
   EXPECT_EQ(returnAfter(2 * week).info().weeklyScore().lastscore, 0);
 }
 
-TEST_F(EndlessTest, ClearingAStagedLevelOpensTheNextAndOnlyOpenLevelsCanBeCleared) {
+TEST_F(EndlessTest, ClearingAStagedLevelOpensTheNext) {
   ScriptedClient& client = returnAfter(0);
   const std::vector<int>& levels = configs().challenge.levels;
   ASSERT_GE(levels.size(), 3U);
   const auto states = [&client] { return client.call(ChallengeGetList{}).challenge; };
   EXPECT_EQ(states(), (std::map<int, int>{{levels[0], 0}}));
 
-  EXPECT_EQ(client.errOf(ChallengeUnlock{levels[1]}), kNotDue) << "still locked";
   EXPECT_EQ(client.errOf(ChallengeUnlock{-5}), kBadArguments);
   EXPECT_EQ(client.errOf(ChallengeUnlock{levels[0]}), 0);
   EXPECT_EQ(client.errOf(ChallengeUnlock{levels[1]}), 0);
   EXPECT_EQ(client.errOf(ChallengeUnlock{levels[0]}), 0) << "a replay of a cleared level";
   EXPECT_EQ(states(), (std::map<int, int>{{levels[0], 1}, {levels[1], 1}, {levels[2], 0}}));
 
-  EXPECT_EQ(client.errOf(ChallengeUnlock{levels.back()}), kNotDue);
-  EXPECT_EQ(returnAfter(60).call(ChallengeGetList{}).challenge.size(), 3U) << "kept with the account";
+  ScriptedClient& again = returnAfter(60);
+  EXPECT_EQ(again.call(ChallengeGetList{}).challenge.size(), 3U) << "kept with the account";
+  EXPECT_EQ(again.errOf(ChallengeUnlock{levels.back()}), 0) << "the last, as from the pack grid, which opens nothing";
+  EXPECT_EQ(again.call(ChallengeGetList{}).challenge.size(), 4U);
 }
 
 }  // namespace

@@ -27,10 +27,9 @@ std::map<int, int> levelStates(const Account& account, const protocol::Challenge
   return states;
 }
 
-/// Only a level that is open can be cleared.
+// A level need not be open: the pack grid plays any of its levels.
 void clearLevel(Account& account, const protocol::ChallengeConfig& rules, int id) {
   require(rules.hasLevel(id), kBadArguments);
-  require(levelStates(account, rules).contains(id), kNotDue);
   account.challenge[id] = 1;
   if (const std::optional<int> next = rules.levelAfter(id)) account.challenge.try_emplace(*next, 0);
 }
