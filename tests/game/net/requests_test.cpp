@@ -69,6 +69,19 @@ TEST_F(RequestsTest, TheRecordRefreshesEveryTenMinutesButNotAtATable) {
   EXPECT_EQ(server.count("user.get_info"), 2);
 }
 
+TEST_F(RequestsTest, AReplyLostWithTheLinkIsMadeGoodByTheRecordAfterTheResume) {
+  network.gift.drawGold(note("draw"));
+  settle();
+  serveRecord(R"("gold":300)");  // The server paid, but its answer never arrives.
+  server.drop();
+  settle();
+  EXPECT_EQ(userinfo.gold, 100);
+  network.shop.buy(1, {});
+  settle();
+  EXPECT_EQ(heard, Lines{"draw:disconnected"});
+  EXPECT_EQ(userinfo.gold, 300);
+}
+
 TEST_F(RequestsTest, AllWhoJoinARefreshLearnOfTheFirstLevelGained) {
   serveRecord(fmt::format(R"("level":1,"exp":{})", configs.exp().need(1) + configs.exp().need(2) + 5));
   server.answers["user.upgrade"] = R"("ok":true)";

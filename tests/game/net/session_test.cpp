@@ -74,7 +74,8 @@ TEST_F(SessionTest, ADropFailsWhatWaitsAndTheNextRequestsShareOneResume) {
   network.gift.drawGold({});
   settle();
   EXPECT_EQ(gate.accepted, 2);
-  EXPECT_EQ(server.commands(), (Lines{"version.checkAndroid", "conn.resume", "shop.buy", "gift.drawGold"}));
+  EXPECT_EQ(server.commands(), (Lines{"version.checkAndroid", "conn.resume", "user.get_info", "shop.buy",
+                                      "gift.drawGold", "user.getAccountInfo"}));
   EXPECT_EQ(server.last("version.checkAndroid")["seqid"].integer(), 1);
   EXPECT_EQ(server.last("conn.resume")["sid"].text(), "s1");
   EXPECT_EQ(player.shown, Lines{});
@@ -201,7 +202,8 @@ TEST_F(SessionTest, TheKeepAliveStopsWhilePausedAndComingBackRestoresTheLink) {
   server.requests.clear();
   network.session.resume();
   run(16);
-  EXPECT_EQ(server.commands(), (Lines{"version.checkAndroid", "conn.resume", "ping", "ping"}));
+  EXPECT_EQ(server.commands(),
+            (Lines{"version.checkAndroid", "conn.resume", "user.get_info", "ping", "user.getAccountInfo", "ping"}));
 }
 
 TEST_F(SessionTest, AKickLogsOutForGood) {

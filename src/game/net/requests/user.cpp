@@ -23,6 +23,11 @@ UserRequests::UserRequests(base::Agent parent, const RequestContext& context)
     refreshing_.clear();
     awaitingLevel_.clear();
   });
+  // The replies that the old connection lost may have been for requests that the server did serve, and pushes may
+  // have been lost with them, so the record is fetched again rather than left to its next refresh.
+  parent_.listen(context_.session.onConnect, [this] {
+    if (context_.userinfo.loaded()) get_info();
+  });
 }
 
 void UserRequests::guest(OnReply<protocol::LoginReply> onReply) {
