@@ -4,7 +4,9 @@
 
 #include "../endless/endless_rig.h"
 #include "engine/ui/layout/layout.h"
+#include "engine/ui/widgets.h"
 #include "game/screens/legacy/level_list.h"
+#include "game/shell/record.h"
 
 namespace rozu {
 namespace {
@@ -52,6 +54,13 @@ struct SceneTest : testing::Test {
     rig.run(1);
   }
 
+  kivo::Layout scene(std::string_view file) const {
+    for (const kivo::Layout& each : rig.client.ui.layouts()) {
+      if (each.uri().ends_with(std::string(file) + ".ccb")) return each;
+    }
+    return {};
+  }
+
   EndlessRig rig;
   int oks = 0;
   int cancels = 0;
@@ -69,10 +78,7 @@ TEST_F(SceneTest, ARowThatIsMissingOrHasNoLayerAnswersAsClosed) {
 TEST_F(SceneTest, ShowsTheRowsLayerAndAnswersOnce) {
   open(4303);
   ASSERT_EQ(loads, 1);
-  kivo::Layout scene;
-  for (const kivo::Layout& each : rig.client.ui.layouts()) {
-    if (each.uri().find("mode_dialog.ccb") != std::string::npos) scene = each;
-  }
+  const kivo::Layout scene = this->scene("mode_dialog");
   ASSERT_TRUE(scene.alive());
   EXPECT_TRUE(scene.node("layer_1").visible());
   EXPECT_FALSE(scene.node("layer_3").visible());
@@ -82,6 +88,29 @@ TEST_F(SceneTest, ShowsTheRowsLayerAndAnswersOnce) {
   rig.run(1);
   EXPECT_EQ(std::tuple(oks, cancels), std::tuple(1, 0));
   EXPECT_FALSE(scene.alive());
+}
+
+TEST_F(SceneTest, TheSettingsPageSwitchesMusicAndSoundTogether) {
+  open(4501);
+  const kivo::Layout page = scene("mode_dialog");
+  ASSERT_TRUE(page.node("layer_5").visible());
+  ASSERT_TRUE(rig.client.record.isSoundOn());
+  page.get<kivo::Switch>("bt_sound").changeState();
+  EXPECT_FALSE(rig.client.record.isSoundOn());
+  EXPECT_FALSE(rig.client.record.isMusicOn());
+  page.fire("btt_exit1");
+  rig.run(1);
+  EXPECT_EQ(cancels, 1);
+}
+
+TEST_F(SceneTest, TheNetworkFormAnswersNoButtonOnceItLeaves) {
+  open<routes::NetworkDialogScene>(4303);
+  const kivo::Layout form = scene("mode_dialog_network");
+  ASSERT_TRUE(form.node("layer_1").visible());
+  form.fire("btt_exit");
+  form.fire("btf_midbt40green_menu1__YES");
+  rig.run(1);
+  EXPECT_EQ(std::tuple(oks, cancels), std::tuple(0, 1));
 }
 
 }  // namespace
