@@ -108,6 +108,9 @@ TEST_F(StartUpTest, AddsUnderASecondBeyondTheLogoAndTheItemsReadOneAFrame) {
   const base::Seconds restart = startUpTo("ui.mode_select");
   RecordProperty("first_start_ms", static_cast<int>(firstStart * 1000));
   RecordProperty("restart_ms", static_cast<int>(restart * 1000));
+#ifndef NDEBUG
+  GTEST_SKIP() << "only an optimised build shows what a player waits for";
+#endif
   EXPECT_LT(firstStart, 1);
   EXPECT_LT(restart, 1);
 }
