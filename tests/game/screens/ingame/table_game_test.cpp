@@ -76,10 +76,19 @@ TEST(TableGame, TheGhostBallAndTheGuideAgreeWithTheShot) {
     EXPECT_NEAR(std::hypot(ghost.x - 100, ghost.y), 25.92, 0.1);
 
     rig.game.hit(0.4);
+    const auto cueBall = [&rig] { return kivo2table(rig.game.ball(0).position()); };
+    for (int frame = 0; frame < 120 && kivo2table(rig.game.ball(1).position()).x < 100.5; ++frame) rig.tick();
+    const auto fromGhost = [&] { return std::hypot(cueBall().x - ghost.x, cueBall().y - ghost.y); };
+    for (int frame = 0; frame < 120 && fromGhost() < 8; ++frame) rig.tick();
+    const TablePoint departed = cueBall();
     while (kivo2table(rig.game.ball(1).position()).x < 150) rig.tick();
     const TablePoint gone = kivo2table(rig.game.ball(1).position());
     EXPECT_NEAR(std::atan2(gone.y, gone.x - 100), -rotationOf(sight.ballPath), 0.01);
     EXPECT_NEAR(std::atan2(gone.y, gone.x - 100), std::atan2(-ghost.y, 100 - ghost.x), 0.01);
+    // Off a fuller ball the rolling cue ball soon bends forward from its guide, the tangent of the contact.
+    if (std::abs(rotation) > 0.08) {
+      EXPECT_NEAR(std::atan2(departed.y - ghost.y, departed.x - ghost.x), -rotationOf(sight.cuePath), 0.05);
+    }
   }
 }
 
