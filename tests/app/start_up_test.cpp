@@ -14,14 +14,6 @@
 namespace rozu {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-constexpr bool kSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool kSanitized = false;
-#endif
-
 class StartUpTest : public testing::Test {
  protected:
   /// Serves a content tree in which only `path` is newer than the package.
@@ -103,7 +95,6 @@ TEST_F(StartUpTest, ANewlyPublishedPictureIsDrawnFromTheNextStart) {
 }
 
 TEST_F(StartUpTest, AddsUnderASecondBeyondTheLogoAndTheItemsReadOneAFrame) {
-  if (kSanitized) GTEST_SKIP() << "a sanitizer's time says nothing of a player's";
   const base::Seconds firstStart = startUpTo("ui.mode_select");
   const base::Seconds restart = startUpTo("ui.mode_select");
   RecordProperty("first_start_ms", static_cast<int>(firstStart * 1000));
