@@ -53,7 +53,7 @@ void Rig::startServers() {
 
 void Rig::tick() {
   clock_.advance(base::kTickStep);
-  if (servers_) servers_->poll();
+  if (servers_ && clock_.now() >= stalledUntil_) servers_->poll();
   for (auto& entry : devices_) {
     if (!entry.second.app) continue;
     kivo::Host& host = entry.second.app->client().host;

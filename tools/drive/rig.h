@@ -57,6 +57,8 @@ class Rig {
   void startServers();
   void stopServers() { servers_.reset(); }
   [[nodiscard]] bool serversRunning() const { return servers_.has_value(); }
+  /// The servers read and answer nothing for so long, while the games go on.
+  void stallServers(base::Seconds duration) { stalledUntil_ = clock_.now() + duration; }
   /// For changing before `startServers`.
   [[nodiscard]] server::Options& serverOptions() { return serverOptions_; }
 
@@ -80,6 +82,7 @@ class Rig {
   base::SteppedClock clock_;
   server::Options serverOptions_;
   std::optional<server::Servers> servers_;
+  base::Seconds stalledUntil_ = 0;
   std::map<std::string, Device> devices_;
   Device* device_ = nullptr;
 };

@@ -95,6 +95,8 @@ void addServerSteps(Steps& steps) {
   steps.add("expect-sent COMMAND N", "The server was sent this N times", expectRequestCount);
   steps.add("cut-links", "Drops every connection to the game server",
             [](Rig& rig, const Step&) { rig.servers().dropConnections(); });
+  steps.add("stall-servers SECONDS", "The servers answer nothing for so long, so that a screen may close first",
+            [](Rig& rig, const Step& step) { rig.stallServers(step.number(0)); });
 
   // With one server left out, the others start afresh, and its port stays closed until start-servers.
   const auto ports = std::make_shared<std::optional<server::Ports>>();
