@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -8,6 +9,9 @@ namespace base {
 
 /// Writes one whole line to the standard error stream. Safe from any thread.
 void writeLogLine(std::string_view prefix, fmt::string_view format, fmt::format_args args);
+
+/// Also hands every line, without its line break, to `tap`, on the thread that logs it; none stops that.
+void tapLog(std::function<void(std::string_view line)> tap);
 
 /// Prints a line on the console.
 template <class... Args>

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <mutex>
 
 #include <fmt/format.h>
 
+#include "base/log.h"
 #include "drive/sight.h"
 #include "drive/steps.h"
 #include "engine/host/files.h"
@@ -47,6 +49,24 @@ bool hasOpenedLink(rozu::Client& client, const Step& step) {
                              [&](const auto& url) { return url.starts_with(step.text); });
 }
 
+/// The lines that any game or server has logged since the last `forget`.
+struct Journal {
+  std::mutex lock;
+  std::vector<std::string> lines;
+};
+
+Journal& journal() {
+  static Journal shared;
+  return shared;
+}
+
+bool hasLogged(rozu::Client& /*client*/, const Step& step) {
+  Journal& log = journal();
+  const std::scoped_lock hold(log.lock);
+  return std::ranges::any_of(log.lines,
+                             [&](const std::string& line) { return line.find(step.text) != std::string::npos; });
+}
+
 void open(Rig& rig, const Step& step) {
   if (!rig.client().navigator.visit(step.text)) throw Failure("there is no screen or overlay of that name");
 }
@@ -65,9 +85,17 @@ void addScreenSteps(Steps& steps) {
   addObservation(steps, "sound", "NAME", "this sound has played", hasSounded);
   addObservation(steps, "music", "NAME", "this music is playing", isPlayingMusic);
   addObservation(steps, "link", "START", "such an address has been opened", hasOpenedLink);
-  steps.add("forget", "Forgets the sounds, links and requests so far", [](Rig& rig, const Step&) {
+  base::tapLog([](std::string_view line) {
+    Journal& log = journal();
+    const std::scoped_lock hold(log.lock);
+    log.lines.emplace_back(line);
+  });
+  addObservation(steps, "log", "TEXT", "a line logged since the last forget contains this", hasLogged);
+  steps.add("forget", "Forgets the sounds, links, requests and log lines so far", [](Rig& rig, const Step&) {
     rig.client().host.recording() = {};
     rig.requests.clear();
+    const std::scoped_lock hold(journal().lock);
+    journal().lines.clear();
   });
 
   steps.add("open NAME", "Goes straight to a screen, or opens an overlay, by its dotted name", open);
