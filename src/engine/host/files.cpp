@@ -53,6 +53,7 @@ bool Files::exists(std::string_view uri) const {
 }
 
 std::optional<std::string> Files::read(std::string_view uri) const {
+  if (trace_) trace_(std::string("[io] ").append(uri));
   const auto path = locate(uri);
   return path ? base::readFile(*path) : std::nullopt;
 }

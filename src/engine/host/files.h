@@ -26,6 +26,8 @@ struct Resolved {
 class Files {
  public:
   using Resolver = std::function<std::optional<Resolved>(std::string_view uri)>;
+  /// Hears one line about each file read, for a developer's log.
+  using Trace = std::function<void(std::string_view line)>;
 
   Files(std::filesystem::path package, std::filesystem::path storage);
   /// Makes its changes through `disk`, which must outlive it.
@@ -34,6 +36,7 @@ class Files {
   Files& operator=(const Files&) = delete;
 
   void setResolver(Resolver resolver) { resolver_ = std::move(resolver); }
+  void setTrace(Trace trace) { trace_ = std::move(trace); }
 
   /// Nothing when the resolver finds no file. Without a resolver, and for "@" names, the name stands for itself.
   [[nodiscard]] std::optional<Resolved> resolve(std::string_view uri) const;
@@ -63,6 +66,7 @@ class Files {
   base::Disk realDisk_;
   base::Disk& disk_;
   Resolver resolver_;
+  Trace trace_;
 };
 
 }  // namespace kivo

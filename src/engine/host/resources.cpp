@@ -1,8 +1,11 @@
 #include "engine/host/resources.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "base/log.h"
 #include "engine/host/file_texture.h"
@@ -25,7 +28,28 @@ FontFacePtr firstInstalled(std::span<const char* const> files, const FontFacePtr
   return fallback;
 }
 
+constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
+
 }  // namespace
+
+/// Outlives the resources while a texture that it counts is held.
+struct Resources::Tally {
+  std::function<void(std::string_view line)> trace;
+  std::int64_t bytes = 0;
+
+  /// Counts a texture in, or out with a `sign` of '-'.
+  void count(char sign, std::string_view uri, const Texture& texture) {
+    const Size texels = texture.texelSize();
+    const auto size = static_cast<std::int64_t>(texels.width * texels.height) * 4;
+    bytes += sign == '-' ? -size : size;
+    trace(fmt::format("{0}{0}{0}{0} texture {1} {2} KB, {3:.2f} MB", sign, uri, size / 1024,
+                      static_cast<double>(bytes) / kBytesPerMegabyte));
+  }
+};
+
+void Resources::setTrace(std::function<void(std::string_view line)> trace) {
+  tally_ = std::make_shared<Tally>(Tally{.trace = std::move(trace)});
+}
 
 Resources::Resources(Files& files, Decoder& decoder) : files_(files), decoder_(decoder) {}
 
@@ -34,7 +58,18 @@ TexturePtr Resources::texture(std::string_view uri) {
   auto& known = textures_[resolved.uri];
   if (auto texture = known.lock()) return texture;
 
-  auto texture = std::make_shared<FileTexture>(files_.read(uri).value_or(""), resolved.scale, decoder_);
+  auto bytes = files_.read(uri).value_or("");
+  std::shared_ptr<FileTexture> texture;
+  if (tally_) {
+    texture.reset(new FileTexture(std::move(bytes), resolved.scale, decoder_),
+                  [tally = tally_, uri = resolved.uri](const FileTexture* gone) {
+                    tally->count('-', uri, *gone);
+                    delete gone;
+                  });
+    tally_->count('+', resolved.uri, *texture);
+  } else {
+    texture = std::make_shared<FileTexture>(std::move(bytes), resolved.scale, decoder_);
+  }
   // A failure is not remembered, since a download may yet bring the file.
   if (texture->failed()) {
     base::warn("Cannot load texture {}", uri);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,11 +33,18 @@ class Resources {
 
   [[nodiscard]] Files& files() const { return files_; }
 
+  /// From now on hears a line when a texture of a file is made ("++++") and let go ("----"), with its size in memory
+  /// once decoded and the running total of those sizes.
+  void setTrace(std::function<void(std::string_view line)> trace);
+
  private:
   [[nodiscard]] const FontFacePtr& fallbackFace();
 
+  struct Tally;
+
   Files& files_;
   Decoder& decoder_;
+  std::shared_ptr<Tally> tally_;
   std::unordered_map<std::string, std::weak_ptr<Texture>> textures_;
   std::unordered_map<std::string, std::weak_ptr<FontFace>> faces_;
   FontFacePtr systemFace_;

@@ -12,6 +12,7 @@
 #include "game/client/client.h"
 #include "game/screens/dev/all_packs.h"
 #include "game/screens/dev/boots/bridge_panels.h"
+#include "game/screens/dev/boots/memory_log.h"
 #include "game/screens/dev/routes.h"
 #include "game/shell/debug_switches.h"
 #include "game/shell/routes/boot.h"
@@ -55,6 +56,7 @@ void visitAfterSignIn(Client& client, std::string_view name) {
 void bootForDeveloper(Client& client) {
   DebugSwitches& debugcfg = client.debugcfg;
   debugcfg.debug = debugcfg.facebook = debugcfg.noguide = true;
+  if (debugcfg.showMemory) startMemoryLog(client);
   skipUpdates(client);
 
   Navigator& navigator = client.navigator;
