@@ -1,5 +1,6 @@
 #include "engine/host/font_face.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <utility>
@@ -14,6 +15,18 @@ namespace {
 
 /// FreeType counts in 64ths of a pixel.
 FT_F26Dot6 toSubpixels(double pixels) { return std::lround(pixels * 64); }
+
+/// No glyph that text needs is wider or taller than this many ems. A damaged face can ask for any size, and drawing
+/// one of thousands of pixels across would take minutes and gigabytes.
+constexpr double kMostEms = 8;
+
+bool isOfTextSize(const FT_Outline& outline, Size em) {
+  FT_BBox box;
+  FT_Outline_Get_CBox(&outline, &box);
+  const double most = kMostEms * std::max(em.width, em.height) * 64;
+  return static_cast<double>(box.xMax) - static_cast<double>(box.xMin) <= most &&
+         static_cast<double>(box.yMax) - static_cast<double>(box.yMin) <= most;
+}
 
 }  // namespace
 
@@ -34,6 +47,7 @@ struct FontFace::FreeType {
     currentEm = em;
     // Light hinting sharpens horizontal edges and leaves widths alone.
     if (FT_Load_Char(face, codePoint, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return nullptr;
+    if (!isOfTextSize(face->glyph->outline, em)) return nullptr;
     FT_Outline_Translate(&face->glyph->outline, toSubpixels(shift), 0);
     return FT_Render_Glyph(face->glyph, FT_RENDER_MODE_LIGHT) == 0 ? face->glyph : nullptr;
   }

@@ -3,6 +3,7 @@
 #include "engine/host/decoder.h"
 #include "engine/host/platform/mixer.h"
 #include "host_fixture.h"
+#include "support/paths.h"
 
 namespace kivo {
 namespace {
@@ -76,6 +77,14 @@ TEST_F(ResourcesTest, ChineseComesFromTheFallbackFace) {
   EXPECT_FALSE(face.has(0x10fffd));
   device.ship("junk.ttf", "no font");
   EXPECT_EQ(FontFace::fromFile(device.package() / "junk.ttf"), nullptr);
+}
+
+TEST_F(ResourcesTest, AGlyphOfThousandsOfPixelsIsNotDrawn) {
+  // A damaged face whose "A" comes out some 12000 by 20000 pixels at this size.
+  const FontFacePtr damaged = FontFace::fromFile(support::sourceDir() / "tests/fuzz/corpus/truetype/huge_glyph.ttf");
+  ASSERT_TRUE(damaged);
+  EXPECT_EQ(damaged->rasterise(U'A', {24, 24}).bitmap.width(), 0);
+  EXPECT_GT(host.resources().systemFace()->rasterise(U'W', {96, 96}).bitmap.width(), 60);
 }
 
 TEST_F(ResourcesTest, SoundsAreRecordedWithClampedVolumes) {
