@@ -59,7 +59,7 @@ void read(const protocol::Message& message) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  protocol::FrameParser parser(std::size_t{64} << 10);
+  protocol::FrameParser parser;
   for (const std::string_view piece : fuzz::pieces(fuzz::bytesOf(data, size))) {
     parser.push(piece);
     while (const auto message = parser.poll()) {
