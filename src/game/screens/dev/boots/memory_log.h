@@ -2,7 +2,7 @@
 
 namespace rozu {
 
-class Client;
+struct Client;
 
 /// Logs every file read, every texture made and let go with the memory that it takes, and the first visit of every
 /// screen, for a developer who looks for what a screen loads. The switch `SILENCE_MEMORY` keeps it quiet.
