@@ -26,7 +26,8 @@ constexpr base::Seconds kResultDelay = 1;
 constexpr int kRandomRack = 0;
 /// A clock of an hour or more never runs out.
 constexpr double kLongestClock = 3600;
-constexpr double kTipWidth = 840;
+/// The room of the level's tip in the bar above the table.
+constexpr kivo::Size kTipRoom{164, 84};
 
 ChallengePlace placeOf(const ChallengeLevels& levels, const routes::StagedChallenge& route) {
   const ChallengeRow* row = levels.row(route.listindex);
@@ -97,6 +98,7 @@ void ChallengeScreen::dress() {
                 {"layer_level_tips", -1},
                 {"layer_spin", -1},
                 {"layer_menu", -1}});
+  shiftToEdges(layout, {mode.widthModify, 0}, {{"layer_level_tips", 1}});
   frame_.controls.slider.layer().move({0, mode.heightModify});
   shiftToEdges(
       layout, {mode.widthModify, 0},
@@ -117,7 +119,15 @@ void ChallengeScreen::bindButtons() {
 void ChallengeScreen::showTip() {
   if (place_.packageid == kRandomRack) return;
   frame_.layout.show("level_explain_tip");
-  frame_.layout.write("level_explain_tip", levels_.row(place_.listindex)->txt_ingametips, "mid20white").fit(kTipWidth);
+  const kivo::FreeText tip =
+      frame_.layout.write("level_explain_tip", levels_.row(place_.listindex)->txt_ingametips, "mid20white");
+  // A long tip is drawn smaller, its lines wrapped again at the smaller size, until it fits its room.
+  for (int tries = 0; tries < 4; ++tries) {
+    tip.wrap(kTipRoom.width);
+    const double height = tip.shownSize().height;
+    if (height <= kTipRoom.height) break;
+    tip.setScale(tip.scale().x * kTipRoom.height / height);
+  }
 }
 
 // Replays
