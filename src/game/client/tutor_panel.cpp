@@ -10,6 +10,14 @@ constexpr double kSlideFrom = 500;
 constexpr base::Seconds kSlideTime = 0.4;
 constexpr base::Seconds kFadeTime = 0.5;
 constexpr base::Seconds kFirstPageDelay = 0.5;
+constexpr double kDisabledCaptionAlpha = 0.4;
+
+/// A page button that cannot turn the page fades its caption too, so that its grey face does not read as a live one.
+void enablePageButton(const kivo::Layout& layout, const std::string& name, bool enabled) {
+  auto& button = layout.get<kivo::Button>(name);
+  button.setEnabled(enabled);
+  if (button.caption().alive()) button.caption().setAlpha(enabled ? 1 : kDisabledCaptionAlpha);
+}
 
 }  // namespace
 
@@ -75,8 +83,8 @@ void TutorPages::turnTo(int page) {
   const kivo::Layout& layout = panel_.layout();
   page_ = page;
   for (int each = 1; each <= count_; ++each) layout.show(pageName(each), each == page);
-  layout.get<kivo::Button>(last_).setEnabled(page > 1);
-  layout.get<kivo::Button>(next_).setEnabled(page <= count_);
+  enablePageButton(layout, last_, page > 1);
+  enablePageButton(layout, next_, page <= count_);
 }
 
 std::string TutorPages::pageName(int page) const { return "layer_" + topic_ + "_dialog" + std::to_string(page); }
