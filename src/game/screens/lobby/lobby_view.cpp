@@ -72,6 +72,10 @@ LobbyView::LobbyView(Client& client, base::Agent agent)
 
 void LobbyView::fitScreen() const {
   const ScreenMode& mode = client_.screenMode;
+  // The shades over the strip's ends stay at the view's edges, whatever its width.
+  const kivo::Box view = mode.visibleBox();
+  layout_.get("img_strip_left").move({view.x, 0});
+  layout_.get("img_strip_right").move({view.right() - ScreenMode::Width, 0});
   if (mode.isPad()) shiftToEdges(layout_, {0, mode.heightModify}, {{"layer_setting", 0.8}, {"img_cicada", 0.8}});
   if (!mode.isPhone5()) return;
   shiftToEdges(layout_, {mode.widthModify, 0},
