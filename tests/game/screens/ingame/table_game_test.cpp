@@ -166,6 +166,24 @@ TEST(TableGame, OnlyCuesThatExistGoIntoAFileName) {
   EXPECT_EQ(cuePicture(rig.client.packs, 9001), kHouseCue);
 }
 
+TEST(TableGame, TheFpsSwitchLeavesThatManyFramesBetweenTwoPhysicsSteps) {
+  for (const std::optional<int> fps : {std::optional<int>(), std::optional(2)}) {
+    TableRig rig(TableRig::freePlay());
+    rig.client.debugcfg.fps = fps;
+    rig.game.hit(1);
+    while (!rig.game.isRolling()) rig.tick();
+    std::vector<int> stepped;
+    StagePoint last = rig.game.cueBall().position();
+    for (int frame = 1; frame <= 9; ++frame) {
+      rig.tick();
+      if (const StagePoint now = rig.game.cueBall().position(); now != last) stepped.push_back(frame);
+      last = rig.game.cueBall().position();
+    }
+    ASSERT_EQ(stepped.size(), fps ? 3U : 9U);
+    for (std::size_t each = 1; each < stepped.size(); ++each) EXPECT_EQ(stepped[each] - stepped[each - 1], fps ? 3 : 1);
+  }
+}
+
 /// Where the white patch of the 8 ball shows, from the ball's centre.
 kivo::Vec2 patchOffset(TableRig& rig, const Ball& ball) {
   const kivo::Bitmap picture = rig.client.host.screenshot();
