@@ -1,5 +1,7 @@
 #include "game/update/download_cache.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "engine/host/files.h"
@@ -47,6 +49,7 @@ UpdateError DownloadCache::adopt(const RevisionIndex& shipped) {
 }
 
 UpdateError DownloadCache::store(std::string_view path, Revision revision, std::string_view content) {
+  if (path == kIndexFile) offeredRead_ = false;
   if (UpdateError error = failureToWrite(files_.write(cached(path), content), path)) return error;
   installed_.insert_or_assign(std::string(path), revision);
   return failureToWrite(files_.append(cached(kJournal), formatIndexLine(path, revision)), kJournal);
@@ -64,9 +67,12 @@ bool DownloadCache::isOlderThan(std::string_view path, Revision revision) const 
   return entry == installed_.end() || entry->second < revision;
 }
 
-std::optional<RevisionIndex> DownloadCache::offered() const {
-  std::optional<RevisionIndex> index = readIndex(cached(kIndexFile));
-  return index ? std::move(index) : readIndex(shipped(kIndexFile));
+const std::optional<RevisionIndex>& DownloadCache::offered() {
+  if (!std::exchange(offeredRead_, true)) {
+    offered_ = readIndex(cached(kIndexFile));
+    if (!offered_) offered_ = readIndex(shipped(kIndexFile));
+  }
+  return offered_;
 }
 
 std::optional<RevisionIndex> DownloadCache::readIndex(const std::string& uri) const {

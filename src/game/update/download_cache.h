@@ -34,8 +34,9 @@ class DownloadCache {
   [[nodiscard]] UpdateError save();
 
   [[nodiscard]] bool isOlderThan(std::string_view path, Revision revision) const;
-  /// What the server offers: the index last fetched, or else the shipped one.
-  [[nodiscard]] std::optional<RevisionIndex> offered() const;
+  /// What the server offers: the index last fetched, or else the shipped one. It is read again only once a newer one
+  /// has been stored.
+  [[nodiscard]] const std::optional<RevisionIndex>& offered();
 
  private:
   [[nodiscard]] std::optional<RevisionIndex> readIndex(const std::string& uri) const;
@@ -44,6 +45,8 @@ class DownloadCache {
 
   kivo::Files& files_;
   RevisionIndex installed_;
+  std::optional<RevisionIndex> offered_;
+  bool offeredRead_ = false;
 };
 
 }  // namespace rozu

@@ -18,10 +18,10 @@ constexpr int kMaxTransfers = 2;
 /// One pass: revision, index, files. The updater owns it; transfers hold it weakly, so they may outlive both.
 class Updater::Run : public std::enable_shared_from_this<Run> {
  public:
-  Run(Updater& updater, Request request) : updater_(updater), request_(std::move(request)), cache_(updater.files_) {}
+  Run(Updater& updater, Request request) : updater_(updater), request_(std::move(request)), cache_(updater.cache_) {}
 
   void start() {
-    if (const UpdateError error = cache_.open()) return finish(error);
+    if (const UpdateError error = updater_.openCache()) return finish(error);
     if (request_.args.notUpdateIndex) return listFiles();
     fetch(kRevisionFile, [this](const Fetched& answer) { onRevision(answer); });
   }
@@ -58,7 +58,7 @@ class Updater::Run : public std::enable_shared_from_this<Run> {
   }
 
   void listFiles() {
-    const std::optional<RevisionIndex> offered = cache_.offered();
+    const std::optional<RevisionIndex>& offered = cache_.offered();
     if (!offered) return finish(fmt::format("Cannot open {}", kIndexFile));
     firstError_ = base::shielded("listing an update", [&] { chooseFrom(*offered); });
     keepTransfersGoing();
@@ -108,15 +108,22 @@ class Updater::Run : public std::enable_shared_from_this<Run> {
 
   Updater& updater_;
   Request request_;
-  DownloadCache cache_;
+  DownloadCache& cache_;
   std::deque<File> due_;
   int transfers_ = 0;
   UpdateError firstError_;
 };
 
 Updater::Updater(kivo::Files& files, Fetcher& fetcher, const Settings& settings)
-    : files_(files), fetcher_(fetcher), settings_(settings) {
-  if (const UpdateError error = DownloadCache(files_).open()) base::log("{}", *error);
+    : fetcher_(fetcher), settings_(settings), cache_(files) {
+  if (const UpdateError error = openCache()) base::log("{}", *error);
+}
+
+UpdateError Updater::openCache() {
+  if (cacheOpen_) return std::nullopt;
+  UpdateError error = cache_.open();
+  cacheOpen_ = !error;
+  return error;
 }
 
 void Updater::update(UpdateArgs args, UpdateCallback callback) {

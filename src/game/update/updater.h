@@ -46,10 +46,13 @@ class Updater {
   class Run;
 
   void startWaitingRuns();
+  [[nodiscard]] UpdateError openCache();
 
-  kivo::Files& files_;
   Fetcher& fetcher_;
   const Settings& settings_;
+  /// Runs take turns with it. Until it has been opened without an error, each run tries again.
+  DownloadCache cache_;
+  bool cacheOpen_ = false;
   std::deque<Request> waiting_;
   std::shared_ptr<Run> active_;
   bool starting_ = false;

@@ -21,6 +21,30 @@ struct Installed : UpdateFixture {
 
 class UpdaterTest : public testing::Test, protected Installed {};
 
+// The game keeps one updater, whose runs share what it has read, so a run must see the index that the one before it
+// fetched, and files that the one before it stored.
+TEST_F(UpdaterTest, ALaterRunOfTheSameUpdaterWorksFromTheIndexFetchedBefore) {
+  Updater updater(files, content, settings);
+  std::vector<UpdateError> results;
+  const auto note = [&](const UpdateError& error) { results.push_back(error); };
+  const auto onlyA = [](std::string_view path) { return path == "ani/a.png"; };
+
+  updater.update({.filter = onlyA, .notUpdateIndex = true}, note);
+  content.answerAll();
+  content.publish(2, {"ani/a.png", "ani/b.png"});
+  updater.update({.filter = onlyA}, note);
+  content.answerAll();
+  EXPECT_EQ(content.asked, (Names{"ruvedirido.rev", "ruvedirido.idx.2", "ani/a.png.2"}));
+
+  content.asked.clear();
+  updater.update({.notUpdateIndex = true}, note);
+  updater.update({.notUpdateIndex = true}, note);
+  content.answerAll();
+  EXPECT_EQ(content.asked, Names{"ani/b.png.2"});
+  EXPECT_EQ(results, std::vector<UpdateError>(4));
+  EXPECT_EQ(parseIndex(device.stored("cache2/local.index").value_or("")).value().at("ani/b.png"), 2);
+}
+
 TEST_F(UpdaterTest, AFreshInstallOnlyAsksForTheRevision) {
   std::pair<int, int> counts;
   EXPECT_EQ(run({.onIndexDone = [&](int total, int toFetch) { counts = {total, toFetch}; }}), std::nullopt);
