@@ -24,12 +24,14 @@ void Rig::select(const std::string& name) {
   const auto [entry, isNew] = devices_.try_emplace(name);
   device_ = &entry->second;
   if (!isNew) return;
-  device_->options = {
-      .package = options_.installation.package,
-      .storage = options_.dataDir / name,
-      .host = {.viewSize = options_.viewSize, .os = kivo::Os::Android, .seed = options_.seed + devices_.size()},
-      .settings = {.gates = {{"127.0.0.1", serverOptions_.ports.gate}},
-                   .updateUrl = fmt::format("http://127.0.0.1:{}/", serverOptions_.ports.content)}};
+  device_->options = {.package = options_.installation.package,
+                      .storage = options_.dataDir / name,
+                      .host = {.mode = options_.hostMode,
+                               .viewSize = options_.viewSize,
+                               .os = kivo::Os::Android,
+                               .seed = options_.seed + devices_.size()},
+                      .settings = {.gates = {{"127.0.0.1", serverOptions_.ports.gate}},
+                                   .updateUrl = fmt::format("http://127.0.0.1:{}/", serverOptions_.ports.content)}};
 }
 
 rozu::Client& Rig::client() {
@@ -57,7 +59,7 @@ void Rig::tick() {
   for (auto& entry : devices_) {
     if (!entry.second.app) continue;
     kivo::Host& host = entry.second.app->client().host;
-    if (host.active() && !host.exiting()) host.tick();
+    if (host.active() && !host.exiting()) playFrame(host);
   }
   ticked();
 }

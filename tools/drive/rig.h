@@ -22,6 +22,8 @@ struct RigOptions {
   std::filesystem::path outDir;
   kivo::Size viewSize{1136, 640};
   std::uint64_t seed = 1;
+  /// A real window shows each frame as it is played; it needs a display.
+  kivo::HostMode hostMode = kivo::HostMode::Headless;
 };
 
 /// One player's phone. Its files outlast its app.
@@ -76,6 +78,11 @@ class Rig {
   std::vector<std::string> requests;
   /// After every frame, for checks that must hold all the time.
   base::Signal<> ticked;
+  /// Plays one frame of a running game. A benchmark puts its own here to time the frames.
+  std::function<void(kivo::Host& host)> playFrame = [](kivo::Host& host) {
+    host.tick();
+    host.present();
+  };
 
  private:
   RigOptions options_;

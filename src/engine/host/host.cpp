@@ -59,12 +59,15 @@ void Host::run() {
     }
     const int ticks = pacer.takeTicks(realTime());
     for (int i = 0; i < ticks && !exiting_; ++i) tick();
-    if (window_ && ticks > 0) {
-      render(window_->pixels());
-      window_->present();
-    }
+    if (ticks > 0) present();
     std::this_thread::sleep_for(Duration(pacer.nextTick() - realTime()));
   }
+}
+
+void Host::present() {
+  if (!window_) return;
+  render(window_->pixels());
+  window_->present();
 }
 
 void Host::setActive(bool active) {

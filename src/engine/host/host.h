@@ -69,6 +69,8 @@ class Host {
   void tick() { scheduler_.tick(); }
   /// Ticks at 60 Hz of real time, draws, and sleeps in between, until `exit` or until the window is closed.
   void run();
+  /// Draws the scene into the window and shows it, as `run` does after its ticks. Does nothing in a headless host.
+  void present();
   /// Makes `run` return once this frame is done.
   void exit() { exiting_ = true; }
   [[nodiscard]] bool exiting() const { return exiting_; }
