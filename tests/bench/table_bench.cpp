@@ -1,38 +1,24 @@
-#include <algorithm>
-#include <chrono>
-
 #include <benchmark/benchmark.h>
 
-#include "engine/host/canvas.h"
-#include "engine/host/render/glyph_cache.h"
+#include "bench/frame_times.h"
 #include "support/table_rig.h"
 
 namespace {
 
-/// Stands in for the graphics card, whose own time is not ours to measure.
-class CountingDevice final : public kivo::RenderDevice {
- public:
-  void draw(const kivo::Material& /*material*/, std::span<const kivo::Vertex> /*triangles*/) override { ++calls; }
-  int calls = 0;
-};
-
 /// Every frame of a full break on the whole table screen: the logic, and the drawing up to its draw calls.
 void breakFrames(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   const rozu::LevelTable level = support::TableRig::freePlay();
   support::TableRig rig(level);
   kivo::Host& host = rig.client.host;
-  CountingDevice device;
+  bench::CountingDevice device;
   kivo::GlyphCache glyphs;
-  std::vector<double> microseconds;
+  bench::FrameTimes times;
 
   const auto frame = [&] {
-    const auto start = Clock::now();
-    host.tick();
-    kivo::Canvas canvas(device, glyphs, host.display().viewSize());
-    host.display().draw(canvas);
-    canvas.flush();
-    microseconds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    times.add(bench::millisecondsOf([&] {
+      host.tick();
+      bench::submitDrawing(host, device, glyphs);
+    }));
   };
 
   for ([[maybe_unused]] const auto each : state) {
@@ -43,10 +29,9 @@ void breakFrames(benchmark::State& state) {
     host.recording().sounds.clear();
   }
 
-  std::ranges::sort(microseconds);
-  state.counters["median_us"] = microseconds[microseconds.size() / 2];
-  state.counters["p99_us"] = microseconds[microseconds.size() * 99 / 100];
-  state.counters["draw_calls"] = device.calls / static_cast<double>(microseconds.size());
+  state.counters["median_ms"] = times.percentile(0.5);
+  state.counters["p99_ms"] = times.percentile(0.99);
+  state.counters["draw_calls"] = device.calls / static_cast<double>(times.count());
 }
 BENCHMARK(breakFrames)->Iterations(40)->Unit(benchmark::kMillisecond);
 
