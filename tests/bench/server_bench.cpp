@@ -1,5 +1,5 @@
-// 1,000 matches at once against a real rozu-server, at a human pace. Passes when 99% of the replies come within
-// 20 ms and the server stays under 200 MB. Takes a minute.
+// 1,000 matches at once against a real rozu-server, at a human pace. The budget: 99% of the replies within 20 ms, and
+// the server under 200 MB, which scripts/bench compares. Takes a minute.
 
 #include <algorithm>
 #include <chrono>
@@ -28,8 +28,6 @@ using namespace protocol;
 
 constexpr int kMatches = 1000;
 constexpr double kRunSeconds = 60;
-constexpr double kMaxP99Millis = 20;
-constexpr double kMaxMegabytes = 200;
 
 double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
@@ -169,8 +167,6 @@ void ThousandMatches(benchmark::State& state) {
                     {"max_ms", millis(1)},
                     {"server_MB", megabytes}};
   if (tally.refusals > 0) state.SkipWithError("honest moves were refused");
-  if (millis(0.99) > kMaxP99Millis) state.SkipWithError("replies are too slow");
-  if (megabytes > kMaxMegabytes) state.SkipWithError("the server takes too much memory");
 }
 
 BENCHMARK(ThousandMatches)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
