@@ -36,6 +36,9 @@ struct ChallengeRow {
   [[nodiscard]] bool isLevel() const { return item_type == kLevel; }
 };
 
+/// A level's state in the server's level states once it is cleared; an open level has 0, a locked one none.
+inline constexpr int kLevelCleared = 1;
+
 /// Where a level stands in the list.
 struct ChallengePlace {
   int packageid = 0;

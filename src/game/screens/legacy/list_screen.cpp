@@ -30,7 +30,6 @@ constexpr double kFirstRowY = -20;
 constexpr double kFootRoom = 3;
 constexpr base::Seconds kMoveTime = 0.1;
 constexpr double kOpenBrightness = 0.9;
-constexpr int kCleared = 1;
 constexpr double kDescribeWidth = 560;
 
 // As in the lesson list: the list hangs from the stage's bottom edge.
@@ -160,12 +159,12 @@ void ChallengeListScreen::mark(Row& row) const {
   for (const auto& [symbol, brightness] : brightness_) layout.node(symbol).setBrightness(row.locked ? brightness : 1);
   layout.show("img_lock", row.locked);
   layout.show("img_star_bg", !row.locked);
-  layout.show("img_star_on", !row.locked && state->second == kCleared);
+  layout.show("img_star_on", !row.locked && state->second == kLevelCleared);
   const bool started = client_.userinfo.challenge_state.contains(row.listindex);
-  const char* mark = row.locked                  ? "ui_mail_locked.png"
-                     : state->second == kCleared ? "ui_mail_cleaned.png"
-                     : started                   ? nullptr
-                                                 : "ui_mail_new.png";
+  const char* mark = row.locked                       ? "ui_mail_locked.png"
+                     : state->second == kLevelCleared ? "ui_mail_cleaned.png"
+                     : started                        ? nullptr
+                                                      : "ui_mail_new.png";
   layout.show("img_tip", mark != nullptr);
   if (mark != nullptr) layout.node("img_tip").changeAction(mark);
 }
@@ -217,7 +216,7 @@ void ChallengeListScreen::closeChapter(Row& row) {
 void ChallengeListScreen::openLevel(Row& row) {
   if (moveLayer_->moving() || row.locked) return;
   const ChallengeRow& line = *levels_.row(row.listindex);
-  if (!(states_.contains(line.id) && states_.at(line.id) == kCleared)) row.layout.hide("img_tip");
+  if (!(states_.contains(line.id) && states_.at(line.id) == kLevelCleared)) row.layout.hide("img_tip");
   moveLayer_->updateLevel(indexOf(row), [this, &row] {
     settle();
     remember(row, true);
