@@ -66,7 +66,9 @@ void Monkey::act() {
   } else if (roll < 0.94) {
     stopServers();
   }
-  rest(random_.unit() < 0.8 ? 1 : 8);
+  // Now and then it waits long enough for an opponent to be found, or for the computer to shoot.
+  const double patience = random_.unit();
+  rest(patience < 0.75 ? 1 : patience < 0.93 ? 8 : 30);
 }
 
 void Monkey::tapButton() {
