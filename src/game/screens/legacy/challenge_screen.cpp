@@ -89,6 +89,8 @@ void ChallengeScreen::dress() {
   layout.write("txt_score", place_.packageid == kRandomRack ? "Random Rack" : row.txt_levelname, "left20white");
   layout.write("txt_scorenum", fmt::format("{}-{}", place_.packageid, place_.levelid), "right");
   for (const char* name : {"img_chips", "layer_arrows"}) layout.hide(name);
+  // Without the chip the clock takes the middle of its pill.
+  layout.get("layer_time").move({layout.node("img_timeframe").x() - layout.node("layer_time").x(), 0});
 
   const ScreenMode& mode = client_.screenMode;
   shiftToEdges(layout, {0, mode.heightModify},
