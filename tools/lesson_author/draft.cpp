@@ -34,6 +34,22 @@ bool onCloth(Spot spot, double inset) {
          std::abs(spot.imag()) <= physics::kPlacementHalfSize.y - inset;
 }
 
+bool circleOnCloth(Spot centre, double radius) {
+  using physics::kClothHalfSize;
+  if (std::abs(centre.real()) + radius > kClothHalfSize.x || std::abs(centre.imag()) + radius > kClothHalfSize.y) {
+    return false;
+  }
+  // Each pocket's two jaws follow one another in `wall`; its mouth runs from the knuckle of the one to the other's.
+  for (std::size_t jaw = physics::kRailCount; jaw < physics::wall.size(); jaw += 2) {
+    if (distance({spotOf(physics::wall.at(jaw).from), spotOf(physics::wall.at(jaw + 1).to)}, centre) < radius) {
+      return false;
+    }
+  }
+  return std::ranges::all_of(physics::hole, [&](const physics::Pocket& pocket) {
+    return std::abs(spotOf(pocket.centre) - centre) >= radius + pocket.radius;
+  });
+}
+
 double distanceToPockets(Spot spot) {
   double nearest = physics::kClothHalfSize.x;
   for (const physics::Pocket& pocket : physics::hole)

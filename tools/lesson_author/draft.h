@@ -24,5 +24,7 @@ struct Draft {
 /// Whether a ball may be placed at `spot`, and `inset` clear of the cushions.
 [[nodiscard]] bool onCloth(Spot spot, double inset = 0);
 [[nodiscard]] double distanceToPockets(Spot spot);
+/// Whether a circle lies wholly on the cloth: inside the cushions, and clear of the pocket mouths and holes.
+[[nodiscard]] bool circleOnCloth(Spot centre, double radius);
 
 }  // namespace author

@@ -62,7 +62,8 @@ bool runsAsPlanned(const Play& played, const StepPlan& plan) {
   if (plan.rails ? std::ssize(played.rails) != *plan.rails : played.rails.size() > kMostRails) return false;
   if (plan.run && std::abs(played.run - *plan.run) > std::max(10.0, 0.3 * *plan.run)) return false;
   if (plan.spin == Spin::Back && played.follow > kCreep) return false;
-  return onCloth(played.rest(), kRestInset) && distanceToPockets(played.rest()) >= kRestPocketGap;
+  return onCloth(played.rest(), kRestInset) && distanceToPockets(played.rest()) >= kRestPocketGap &&
+         circleOnCloth(played.rest(), plan.radius);
 }
 
 bool needsItsSpin(const Play& played, const rozu::JudgeStep& step) {

@@ -10,6 +10,7 @@
 #include "base/disk.h"
 #include "engine/host/files.h"
 #include "game/table/rules/rule_challenge.h"
+#include "lesson_author/draft.h"
 #include "lesson_author/margins.h"
 #include "lesson_author/search.h"
 #include "lesson_author/tips.h"
@@ -160,6 +161,24 @@ TEST_F(CourseTest, TheCatalogueAndTheTipsFollowTheTables) {
   for (const rozu::ChapterRow& chapter : course.chapters()) {
     EXPECT_EQ(std::ssize(chapter.lessons), school.lessonsIn(chapter.packageid));
     EXPECT_EQ(chapter.lockcfg, school.starsToOpen(chapter.packageid));
+  }
+}
+
+TEST(LessonSearch, KeepsACircleOnTheCloth) {
+  struct Case {
+    Spot centre;
+    double radius;
+    bool onCloth;
+  };
+  for (const auto& [centre, radius, onCloth] : {
+           Case{{0, 0}, 100, true}, Case{{332, 116}, 100, true},  // touching two rails
+           Case{{333, 0}, 100, false},                            // over the end rail
+           Case{{-200, -117}, 100, false},                        // over a long rail
+           Case{{412, 180}, 20, false},                           // in the mouth of a corner pocket
+           Case{{0, 195}, 20, false},                             // over the hole of a middle pocket
+           Case{{60, 195}, 20, true},                             // beside it
+       }) {
+    EXPECT_EQ(circleOnCloth(centre, radius), onCloth) << centre << " r " << radius;
   }
 }
 
