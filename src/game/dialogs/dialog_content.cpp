@@ -26,6 +26,8 @@ constexpr std::string_view kTextStyle = "mid24orange";
 constexpr int kChalkKinds = 3;
 constexpr base::Seconds kRefusalNoteTime = 5;
 /// The chips promised for the first, second and third share.
+constexpr double kBalanceScale = 0.8;
+constexpr double kBalanceAdvance = 16 * kBalanceScale;
 constexpr std::array kShareAwards = {300, 200, 100};
 
 void writeTitle(const Dialog& dialog, std::string_view symbol, const std::string& title) {
@@ -61,11 +63,10 @@ void offerShare(const Layout& layout) { layout.write("txt_fbshare", "SHARE", "mi
 
 void offerShareWithAward(const Layout& layout, const UserInfo& userinfo) {
   offerShare(layout);
-  const auto shares = static_cast<std::size_t>(userinfo.fbShareAward);
-  if (shares >= kShareAwards.size()) return;
+  const std::optional<std::string> line = shareAwardLine(userinfo);
+  if (!line) return;
   layout.show("layer_sharereward");
-  layout.write("txt_layer_sharereward", fmt::format("Share to facebook and you will get {}", kShareAwards[shares]),
-               "mid18white");
+  layout.write("txt_layer_sharereward", *line, "mid18white");
 }
 
 void fillAchievement(const Dialog& dialog, const DialogEnvironment& environment) {
@@ -80,9 +81,7 @@ void fillChalkOffer(const Layout& layout, int chalk) {
   layout.write("fnt_title", "CHALKS", "mid28white");
   layout.write("txt_tip_num", "50", "mid28white");
   layout.write("txt_skill_num", "X5", "mid28white");
-  if (chalk >= 1 && chalk <= kChalkKinds) {
-    layout.node("img_icon_layer").changeAction(fmt::format("ui_ingamepublic_skill{}.png", chalk));
-  }
+  showChalkIcon(layout.node("img_icon_layer"), chalk);
 }
 
 void fillFacebookOffer(const Layout& layout) {
@@ -101,6 +100,23 @@ void fillPurchase(const Dialog& dialog, std::string_view kind, std::int64_t amou
 }
 
 }  // namespace
+
+void showChalkIcon(const kivo::Node& icon, int skillnum) {
+  if (skillnum >= 1 && skillnum <= kChalkKinds) icon.changeAction(fmt::format("ui_ingamepublic_skill{}.png", skillnum));
+}
+
+void showBalance(const kivo::Layout& layout, ArtText& artText, const UserInfo& userinfo, bool chips) {
+  layout.show(chips ? "layer_chip" : "layer_cny");
+  const kivo::Node figure = layout.node(chips ? "txt_money" : "txt_cny");
+  artText.setNumText(figure.setScale(kBalanceScale), std::to_string(chips ? userinfo.gold : userinfo.rmb),
+                     kBalanceAdvance);
+}
+
+std::optional<std::string> shareAwardLine(const UserInfo& userinfo) {
+  const auto shares = static_cast<std::size_t>(std::max(userinfo.fbShareAward, 0));
+  if (shares >= kShareAwards.size()) return std::nullopt;
+  return fmt::format("Share to facebook and you will get {}", kShareAwards[shares]);
+}
 
 void fillDialog(Dialog& dialog, const DialogEnvironment& environment, Tips& tips) {
   fillRow(dialog);

@@ -26,13 +26,26 @@ void bindSwitch(kivo::Switch& toggle, bool on, const std::function<void(bool)>& 
   toggle.evOff.add([store] { store(false); });
 }
 
-void bindSpeed(const kivo::Layout& layout, Record& record) {
+void showSpeed(const kivo::Layout& layout, const Record& record) {
   auto& group = layout.get<kivo::Group>("menu_control");
-  group.setStrict(true);
   for (const SpeedChoice& choice : kSpeedChoices) {
     if (choice.speed == record.getPoolControl()) group.select(choice.symbol);
+  }
+}
+
+void bindSpeed(const kivo::Layout& layout, Record& record) {
+  layout.get<kivo::Group>("menu_control").setStrict(true);
+  showSpeed(layout, record);
+  for (const SpeedChoice& choice : kSpeedChoices) {
     layout.get<kivo::Switch>(choice.symbol).evOn.add([&record, choice] { record.setPoolControl(choice.speed); });
   }
+}
+
+void writeOlderLabels(const kivo::Layout& layout) {
+  layout.write("img_setting", "SETTING", "mid");
+  layout.write("txt_sound", "Sound", "left");
+  layout.write("txt_control", "Control", "left");
+  layout.write("txt_shake", "Positioning", "left");
 }
 
 }  // namespace
@@ -46,16 +59,40 @@ void bindSharedSettings(const kivo::Layout& layout, Record& record, Sounds& soun
 }
 
 void fillSettingsPage(const kivo::Layout& layout, Record& record, Sounds& sounds, Tips& tips) {
-  layout.write("img_setting", "SETTING", "mid");
+  writeOlderLabels(layout);
   layout.write("txt_music", "Music", "left");
-  layout.write("txt_sound", "Sound", "left");
-  layout.write("txt_control", "Control", "left");
-  layout.write("txt_shake", "Positioning", "left");
 
   bindSharedSettings(layout, record, sounds);
   auto& tapToAim = layout.get<kivo::Switch>("bt_shake");
   tapToAim.evOn.add([&tips] { tips.show(TipId::CurrentlyEnabled); });
   tapToAim.evOff.add([&tips] { tips.show(TipId::CurrentlyDisabled); });
+}
+
+void showSharedSettings(const kivo::Layout& layout, const Record& record) {
+  layout.get<kivo::Switch>("bt_music").showState(record.isMusicOn());
+  layout.get<kivo::Switch>("bt_sound").showState(record.isSoundOn());
+  layout.get<kivo::Switch>("bt_shake").showState(record.isTouchOn());
+  showSpeed(layout, record);
+}
+
+void bindOlderSettingsPage(const kivo::Layout& layout, Record& record, Sounds& sounds, Tips& tips) {
+  writeOlderLabels(layout);
+  auto& sound = layout.get<kivo::Switch>("bt_sound");
+  for (const bool on : {true, false}) {
+    (on ? sound.evOn : sound.evOff).add([&sounds, on] {
+      sounds.setMusicOn(on);
+      sounds.setSoundOn(on);
+    });
+  }
+  bindSpeed(layout, record);
+  layout.get<kivo::Switch>("bt_shake").evOn.add([&tips] { tips.show(TipId::CurrentlyDisabled); });
+  showOlderSettings(layout, record);
+}
+
+void showOlderSettings(const kivo::Layout& layout, const Record& record) {
+  layout.get<kivo::Switch>("bt_sound").showState(record.isSoundOn());
+  layout.get<kivo::Switch>("bt_shake").showState(true);
+  showSpeed(layout, record);
 }
 
 }  // namespace rozu

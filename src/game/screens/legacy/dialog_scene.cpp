@@ -12,7 +12,9 @@
 #include "engine/ui/widgets.h"
 #include "game/client/client.h"
 #include "game/dialogs/art_font/art_text.h"
+#include "game/dialogs/dialog_content.h"
 #include "game/dialogs/dialogs.h"
+#include "game/dialogs/settings_page.h"
 #include "game/dialogs/tips.h"
 #include "game/net/user_info.h"
 #include "game/shell/record.h"
@@ -24,20 +26,9 @@ namespace {
 
 constexpr int kSettingsLayer = 5;
 constexpr int kAchievement = 11001;
-constexpr double kBalanceScale = 0.8;
-constexpr double kBalanceAdvance = 16 * kBalanceScale;
 constexpr double kWidestText = 560;
 constexpr double kSpinnerFps = 8;
 constexpr std::string_view kAchievementPack = "achievementdown";
-
-struct SpeedChoice {
-  const char* symbol;
-  AimSpeed speed;
-};
-
-constexpr std::array kSpeedChoices = {SpeedChoice{"btf_midbt28gray_control__SLOW", AimSpeed::Slow},
-                                      SpeedChoice{"btf_midbt28gray_control__COMMON", AimSpeed::Common},
-                                      SpeedChoice{"btf_midbt28gray_control__FAST", AimSpeed::Fast}};
 
 std::string layerName(int layer) { return fmt::format("layer_{}", layer); }
 
@@ -135,11 +126,7 @@ void DialogScene::fillFull() {
 }
 
 void DialogScene::showBalance() const {
-  const bool chips = route_.isChip || route_.money == "gold";
-  layout_.show(chips ? "layer_chip" : "layer_cny");
-  const kivo::Node figure = layout_.node(chips ? "txt_money" : "txt_cny");
-  client_.artText.setNumText(figure.setScale(kBalanceScale),
-                             std::to_string(chips ? client_.userinfo.gold : client_.userinfo.rmb), kBalanceAdvance);
+  rozu::showBalance(layout_, client_.artText, client_.userinfo, route_.isChip || route_.money == "gold");
 }
 
 void DialogScene::showAchievement() const {
@@ -159,31 +146,7 @@ void DialogScene::showAchievement() const {
 
 void DialogScene::fillSettings() const {
   layout_.show("img_setting");
-  layout_.write("img_setting", "SETTING", "mid");
-  layout_.write("txt_sound", "Sound", "left");
-  layout_.write("txt_control", "Control", "left");
-  layout_.write("txt_shake", "Positioning", "left");
-
-  auto& sound = layout_.get<kivo::Switch>("bt_sound");
-  sound.showState(client_.record.isSoundOn());
-  sound.evOn.add([this] {
-    client_.sounds.setMusicOn(true);
-    client_.sounds.setSoundOn(true);
-  });
-  sound.evOff.add([this] {
-    client_.sounds.setMusicOn(false);
-    client_.sounds.setSoundOn(false);
-  });
-
-  auto& group = layout_.get<kivo::Group>("menu_control");
-  group.setStrict(true);
-  for (const SpeedChoice& choice : kSpeedChoices) {
-    if (choice.speed == client_.record.getPoolControl()) group.select(choice.symbol);
-    layout_.get<kivo::Switch>(choice.symbol).evOn.add([this, choice] { client_.record.setPoolControl(choice.speed); });
-  }
-  auto& shake = layout_.get<kivo::Switch>("bt_shake");
-  shake.showState(true);
-  shake.evOn.add([this] { client_.tips.show(TipId::CurrentlyDisabled); });
+  bindOlderSettingsPage(layout_, client_.record, client_.sounds, client_.tips);
 }
 
 void DialogScene::bindButtons() {
