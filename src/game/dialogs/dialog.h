@@ -62,6 +62,8 @@ struct DialogArgs {
   WaitingCallback waitCancel = {};
   /// After whichever of them ran.
   Callback overCallback = {};
+  /// For the older dialog class alone: while it is open, nothing but its own buttons answers.
+  bool onlyself = false;
 };
 
 /// One modal dialog, on a stage of its own. `Dialogs::open` makes it. It belongs to its agent, so whatever keeps a
