@@ -94,12 +94,14 @@ void OlderDialog::ins(DialogArgs args, const DialogDefinition& row, const Hook& 
   if (pre) pre(*this);
   addStage();
   motion_.pose("up");
+  entering_ = true;
   shown_.setTimeout(0, [this, ready = std::move(ready)] {
-    motion_.playAction("up", [this, ready] {
+    motion_.playAction("up", shown_.guard([this, ready] {
+      if (!std::exchange(entering_, false)) return;
       if (ready) ready(*this);
       registerButtons();
       unlock();
-    });
+    }));
   });
 }
 
@@ -243,6 +245,11 @@ DialogAnswer OlderDialog::answerFor(const std::string& button) {
 
 void OlderDialog::leave(std::function<void()> after) {
   if (!isActive_ || std::exchange(leaving_, true)) return;
+  // Sent away while it came in: what the coming in held must not outlast it.
+  if (std::exchange(entering_, false)) {
+    enterFilter_.cancel();
+    unlock();
+  }
   unregister();
   lock();
   motion_.playAction("down", [this, after = std::move(after)] {

@@ -97,6 +97,7 @@ class OlderDialog {
   std::optional<DialogDefinition> cfg_;
   std::vector<std::string> waitingButtons_;
   bool isActive_ = false;
+  bool entering_ = false;
   bool leaving_ = false;
   bool settingsBound_ = false;
 };

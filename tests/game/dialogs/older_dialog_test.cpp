@@ -126,6 +126,22 @@ TEST_F(OlderDialogTest, NothingAnswersWhileItComesInAndWithOnlyselfOnlyItsButton
   EXPECT_EQ(events, (Events{"cancel", "ok"}));
 }
 
+TEST_F(OlderDialogTest, SentAwayWhileComingInItLeavesNothingDeafBehind) {
+  older.showDialog({.id = DialogId::Invited, .ok = note("ok"), .overCallback = note("over")});
+  run(0.1);
+  older.leave(note("away"));
+  run();
+  EXPECT_EQ(std::exchange(events, {}), (Events{"away", "over"}));
+  tapAt({5, 5});
+  EXPECT_EQ(screenTaps, 1);
+
+  older.showDialog({.id = DialogId::Invited, .ok = note("ok")});
+  run();
+  tap("bt_layer8_play");
+  run();
+  EXPECT_EQ(events, Events{"ok"});
+}
+
 TEST_F(OlderDialogTest, ARowThatCannotBeShownWarnsAndAnswersAsClosed) {
   for (const DialogId id : {DialogId::LeaveMatch, DialogId{12005}}) {
     older.showDialog({.id = id, .ok = note("ok"), .cancel = note("cancel"), .overCallback = note("over")});
