@@ -7,13 +7,31 @@
 
 namespace kivo {
 
-ResourceFilter::ResourceFilter(Files& files) : files_(files) {
-  files_.setResolver([this](std::string_view uri) { return resolve(uri); });
+namespace {
+
+/// Whether one place holds the other, or they are the same.
+bool nested(const std::filesystem::path& one, const std::filesystem::path& other) {
+  const std::string_view first = one.native();
+  const std::string_view second = other.native();
+  const auto [shorter, longer] = first.size() <= second.size() ? std::pair(first, second) : std::pair(second, first);
+  return longer.starts_with(shorter) &&
+         (longer.size() == shorter.size() || longer[shorter.size()] == std::filesystem::path::preferred_separator);
 }
 
-ResourceFilter::~ResourceFilter() { files_.setResolver({}); }
+}  // namespace
+
+ResourceFilter::ResourceFilter(Files& files) : files_(files) {
+  files_.setResolver([this](std::string_view uri) { return resolve(uri); });
+  files_.setWatcher([this](const std::filesystem::path& changed) { forgetAround(changed); });
+}
+
+ResourceFilter::~ResourceFilter() {
+  files_.setWatcher({});
+  files_.setResolver({});
+}
 
 ResourceFilter::Id ResourceFilter::addFilter(Filter filter) {
+  found_.clear();
   filters_.push_back({Id{++lastId_}, std::move(filter)});
   return filters_.back().id;
 }
@@ -21,11 +39,13 @@ ResourceFilter::Id ResourceFilter::addFilter(Filter filter) {
 ResourceFilter::Id ResourceFilter::replaceFilter(Filter filter, Id old) {
   const auto link = std::ranges::find(filters_, old, &Link::id);
   if (link == filters_.end()) return addFilter(std::move(filter));
+  found_.clear();
   link->filter = std::move(filter);
   return old;
 }
 
 void ResourceFilter::removeFilter(Id id) {
+  found_.clear();
   std::erase_if(filters_, [id](const Link& link) { return link.id == id; });
 }
 
@@ -69,11 +89,30 @@ ResourceFilter::Candidates ResourceFilter::filter(std::string_view uri) const {
   return candidates;
 }
 
-std::optional<Resolved> ResourceFilter::resolve(std::string_view uri) const {
-  for (const Resolved& candidate : filter(uri)) {
-    if (files_.exists("@" + candidate.uri)) return candidate;
+std::optional<Resolved> ResourceFilter::resolve(std::string_view uri) {
+  auto entry = found_.find(uri);
+  if (entry == found_.end()) entry = found_.emplace(std::string(uri), firstExisting(uri)).first;
+  return entry->second.file;
+}
+
+ResourceFilter::Found ResourceFilter::firstExisting(std::string_view uri) const {
+  Found found;
+  for (Resolved& candidate : filter(uri)) {
+    const std::string raw = "@" + candidate.uri;
+    // A name that would leave its folder has no place, and never exists.
+    if (auto place = files_.locate(raw)) found.looked.push_back(std::move(*place));
+    if (files_.exists(raw)) {
+      found.file = std::move(candidate);
+      break;
+    }
   }
-  return std::nullopt;
+  return found;
+}
+
+void ResourceFilter::forgetAround(const std::filesystem::path& changed) {
+  std::erase_if(found_, [&](const auto& entry) {
+    return std::ranges::any_of(entry.second.looked, [&](const auto& place) { return nested(place, changed); });
+  });
 }
 
 ResourceFilter::Filter overrideFilter(std::vector<std::string> folders) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -12,7 +13,9 @@
 namespace kivo {
 
 /// The resolver of all resource names: a chain of filters expands a name into candidates, and the first that exists
-/// wins. Nothing is cached, so a file that has just been downloaded is found at once.
+/// wins. What each name came to, a file or none, is remembered until something could change it: a change to the chain,
+/// or a change made through `files` to one of the places that were looked at for it, or to a folder above one of them.
+/// So a file that has just been downloaded is found at once, while a name asked for again costs no look at the disk.
 class ResourceFilter {
  public:
   using Candidates = std::vector<Resolved>;
@@ -50,10 +53,20 @@ class ResourceFilter {
     Filter filter;
   };
 
-  [[nodiscard]] std::optional<Resolved> resolve(std::string_view uri) const;
+  /// What a name came to, and the places looked at for it, up to the one found.
+  struct Found {
+    std::optional<Resolved> file;
+    std::vector<std::filesystem::path> looked;
+  };
+
+  [[nodiscard]] std::optional<Resolved> resolve(std::string_view uri);
+  [[nodiscard]] Found firstExisting(std::string_view uri) const;
+  /// Forgets every name for which a look might now give another answer.
+  void forgetAround(const std::filesystem::path& changed);
 
   Files& files_;
   std::vector<Link> filters_;
+  std::map<std::string, Found, std::less<>> found_;
   int lastId_ = 0;
   Id scaleFilter_{};
   Id localeFilter_{};

@@ -17,14 +17,20 @@ bool takePrefix(std::string_view& text, std::string_view prefix) {
   return true;
 }
 
+/// In its normal form, with no separator at the end, so that each place has one spelling.
+Path normal(const Path& path) {
+  Path form = path.lexically_normal();
+  return form.has_filename() ? form : form.parent_path();
+}
+
 std::optional<Path> inside(const Path& root, std::string_view name) {
   if (name.find('\0') != std::string_view::npos || name.find("://") != std::string_view::npos) return std::nullopt;
   while (takePrefix(name, "/")) {
   }
-  if (name.find("..") == std::string_view::npos) return root / name;
+  if (name.find("..") == std::string_view::npos) return normal(root / name);
   const Path relative = Path(name).lexically_normal();
   if (*relative.begin() == "..") return std::nullopt;
-  return root / relative;
+  return normal(root / relative);
 }
 
 std::error_code refused() { return std::make_error_code(std::errc::permission_denied); }
@@ -72,30 +78,32 @@ std::vector<std::string> Files::list(std::string_view folder) const {
 
 std::error_code Files::write(std::string_view uri, std::string_view bytes, base::Access access) {
   const auto path = writablePathOf(uri);
-  return path ? disk_.replace(*path, bytes, access) : refused();
+  return path ? touched(*path, disk_.replace(*path, bytes, access)) : refused();
 }
 
 std::error_code Files::append(std::string_view uri, std::string_view bytes) {
   const auto path = writablePathOf(uri);
   if (!path) return refused();
   const std::error_code error = disk_.makeFolders(path->parent_path());
-  return error ? error : disk_.append(*path, bytes);
+  return touched(*path, error ? error : disk_.append(*path, bytes));
 }
 
 std::error_code Files::rename(std::string_view from, std::string_view to) {
   const auto source = writablePathOf(from);
   const auto target = writablePathOf(to);
-  return source && target ? disk_.rename(*source, *target) : refused();
+  if (!source || !target) return refused();
+  const std::error_code error = disk_.rename(*source, *target);
+  return touched(*target, touched(*source, error));
 }
 
 std::error_code Files::remove(std::string_view uri) {
   const auto path = writablePathOf(uri);
-  return path ? disk_.remove(*path) : refused();
+  return path ? touched(*path, disk_.remove(*path)) : refused();
 }
 
 std::error_code Files::makeFolders(std::string_view uri) {
   const auto path = writablePathOf(uri);
-  return path ? disk_.makeFolders(*path) : refused();
+  return path ? touched(*path, disk_.makeFolders(*path)) : refused();
 }
 
 std::optional<Path> Files::pathOf(std::string_view uri) const {
@@ -108,6 +116,11 @@ std::optional<Path> Files::pathOf(std::string_view uri) const {
 std::optional<Path> Files::writablePathOf(std::string_view uri) const {
   takePrefix(uri, kRawMark);
   return takePrefix(uri, kStorage) ? inside(storage_, uri) : std::nullopt;
+}
+
+std::error_code Files::touched(const Path& place, std::error_code result) const {
+  if (watcher_) watcher_(place);
+  return result;
 }
 
 }  // namespace kivo

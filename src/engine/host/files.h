@@ -28,6 +28,9 @@ class Files {
   using Resolver = std::function<std::optional<Resolved>(std::string_view uri)>;
   /// Hears one line about each file read, for a developer's log.
   using Trace = std::function<void(std::string_view line)>;
+  /// Hears, after each change and whether or not it succeeded, the place on this machine that it may have touched: a
+  /// file, or a folder with all that it holds. It is spelt as `locate` spells it.
+  using Watcher = std::function<void(const std::filesystem::path& place)>;
 
   Files(std::filesystem::path package, std::filesystem::path storage);
   /// Makes its changes through `disk`, which must outlive it.
@@ -37,10 +40,12 @@ class Files {
 
   void setResolver(Resolver resolver) { resolver_ = std::move(resolver); }
   void setTrace(Trace trace) { trace_ = std::move(trace); }
+  void setWatcher(Watcher watcher) { watcher_ = std::move(watcher); }
 
   /// Nothing when the resolver finds no file. Without a resolver, and for "@" names, the name stands for itself.
   [[nodiscard]] std::optional<Resolved> resolve(std::string_view uri) const;
-  /// Where the resolved name lies on this machine, whether or not there is a file.
+  /// Where the resolved name lies on this machine, whether or not there is a file, in its normal form and with no
+  /// separator at the end.
   [[nodiscard]] std::optional<std::filesystem::path> locate(std::string_view uri) const;
 
   /// True for files and folders.
@@ -60,6 +65,8 @@ class Files {
  private:
   [[nodiscard]] std::optional<std::filesystem::path> pathOf(std::string_view uri) const;
   [[nodiscard]] std::optional<std::filesystem::path> writablePathOf(std::string_view uri) const;
+  /// Tells the watcher about `place`, and gives back `result`.
+  std::error_code touched(const std::filesystem::path& place, std::error_code result) const;
 
   std::filesystem::path package_;
   std::filesystem::path storage_;
@@ -67,6 +74,7 @@ class Files {
   base::Disk& disk_;
   Resolver resolver_;
   Trace trace_;
+  Watcher watcher_;
 };
 
 }  // namespace kivo

@@ -52,6 +52,15 @@ TEST(Uri, Splits) {
   for (const char* name : {"", "a.", "dir.x/file", "a.zip##b"}) EXPECT_EQ(uri::splitext(name), (Halves{name, ""}));
 }
 
+/// The chain that the game builds, with the locale "fr".
+void buildGameChain(ResourceFilter& chain) {
+  chain.setContentScaleSuffixFilter({});
+  chain.addFilter(overrideFilter({"data://cache2"}));
+  chain.addFilter(overrideFilter({"data://cache2", "data://cache2/extraRes", "res://extraRes"}));
+  chain.setLocaleSubdirFilter("de");
+  chain.setLocaleSubdirFilter("fr");
+}
+
 class ResourceFilterTest : public testing::Test {
  protected:
   support::DeviceStorage device_;
@@ -60,22 +69,23 @@ class ResourceFilterTest : public testing::Test {
 };
 
 TEST_F(ResourceFilterTest, PrefersDownloadedThenExtraCopiesAndTheLocaleInEachPlace) {
-  chain_.setContentScaleSuffixFilter({});
-  chain_.addFilter(overrideFilter({"data://cache2"}));
-  chain_.addFilter(overrideFilter({"data://cache2", "data://cache2/extraRes", "res://extraRes"}));
-  chain_.setLocaleSubdirFilter("de");
-  chain_.setLocaleSubdirFilter("fr");
+  buildGameChain(chain_);
   device_.ship("ui/de/btn.png", "the wrong language");
   EXPECT_EQ(files_.read("res://ui/btn.png"), std::nullopt);
 
-  // From the last choice to the first, each new copy must win over all before it.
+  // From the last choice to the first, each new copy must win over all before it. The package never changes under a
+  // running game, so each of its copies is looked for by a game started afresh.
   for (const char* name : {"ui/btn.png", "ui/fr/btn.png", "extraRes/ui/btn.png", "extraRes/ui/fr/btn.png"}) {
     device_.ship(name, name);
-    EXPECT_EQ(files_.read("res://ui/btn.png"), name);
+    Files restarted(device_.package(), device_.storage());
+    ResourceFilter chain(restarted);
+    buildGameChain(chain);
+    EXPECT_EQ(restarted.read("res://ui/btn.png"), name);
   }
+  // Downloads arrive while it runs, and are found at once.
   for (const char* name :
        {"cache2/extraRes/ui/btn.png", "cache2/extraRes/ui/fr/btn.png", "cache2/ui/btn.png", "cache2/ui/fr/btn.png"}) {
-    device_.store(name, name);
+    ASSERT_FALSE(files_.write(std::string("data://") + name, name));
     EXPECT_EQ(files_.read("res://ui/btn.png"), name);
   }
   EXPECT_EQ(files_.read("@res://ui/btn.png"), "ui/btn.png");
@@ -84,6 +94,38 @@ TEST_F(ResourceFilterTest, PrefersDownloadedThenExtraCopiesAndTheLocaleInEachPla
   EXPECT_EQ(files_.read("res://top.png"), "localised");
   chain_.removeLocaleFilter();
   EXPECT_EQ(files_.read("res://ui/btn.png"), "cache2/ui/btn.png");
+}
+
+TEST_F(ResourceFilterTest, RemembersWhatItFoundUntilTheLocaleOrAFileChanges) {
+  buildGameChain(chain_);
+  device_.ship("ui/btn.png", "common");
+  device_.ship("ui/de/btn.png", "de");
+  EXPECT_EQ(files_.read("res://ui/btn.png"), "common");
+  EXPECT_EQ(files_.read("res://ui/gone.png"), std::nullopt);
+  // Behind the back of the file layer, as nothing in the game writes.
+  device_.ship("ui/fr/btn.png", "fr");
+  EXPECT_EQ(files_.read("res://ui/btn.png"), "common");
+
+  chain_.setLocaleSubdirFilter("de");
+  EXPECT_EQ(files_.read("res://ui/btn.png"), "de");
+  chain_.setLocaleSubdirFilter("fr");
+  EXPECT_EQ(files_.read("res://ui/btn.png"), "fr");
+
+  // A change through the file layer to a place looked at, however it is spelt, or to a folder above one.
+  ASSERT_FALSE(files_.write("data://cache2/other.png", ""));
+  EXPECT_EQ(files_.read("res://ui/btn.png"), "fr");
+  ASSERT_FALSE(files_.write("@data://cache2/./ui//btn.png", "downloaded"));
+  EXPECT_EQ(files_.read("res://ui/btn.png"), "downloaded");
+  ASSERT_FALSE(files_.rename("data://cache2/ui", "data://cache2/old"));
+  EXPECT_EQ(files_.read("res://ui/btn.png"), "fr");
+  ASSERT_FALSE(files_.rename("data://cache2/old", "data://cache2/ui"));
+  EXPECT_EQ(files_.read("res://ui/btn.png"), "downloaded");
+  ASSERT_FALSE(files_.remove("data://cache2/ui/btn.png"));
+  EXPECT_EQ(files_.read("res://ui/btn.png"), "fr");
+  ASSERT_FALSE(files_.append("data://cache2/extraRes/ui/gone.png", "appended"));
+  EXPECT_EQ(files_.read("res://ui/gone.png"), "appended");
+  ASSERT_FALSE(files_.makeFolders("data://cache2/ui/fr/btn.png/"));
+  EXPECT_EQ(files_.resolve("res://ui/btn.png")->uri, "data://cache2/ui/fr/btn.png") << "a folder counts as found";
 }
 
 TEST_F(ResourceFilterTest, TheNearestDensityWinsAndReportsItsScale) {

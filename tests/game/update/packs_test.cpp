@@ -70,11 +70,16 @@ TEST_F(PacksTest, DefaultPacksCountAsOwnedOnlyUntilARecordIsWritten) {
 }
 
 TEST_F(PacksTest, ASingleFileIsFoundByItsLastComponentAndRecordedByItsExactName) {
+  kivo::ResourceFilter resources(files);
+  preferPackFiles(resources);
+  EXPECT_EQ(files.read("res://ani/img_head/img_face2.png"), std::nullopt);
   packs.downloadFile("img_face2.png", note());
   packs.downloadFile("img_face2.png", note());
   content.answerAll();
   EXPECT_EQ(results, (Names{"ok", "ok"}));
   EXPECT_EQ(content.asked, Names{"extraRes/ani/img_head/img_face2.png.1"});
+  EXPECT_EQ(files.read("res://ani/img_head/img_face2.png"),
+            support::FakeContent::contentOf("extraRes/ani/img_head/img_face2.png", 1));
 
   const Packs restarted(files, updater, switches);
   EXPECT_TRUE(restarted.checkFile("img_face2.png"));

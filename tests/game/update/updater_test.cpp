@@ -70,6 +70,22 @@ TEST_F(UpdaterTest, EachStageFetchesItsOwnNewFilesAndTheyAreTheOnesUsed) {
   EXPECT_EQ(files.read("res://ani/b.png"), FakeContent::contentOf("ani/b.png", 1));
 }
 
+TEST_F(UpdaterTest, APictureFoundBeforeADownloadIsFoundAnewAfterIt) {
+  kivo::ResourceFilter resources(files);
+  preferDownloads(resources);
+  EXPECT_EQ(files.read("res://ani/a.png"), FakeContent::contentOf("ani/a.png", 1));
+  EXPECT_EQ(files.read("res://ani/e.png"), std::nullopt);
+
+  content.publish(2, {"ani/a.png", "ani/e.png"});
+  Updater updater(files, content, settings);
+  std::vector<std::optional<std::string>> seen;
+  updater.update({.onFileDone = [&](const std::string& path) { seen.push_back(files.read("res://" + path)); }}, {});
+  content.answerAll();
+  EXPECT_THAT(seen, testing::UnorderedElementsAre(FakeContent::contentOf("ani/a.png", 2),
+                                                  FakeContent::contentOf("ani/e.png", 2)));
+  EXPECT_EQ(files.read("res://ani/a.png"), FakeContent::contentOf("ani/a.png", 2));
+}
+
 TEST_F(UpdaterTest, AnOlderDownloadNeverHidesANewerPackage) {
   content.publish(2, {"ani/a.png", "ani/b.png"});
   run();
