@@ -17,26 +17,36 @@ void DecodeJob::cancel() {
   std::call_once(once_, [] {});
 }
 
+namespace {
+
+/// A new screen's pictures are decoded while it is built, and the game's thread takes its share of them when it first
+/// draws; more threads would only take cores from the software renderer.
+constexpr int kThreads = 2;
+
+}  // namespace
+
 Decoder::Decoder(Mode mode) {
   if (mode == Mode::OnDemand) return;
-  thread_ = std::thread([this] {
-    while (const auto job = waitForJob()) job->finish();
-    SDL_TLSCleanup();  // SDL keeps a last error for each thread, and frees it only for threads of its own.
-  });
+  for (int i = 0; i < kThreads; ++i) {
+    threads_.emplace_back([this] {
+      while (const auto job = waitForJob()) job->finish();
+      SDL_TLSCleanup();  // SDL keeps a last error for each thread, and frees it only for threads of its own.
+    });
+  }
 }
 
 Decoder::~Decoder() {
-  if (!thread_.joinable()) return;
+  if (threads_.empty()) return;
   {
     const std::scoped_lock lock(mutex_);
     stopping_ = true;
   }
-  wake_.notify_one();
-  thread_.join();
+  wake_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
 }
 
 bool Decoder::post(std::shared_ptr<DecodeJob> job) {
-  if (!thread_.joinable()) return false;
+  if (threads_.empty()) return false;
   const std::scoped_lock lock(mutex_);
   jobs_.push_back(std::move(job));
   wake_.notify_one();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace kivo {
 
@@ -27,7 +28,7 @@ class DecodeJob {
   std::atomic<bool> finished_ = false;
 };
 
-/// The thread on which pictures and sounds are decoded.
+/// The threads on which pictures and sounds are decoded, begun in the order that they were posted.
 class Decoder {
  public:
   enum class Mode {
@@ -43,6 +44,8 @@ class Decoder {
 
   /// False when the job is left to its owner.
   bool post(std::shared_ptr<DecodeJob> job);
+  /// False when every job is left to its owner.
+  [[nodiscard]] bool inBackground() const { return !threads_.empty(); }
 
  private:
   [[nodiscard]] std::shared_ptr<DecodeJob> waitForJob();
@@ -51,7 +54,7 @@ class Decoder {
   std::condition_variable wake_;
   std::deque<std::shared_ptr<DecodeJob>> jobs_;
   bool stopping_ = false;
-  std::thread thread_;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace kivo

@@ -11,7 +11,7 @@ namespace kivo {
 class DecodeJob;
 class Decoder;
 
-/// A texture from the bytes of a picture file. A PNG's size is read from its header, so a game that is never drawn
+/// A texture from the bytes of a picture file. A PNG's size is read from its header, so a game without a window
 /// never decodes it; the pixels are let go once the renderer has them.
 class FileTexture final : public Texture {
  public:

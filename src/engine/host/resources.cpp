@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
+#include "engine/host/decoder.h"
 #include "engine/host/file_texture.h"
 #include "engine/host/files.h"
 
@@ -75,6 +76,9 @@ TexturePtr Resources::texture(std::string_view uri) {
     base::warn("Cannot load texture {}", uri);
   } else {
     known = texture;
+    // Most pictures are asked for as a screen is built, and drawn in the next frame: by then the decoder has
+    // done some of them, which the game's thread would otherwise decode one after the other.
+    if (decoder_.inBackground()) texture->startLoading();
   }
   return texture;
 }

@@ -20,7 +20,8 @@ class Resources {
  public:
   Resources(Files& files, Decoder& decoder);
 
-  /// Never null: a missing file warns and gives a failed texture. Reads the file but leaves the decoding for later.
+  /// Never null: a missing file warns and gives a failed texture. Reads the file, and starts decoding it when the
+  /// decoder has threads of its own.
   [[nodiscard]] TexturePtr texture(std::string_view uri);
   /// A texture from the bytes of a PNG, JPEG or BMP file, such as a download. Bad bytes quietly give a failed one.
   [[nodiscard]] TexturePtr textureFromBytes(std::string bytes);
