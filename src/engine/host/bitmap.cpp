@@ -1,6 +1,8 @@
 #include "engine/host/bitmap.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 
 #include <SDL.h>
@@ -83,6 +85,27 @@ void Bitmap::paste(const Bitmap& patch, int x, int y) {
   for (int row = std::max(y, 0); row < std::min(y + patch.height_, height_); ++row) {
     std::copy_n(&patch.at(left - x, row - y), length, &at(left, row));
   }
+}
+
+Bitmap Bitmap::halved() const {
+  Bitmap half(std::max(1, width_ / 2), std::max(1, height_ / 2));
+  const int stepX = width_ > 1 ? 2 : 1;
+  const int stepY = height_ > 1 ? 2 : 1;
+  for (int y = 0; y < half.height_; ++y) {
+    for (int x = 0; x < half.width_; ++x) {
+      const int left = x * stepX;
+      const int top = y * stepY;
+      const std::array covered{at(left, top), at(left + stepX - 1, top), at(left, top + stepY - 1),
+                               at(left + stepX - 1, top + stepY - 1)};
+      const auto mean = [&covered](std::uint8_t Pixel::*channel) {
+        int sum = 2;  // Rounds to the nearest.
+        for (const Pixel& pixel : covered) sum += pixel.*channel;
+        return static_cast<std::uint8_t>(sum / 4);
+      };
+      half.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
 }
 
 }  // namespace kivo

@@ -38,6 +38,9 @@ class Bitmap {
   [[nodiscard]] Pixel& at(int x, int y) { return pixels_[indexOf(x, y)]; }
   [[nodiscard]] const Pixel& at(int x, int y) const { return pixels_[indexOf(x, y)]; }
   [[nodiscard]] bool opaque() const;
+  /// The next level of a mipmap: half as wide and high, rounded down but at least one, each pixel the mean of those
+  /// that it covers.
+  [[nodiscard]] Bitmap halved() const;
 
   /// Overwrites the pixels from (x, y) on with `patch`, as far as they exist.
   void paste(const Bitmap& patch, int x, int y);

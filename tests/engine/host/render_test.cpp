@@ -143,6 +143,23 @@ TEST_F(RenderTest, SamplersRepeatAndTinyPicturesAreAveraged) {
   EXPECT_THAT(frame.at(100, 50), Looks(32, 32, 32));
 }
 
+TEST(BitmapTest, EachLevelOfAMipmapAveragesTheTexelsThatItCovers) {
+  Bitmap odd(5, 3, {0, 0, 0, 0});
+  odd.at(0, 0) = odd.at(1, 0) = odd.at(0, 1) = {200, 100, 40, 255};
+  odd.at(1, 1) = {0, 0, 0, 255};
+  const Bitmap half = odd.halved();
+  EXPECT_EQ(half.size(), (Size{2, 1}));
+  EXPECT_EQ(half.at(0, 0), (Pixel{150, 75, 30, 255}));
+  EXPECT_EQ(half.at(1, 0), Pixel{});
+
+  Bitmap column(1, 4, {0, 0, 0, 0});
+  column.at(0, 3) = {255, 255, 255, 255};
+  const Bitmap narrow = column.halved();
+  EXPECT_EQ(narrow.size(), (Size{1, 2}));
+  EXPECT_EQ(narrow.at(0, 1), (Pixel{128, 128, 128, 128}));
+  EXPECT_EQ(narrow.halved().halved().size(), (Size{1, 1}));
+}
+
 TEST_F(RenderTest, EachShadedPresentationGetsItsOwnParameters) {
   const Shader disc{
       "uniform vec3 u_ink; void main() { gl_FragColor = vec4(u_ink, 1.0) * step(dot(v_uv, v_uv), 1.0); }"};

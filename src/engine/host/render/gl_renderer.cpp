@@ -175,17 +175,17 @@ const GlRenderer::GlTexture* GlRenderer::bindTexture(const Material& material) {
     glDeleteTextures(1, &texture.name);
     texture = {.owner = material.texture->weak_from_this()};
   }
-  upload(*material.texture, texture);
+  const bool mipmapped = material.minified && canMipmap_ && material.sampler.filter == TextureFilter::Linear;
+  upload(*material.texture, texture, mipmapped);
   if (texture.name == 0) return nullptr;
 
   glBindTexture(GL_TEXTURE_2D, texture.name);
-  const bool mipmapped = material.minified && canMipmap_ && material.sampler.filter == TextureFilter::Linear;
   if (mipmapped && !std::exchange(texture.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
   setSampler(material.sampler, mipmapped);
   return &texture;
 }
 
-void GlRenderer::upload(Texture& texture, GlTexture& target) {
+void GlRenderer::upload(Texture& texture, GlTexture& target, bool mipmapped) {
   const Texture::Upload rows = texture.pendingUpload();
   if (!rows.pixels) return;
   const Bitmap& pixels = *rows.pixels;
@@ -200,7 +200,16 @@ void GlRenderer::upload(Texture& texture, GlTexture& target) {
                     &pixels.at(0, rows.top));
   }
   target.opaque = first && pixels.opaque();
-  target.hasMipmaps = false;
+  // Made here while the pixels are at hand: the software renderer takes a tenth of a second over a large picture's.
+  target.hasMipmaps = first && mipmapped;
+  if (target.hasMipmaps) {
+    Bitmap level = pixels.width() > 1 || pixels.height() > 1 ? pixels.halved() : Bitmap();
+    for (int index = 1; !level.empty(); ++index) {
+      glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, level.width(), level.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   &level.at(0, 0));
+      level = level.width() == 1 && level.height() == 1 ? Bitmap() : level.halved();
+    }
+  }
   texture.uploaded();
 }
 

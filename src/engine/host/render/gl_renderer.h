@@ -32,7 +32,7 @@ class GlRenderer final : public RenderDevice {
   /// Each is false, or null, when there is nothing to draw with.
   [[nodiscard]] bool useProgram(const Material& material);
   [[nodiscard]] const GlTexture* bindTexture(const Material& material);
-  static void upload(Texture& texture, GlTexture& target);
+  static void upload(Texture& texture, GlTexture& target, bool mipmapped);
 
   int width_ = 0;
   int height_ = 0;
