@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include "base/log.h"
 #include "engine/host/texture.h"
@@ -126,11 +127,13 @@ void GlRenderer::beginFrame(Size pixels) {
   width_ = static_cast<int>(pixels.width);
   height_ = static_cast<int>(pixels.height);
   stats_ = {};
-  std::erase_if(textures_, [](const auto& entry) {
-    const bool dropped = entry.second.owner.expired();
-    if (dropped) glDeleteTextures(1, &entry.second.name);
-    return dropped;
+  const auto dropped = std::erase_if(textures_, [](const auto& entry) {
+    const bool expired = entry.second.owner.expired();
+    if (expired) glDeleteTextures(1, &entry.second.name);
+    return expired;
   });
+  // The software renderer keeps textures in this process's heap, which would keep the space that they leave.
+  if (dropped > 0) malloc_trim(0);
   glViewport(0, 0, width_, height_);
   glDisable(GL_DITHER);
   glClearColor(0, 0, 0, 1);
