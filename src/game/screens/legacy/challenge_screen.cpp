@@ -13,6 +13,7 @@
 #include "game/dialogs/tips.h"
 #include "game/net/network.h"
 #include "game/screens/endless/energy_hearts.h"
+#include "game/screens/endless/top_bands.h"
 #include "game/screens/legacy/show_tip.h"
 #include "game/shell/routes/lessons.h"
 #include "game/shell/screen_mode.h"
@@ -93,13 +94,7 @@ void ChallengeScreen::dress() {
   layout.get("layer_time").move({layout.node("img_timeframe").x() - layout.node("layer_time").x(), 0});
 
   const ScreenMode& mode = client_.screenMode;
-  shiftToEdges(layout, {0, mode.heightModify},
-               {{"layer_mainframe", -1},
-                {"layer_life", -1},
-                {"layer_time", -1},
-                {"layer_level_tips", -1},
-                {"layer_spin", -1},
-                {"layer_menu", -1}});
+  raiseTopBands(layout, mode);
   shiftToEdges(layout, {mode.widthModify, 0}, {{"layer_level_tips", 1}});
   frame_.controls.slider.layer().move({0, mode.heightModify});
   shiftToEdges(

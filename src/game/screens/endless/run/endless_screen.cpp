@@ -12,6 +12,7 @@
 #include "game/screens/endless/run/explainer.h"
 #include "game/screens/endless/run/result_overlay.h"
 #include "game/screens/endless/standings.h"
+#include "game/screens/endless/top_bands.h"
 #include "game/services/analytics.h"
 #include "game/services/services.h"
 #include "game/shell/configurations.h"
@@ -57,13 +58,7 @@ EndlessScreen::EndlessScreen(Client& client, base::Agent agent, routes::EndlessR
 
 void EndlessScreen::fitToView() const {
   const ScreenMode& mode = client_.screenMode;
-  shiftToEdges(frame_.layout, {0, mode.heightModify},
-               {{"layer_mainframe", -1},
-                {"layer_life", -1},
-                {"layer_time", -1},
-                {"layer_level_tips", -1},
-                {"layer_spin", -1},
-                {"layer_menu", -1}});
+  raiseTopBands(frame_.layout, mode);
   frame_.controls.slider.layer().move({0, mode.heightModify});
   shiftToEdges(frame_.layout, {mode.widthModify, 0},
                {{"bt_skill", -1.2},
