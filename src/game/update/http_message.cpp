@@ -16,6 +16,9 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kInvalidResponse = "Invalid response.";
 constexpr std::string_view kInvalidChunk = "Invalid chunk size.";
 constexpr std::string_view kShortBody = "Incomplete response.";
+constexpr std::string_view kLongLine = "Response line too long.";
+constexpr std::string_view kManyHeaders = "Too many headers.";
+constexpr std::string_view kLargeBody = "Response too large.";
 
 int lowerCase(char c) { return std::tolower(static_cast<unsigned char>(c)); }
 
@@ -24,6 +27,13 @@ std::optional<std::size_t> parseHexadecimal(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
   if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+/// Whether `text` is a decimal number, but of more digits than any length could have.
+bool isOverflowingNumber(std::string_view text) {
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc::result_out_of_range && end == text.data() + text.size();
 }
 
 }  // namespace
@@ -65,8 +75,8 @@ std::string formatHttpRequest(const HttpRequest& request, const HttpUrl& url) {
   return text.append(kLineEnd).append(request.body.value_or(""));
 }
 
-HttpResponseReader::HttpResponseReader(std::string_view requestMethod)
-    : hasBody_(requestMethod == "GET" || requestMethod == "POST") {}
+HttpResponseReader::HttpResponseReader(std::string_view requestMethod, HttpLimits limits)
+    : hasBody_(requestMethod == "GET" || requestMethod == "POST"), limits_(limits) {}
 
 void HttpResponseReader::feed(std::string_view bytes) {
   while (!bytes.empty() && !finished()) {
@@ -79,6 +89,8 @@ void HttpResponseReader::feed(std::string_view bytes) {
     if (line_.ends_with(kLineEnd)) {
       readLine(std::string_view(line_).substr(0, line_.size() - kLineEnd.size()));
       line_.clear();
+    } else if (line_.size() >= limits_.maxLineBytes + kLineEnd.size()) {
+      fail(kLongLine);
     }
   }
 }
@@ -119,6 +131,7 @@ void HttpResponseReader::readStatus(std::string_view line) {
 }
 
 void HttpResponseReader::readHeader(std::string_view line) {
+  if (++headerCount_ > limits_.maxHeaders) return fail(kManyHeaders);
   const std::size_t colon = line.find(':');
   if (colon == std::string_view::npos) return;
   response_.headers[std::string(line.substr(0, colon))] = base::trim(line.substr(colon + 1));
@@ -135,8 +148,9 @@ void HttpResponseReader::beginBody() {
   } else if (encoding != headers.end() && base::toLower(encoding->second) == "chunked") {
     state_ = State::ChunkSize;
   } else if (length) {
-    missing_ = static_cast<std::size_t>(std::max(*length, 0LL));
-    state_ = missing_ > 0 ? State::SizedBody : State::Finished;
+    expectBody(static_cast<std::size_t>(std::max(*length, 0LL)), State::SizedBody);
+  } else if (lengthText != headers.end() && isOverflowingNumber(lengthText->second)) {
+    fail(kLargeBody);
   } else {
     state_ = State::BodyUntilClose;
   }
@@ -145,8 +159,13 @@ void HttpResponseReader::beginBody() {
 void HttpResponseReader::readChunkSize(std::string_view line) {
   const auto size = parseHexadecimal(base::trim(line.substr(0, line.find(';'))));
   if (!size) return fail(kInvalidChunk);
-  missing_ = *size;
-  state_ = missing_ > 0 ? State::ChunkBody : State::Finished;
+  expectBody(*size, State::ChunkBody);
+}
+
+void HttpResponseReader::expectBody(std::size_t bytes, State state) {
+  if (bytes > limits_.maxBodyBytes - response_.content.size()) return fail(kLargeBody);
+  missing_ = bytes;
+  state_ = bytes > 0 ? state : State::Finished;
 }
 
 std::size_t HttpResponseReader::readBody(std::string_view bytes) {
@@ -154,6 +173,9 @@ std::size_t HttpResponseReader::readBody(std::string_view bytes) {
     bytes = bytes.substr(0, missing_);
     missing_ -= bytes.size();
     if (missing_ == 0) state_ = state_ == State::ChunkBody ? State::ChunkEnd : State::Finished;
+  } else if (bytes.size() > limits_.maxBodyBytes - response_.content.size()) {
+    fail(kLargeBody);
+    return bytes.size();
   }
   response_.content += bytes;
   return bytes.size();

@@ -45,10 +45,19 @@ struct HttpResponse {
 /// The bytes to send for `request`, whose address is `url`.
 [[nodiscard]] std::string formatHttpRequest(const HttpRequest& request, const HttpUrl& url);
 
-/// Reads one response from a stream that may be cut anywhere.
+/// How much of a server's answer is believed before it counts as broken. The body's bound is many times the largest
+/// file that the game downloads, the font of the first start.
+struct HttpLimits {
+  std::size_t maxLineBytes = std::size_t{8} << 10;  ///< The status line, a header or a chunk's size, without CR LF.
+  std::size_t maxHeaders = 100;
+  std::size_t maxBodyBytes = std::size_t{64} << 20;  ///< Chunked or not.
+};
+
+/// Reads one response from a stream that may be cut anywhere. A response beyond its limits fails as soon as that
+/// shows, so nothing is held of it beyond them.
 class HttpResponseReader {
  public:
-  explicit HttpResponseReader(std::string_view requestMethod);
+  explicit HttpResponseReader(std::string_view requestMethod, HttpLimits limits = {});
 
   void feed(std::string_view bytes);
   /// The peer has closed. Afterwards the reader is always `finished`.
@@ -68,10 +77,13 @@ class HttpResponseReader {
   void readHeader(std::string_view line);
   void readChunkSize(std::string_view line);
   void beginBody();
+  void expectBody(std::size_t bytes, State state);
   std::size_t readBody(std::string_view bytes);
   void fail(std::string_view reason);
 
   bool hasBody_;
+  HttpLimits limits_;
+  std::size_t headerCount_ = 0;
   State state_ = State::StatusLine;
   std::string line_;
   std::size_t missing_ = 0;  ///< Bytes still due of the sized body or of the current chunk.

@@ -149,6 +149,10 @@ TEST_F(HttpClientTest, EveryFailureReachesTheCallback) {
   const std::jthread cutShort = listener.answer("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nabc");
   EXPECT_EQ(fetch(http, urlOf(listener.port)).error, "Incomplete response.");
 
+  const Listener hostile;
+  const std::jthread endless = hostile.answer("HTTP/1.1 200 OK\r\nX-Padding: " + std::string(100'000, 'x'));
+  EXPECT_EQ(fetch(http, urlOf(hostile.port)).error, "Response line too long.");
+
   HttpClient impatient(scheduler.root(), 2);
   EXPECT_EQ(fetch(impatient, urlOf(listener.port)).error, "Timed out.");
 }

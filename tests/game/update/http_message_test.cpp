@@ -6,8 +6,8 @@ namespace rozu {
 namespace {
 
 /// The body, or "error: " and the reason, of a stream that arrives `step` bytes at a time and then closes.
-std::string outcome(std::string_view stream, std::size_t step) {
-  HttpResponseReader reader("GET");
+std::string outcome(std::string_view stream, std::size_t step, HttpLimits limits = {}) {
+  HttpResponseReader reader("GET", limits);
   for (std::size_t at = 0; at < stream.size(); at += step) reader.feed(stream.substr(at, step));
   reader.endOfStream();
   return reader.error() ? "error: " + *reader.error() : reader.response().content;
@@ -48,6 +48,51 @@ TEST(HttpResponseReader, ReadsEveryKindOfBodyHoweverItIsCut) {
   for (const auto& [stream, expected] : cases) {
     for (const std::size_t step : {1U, 7U, 1000U}) EXPECT_EQ(outcome(stream, step), expected) << stream;
   }
+}
+
+TEST(HttpResponseReader, FailsAsSoonAsAResponseExceedsItsLimits) {
+  const std::string longLine = "error: Response line too long.";
+  const std::string manyHeaders = "error: Too many headers.";
+  const std::string large = "error: Response too large.";
+  const auto status = [](std::size_t length) { return "HTTP/1.1 200 " + std::string(length - 13, 'K') + "\r\n"; };
+  const auto header = [](std::size_t length) { return "X: " + std::string(length - 3, 'v') + "\r\n"; };
+  const std::string ok = status(15);
+  const std::string chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {status(32) + header(32) + "\r\nbody", "body"},
+      {status(33) + "\r\n", longLine},
+      {ok + header(33) + "\r\n", longLine},
+      {ok + std::string(200, 'x'), longLine},
+      {chunked + "1" + std::string(32, '0') + "\r\n", longLine},
+      {ok + "A: 1\r\nB: 2\r\nC: 3\r\n\r\nbody", "body"},
+      {ok + "A: 1\r\nB: 2\r\nC: 3\r\nno colon\r\n\r\nbody", manyHeaders},
+      {ok + "Content-Length: 10\r\n\r\n0123456789", "0123456789"},
+      {ok + "Content-Length: 11\r\n\r\n", large},
+      {ok + "\r\n0123456789", "0123456789"},
+      {ok + "\r\n0123456789X", large},
+      {chunked + "5\r\nabcde\r\n5\r\nfghij\r\n0\r\n", "abcdefghij"},
+      {chunked + "6\r\nabcdef\r\n5\r\n", large},
+  };
+  for (const auto& [stream, expected] : cases) {
+    for (const std::size_t step : {1U, 7U, 1000U}) {
+      EXPECT_EQ(outcome(stream, step, {.maxLineBytes = 32, .maxHeaders = 3, .maxBodyBytes = 10}), expected) << stream;
+    }
+  }
+}
+
+TEST(HttpResponseReader, RefusesLengthsPastTheBodyLimit) {
+  const std::string ok = "HTTP/1.1 200 OK\r\n";
+  const std::string chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {ok + "Content-Length: 67108864\r\n\r\nabc", "error: Incomplete response."},
+      {ok + "Content-Length: 67108865\r\n\r\nabc", "error: Response too large."},
+      {ok + "Content-Length: 99999999999999999999\r\n\r\nabc", "error: Response too large."},
+      {ok + "Content-Length: -99999999999999999999\r\n\r\nabc", "error: Response too large."},
+      {ok + "Content-Length: many\r\n\r\nabc", "abc"},
+      {chunked + "FFFFFFFFFFFFFFFF\r\n", "error: Response too large."},
+      {chunked + "10000000000000000\r\n", "error: Invalid chunk size."},
+  };
+  for (const auto& [stream, expected] : cases) EXPECT_EQ(outcome(stream, 1000), expected) << stream;
 }
 
 TEST(HttpResponseReader, ExpectsNoBodyAfterHead) {
