@@ -49,7 +49,10 @@ void ChipLedger::attach() {
   server::World& world = rig_.servers().world();
   onEnded_ = world.matches.ended.add([this, &world](int club, std::span<const server::MatchResult> results) {
     const protocol::Club& rules = world.configs.club.at(club);
-    for (const server::MatchResult& result : results) settled_ += (result.won ? rules.prizepool : 0) - rules.wager;
+    for (const server::MatchResult& result : results) {
+      settled_ += (result.won ? rules.prizepool : 0) - rules.wager;
+      ++(result.won ? won_ : result.forfeited ? forfeited_ : lost_);
+    }
   });
   onCommand_ = world.commands.received.add([this](std::string_view command) { served_.emplace_back(command); });
   total_ = total();
@@ -92,7 +95,8 @@ void ChipLedger::check() const {
 }
 
 std::string ChipLedger::summary() const {
-  std::string text = fmt::format("{} chips in all", total_);
+  std::string text =
+      fmt::format("{} chips in all, matches {} won, {} lost, {} forfeited", total_, won_, lost_, forfeited_);
   for (const auto& [cause, chips] : byCause_) text += fmt::format(", {} {:+}", cause, chips);
   return text;
 }

@@ -25,7 +25,7 @@ class ChipLedger {
   /// Throws a Failure for the first change that was not explained.
   void check() const;
 
-  /// The chips that each command brought or took, and those of the matches.
+  /// The chips that each command brought or took, and those of the matches, with how the matches ended.
   [[nodiscard]] std::string summary() const;
 
  private:
@@ -41,6 +41,9 @@ class ChipLedger {
   std::vector<std::string> served_;
   std::map<std::string, std::int64_t> byCause_;
   std::vector<std::string> unexplained_;
+  int won_ = 0;
+  int lost_ = 0;
+  int forfeited_ = 0;
 };
 
 }  // namespace drive

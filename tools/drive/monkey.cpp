@@ -1,14 +1,22 @@
 #include "drive/monkey.h"
 
+#include <algorithm>
+#include <array>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include "drive/balances.h"
+#include "drive/club_play.h"
 #include "drive/finger.h"
 #include "drive/scenario.h"
+#include "drive/sight.h"
 #include "engine/ui/inspection.h"
 #include "game/client/client.h"
 #include "game/net/network.h"
+#include "game/shell/routes/clubs.h"
+#include "game/shell/routes/lobby.h"
+#include "game/table/club/pool8.h"
 #include "server/world.h"
 
 namespace drive {
@@ -18,11 +26,40 @@ namespace {
 constexpr double kStageWidth = 960;
 constexpr double kStageHeight = 640;
 constexpr double kSliderBand = 90;
+/// Where the club lobby shows the club to enter, and its arrows to the clubs beside it.
+constexpr kivo::Vec2 kClubCard{480, 400};
+constexpr kivo::Vec2 kCheaperClub{210, 420};
+constexpr kivo::Vec2 kDearerClub{750, 420};
+
+// How it takes to the game, and leaves it, by the action.
+constexpr double kKeenAtFirst = 0.8;
+constexpr double kTakingTo = 0.1;
+constexpr double kTiringOf = 0.02;
+constexpr double kKeenAfterMatch = 0.6;
+/// How often, before the clubs, it looks at another one first.
+constexpr double kBrowsing = 0.3;
+/// The buttons that close a panel or leave a screen.
+constexpr std::array<std::string_view, 4> kWaysBack{"btt_back", "btt_exit", "btt_exit1", "btt_cancel"};
+/// How often it presses back to close what lies in its way.
+constexpr double kClosing = 0.5;
+/// How often, at the table, it does something at random instead.
+constexpr double kDistraction = 0.1;
+/// The least share of shots in a match that go where they were meant.
+constexpr double kLeastAccuracy = 0.6;
+/// How far a shot that goes astray may turn from what was meant, in radians.
+constexpr double kWobble = 0.05;
 
 /// An overlay locks the screen beneath it, so only the frontmost stage counts.
 bool answersTouch(rozu::Client& client) {
   const std::vector<kivo::Stage>& stages = client.host.display().stages();
   return stages.empty() || stages.back().lockCount() == 0;
+}
+
+/// Whether the club lobby answers touch, with no dialog or panel over it.
+bool clubsAnswer(rozu::Client& client) {
+  return std::ranges::any_of(kivo::liveButtons(client.ui), [](const kivo::LiveButton& button) {
+    return button.selector.starts_with("btt_club") && button.selector.ends_with("_rule");
+  });
 }
 
 std::string lockCounts(rozu::Client& client) {
@@ -33,7 +70,8 @@ std::string lockCounts(rozu::Client& client) {
 
 }  // namespace
 
-Monkey::Monkey(Rig& rig, std::uint64_t seed) : rig_(rig), random_(seed), ledger_(rig) {}
+Monkey::Monkey(Rig& rig, std::uint64_t seed)
+    : rig_(rig), random_(seed), ledger_(rig), keen_(random_.unit() < kKeenAtFirst) {}
 
 void Monkey::play(base::Seconds duration) {
   const double end = rig_.clock().now() + duration;
@@ -41,7 +79,9 @@ void Monkey::play(base::Seconds duration) {
   while (rig_.clock().now() < end) {
     wakeUp();
     act();
-    if (rig_.clock().now() >= nextCheck) {
+    // A check waits a while for the match to end, so that it also compares the balances after the payout.
+    const double now = rig_.clock().now();
+    if (now >= nextCheck && (now >= nextCheck + kCheckPeriod || !inMatch())) {
       checkSettled();
       nextCheck = rig_.clock().now() + kCheckPeriod;
     }
@@ -50,6 +90,11 @@ void Monkey::play(base::Seconds duration) {
 }
 
 void Monkey::act() {
+  const bool atTable = matchOn(rig_.device()) != nullptr;
+  moodFor(atTable);
+  wasAtTable_ = atTable;
+  if (keen_ && playProperly()) return;
+
   const double roll = random_.unit();
   if (roll < 0.45) {
     tapButton();
@@ -69,6 +114,81 @@ void Monkey::act() {
   // Now and then it waits long enough for an opponent to be found, or for the computer to shoot.
   const double patience = random_.unit();
   rest(patience < 0.75 ? 1 : patience < 0.93 ? 8 : 30);
+}
+
+void Monkey::moodFor(bool atTable) {
+  if (atTable && !wasAtTable_) accuracy_ = random_.real(kLeastAccuracy, 1);
+  if (atTable) return;
+  if (wasAtTable_) {
+    keen_ = random_.unit() < kKeenAfterMatch;
+  } else {
+    keen_ = random_.unit() < (keen_ ? 1 - kTiringOf : kTakingTo);
+  }
+}
+
+bool Monkey::playProperly() {
+  if (const rozu::Pool8* game = matchOn(rig_.device())) {
+    if (random_.unit() < kDistraction) return false;
+    if (isToPlay(rig_.device())) {
+      shoot(*game);
+    } else if (game->acceptsAim() && !game->isResynchronising()) {
+      // Its turn, but a menu, a dialog or a panel lies over the table.
+      if (!closeWhatLiesOver()) return false;
+    } else {
+      rest(2);
+    }
+    return true;
+  }
+
+  rozu::Client& client = rig_.client();
+  const std::string_view screen = client.navigator.currentName();
+  if (screen == rozu::routes::Matchmaking::kName) {
+    rest(2);
+    return true;
+  }
+  if (screen == rozu::routes::ClubLobby::kName && clubsAnswer(client)) {
+    const double choice = random_.unit();
+    note(choice < kBrowsing ? "looks at other clubs" : "enters clubs");
+    const kivo::Vec2 target = choice < kBrowsing / 2 ? kCheaperClub : choice < kBrowsing ? kDearerClub : kClubCard;
+    tapAt(rig_, stageToScreen(rig_, target));
+    return true;
+  }
+  // To the clubs from the lobby, past whatever lies over it, and back to the lobby from anywhere else.
+  const auto clubs = screen == rozu::routes::Lobby::kName ? findButton(client, "btt_globalclub") : std::nullopt;
+  if (clubs) {
+    note("goes to the clubs");
+    tapAt(rig_, clubs->tapPoint);
+    return true;
+  }
+  return closeWhatLiesOver();
+}
+
+bool Monkey::closeWhatLiesOver() {
+  for (const std::string_view name : kWaysBack) {
+    if (const auto back = findButton(rig_.client(), name)) {
+      note("heads back", back->selector);
+      tapAt(rig_, back->tapPoint);
+      rest(1);
+      return true;
+    }
+  }
+  // Back may close it, or else a random touch may.
+  if (random_.unit() >= kClosing) return false;
+  pressBack();
+  rest(1);
+  return true;
+}
+
+void Monkey::shoot(const rozu::Pool8& game) {
+  ShotPlan plan = planShot(game, Intent::Pot);
+  const bool astray = random_.unit() >= accuracy_;
+  if (astray) {
+    plan.rotation += random_.real(-kWobble, kWobble);
+    plan.power = std::clamp(plan.power * random_.real(0.6, 1.2), 0.2, 1.0);
+  }
+  note(astray ? "shots astray" : "shots as meant", fmt::format("{:.3f} at {:.2f}", plan.rotation, plan.power));
+  playPlannedShot(rig_, game, plan);
+  rest(1);
 }
 
 void Monkey::tapButton() {

@@ -10,9 +10,15 @@
 #include "drive/chip_ledger.h"
 #include "drive/rig.h"
 
+namespace rozu {
+class Pool8;
+}
+
 namespace drive {
 
 /// A seeded random player on the selected device: taps, drags, the back key, pauses, cut links and stopped servers.
+/// Now and then it takes to the game for a while: goes to a club, and plays its match out as a fair player would,
+/// though still with a random touch between the shots.
 ///
 /// Every few minutes of game time it lets go and checks that the game settles: within a while no stage on the display
 /// holds a touch lock, and out of a match the game's balances are the server's. The chip ledger checks every frame.
@@ -23,7 +29,8 @@ class Monkey {
   static constexpr base::Seconds kLockPatience = 120;
   /// How long the game may take to agree with the server on its balances.
   static constexpr base::Seconds kBalancePatience = 30;
-  /// How much game time passes between two checks.
+  /// How much game time passes between two checks, unless the player is in a match; then the check waits for its end,
+  /// for as long again at most.
   static constexpr base::Seconds kCheckPeriod = 180;
 
   Monkey(Rig& rig, std::uint64_t seed);
@@ -38,6 +45,10 @@ class Monkey {
 
  private:
   void act();
+  void moodFor(bool atTable);
+  [[nodiscard]] bool playProperly();
+  [[nodiscard]] bool closeWhatLiesOver();
+  void shoot(const rozu::Pool8& game);
   void tapButton();
   void tapAnywhere();
   void drag();
@@ -63,6 +74,11 @@ class Monkey {
   std::map<std::string, int> counts_;
   std::deque<std::string> history_;
   std::set<std::string, std::less<>> screens_;
+  /// Whether it means to play a club match.
+  bool keen_ = false;
+  bool wasAtTable_ = false;
+  /// The share of shots, in this match, that go where it meant them to.
+  double accuracy_ = 1;
 };
 
 }  // namespace drive

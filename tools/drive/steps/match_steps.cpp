@@ -4,15 +4,12 @@
 #include <fmt/format.h>
 
 #include "base/random.h"
-#include "drive/cueing.h"
-#include "drive/finger.h"
+#include "drive/club_play.h"
 #include "drive/shot_plan.h"
 #include "drive/steps.h"
 #include "game/net/network.h"
 #include "game/shell/routes/clubs.h"
-#include "game/table/balls/pocketing.h"
 #include "game/table/club/pool8.h"
-#include "game/table/controls/game_control.h"
 #include "server/accounts/account.h"
 #include "server/world.h"
 
@@ -21,21 +18,8 @@ namespace {
 
 using rozu::Pool8;
 
-constexpr base::Seconds kAnswerTime = 0.25;
 /// A match that takes more shots than this is going nowhere.
 constexpr int kMostShots = 200;
-
-Pool8* matchOn(const Device& device) {
-  const rozu::GameControl* table = device.app ? device.app->client().liveTable : nullptr;
-  return table != nullptr ? dynamic_cast<Pool8*>(table->game()) : nullptr;
-}
-
-/// Whether the player may make a call or a shot.
-bool isToPlay(const Device& device) {
-  const Pool8* game = matchOn(device);
-  return game != nullptr && game->acceptsAim() && !game->isResynchronising() &&
-         game->cueBall().node().stage().touchEnabled();
-}
 
 const Pool8& awaitOwnTurn(Rig& rig) {
   rig.waitFor("the player's turn in a club match", [&] { return isToPlay(rig.device()); });
@@ -50,32 +34,9 @@ void joinMatch(Rig& rig, const Step& step) {
   });
 }
 
-// Playing by touch
-
-void tapAndWait(Rig& rig, kivo::Vec2 point) {
-  tapAt(rig, point);
-  rig.run(kAnswerTime);
-}
-
-kivo::Vec2 ballOnScreen(const Pool8& game, int ball) { return game.ball(ball).node().localToScreen(); }
-
-kivo::Vec2 pocketOnScreen(const Pool8& game, int pocket) {
-  return game.cueBall().node().parent().localToScreen(rozu::pocketCentre(pocket));
-}
-
-/// Gives up when the turn is taken away halfway, as a cut link does.
 void playShot(Rig& rig, Intent intent) {
   const Pool8& game = awaitOwnTurn(rig);
-  const ShotPlan plan = planShot(game, intent);
-  const auto stillToPlay = [&rig] { return isToPlay(rig.device()); };
-
-  if (plan.ball && !game.selectBallIndex()) tapAndWait(rig, ballOnScreen(game, *plan.ball));
-  if (stillToPlay() && plan.pocket && !game.selectHoleIndex()) tapAndWait(rig, pocketOnScreen(game, *plan.pocket));
-  if (stillToPlay()) tapAndWait(rig, aimingPoint(game, plan.rotation));
-  if (!stillToPlay()) return;
-  drawCue(rig, rig.client().liveTable->slider, plan.power);
-  rig.client().host.input().release();
-  rig.run(kAnswerTime);
+  playPlannedShot(rig, game, planShot(game, intent));
 }
 
 void playMatch(Rig& rig, const Step& step) {
