@@ -59,7 +59,9 @@ struct LessonPlan {
   std::optional<std::string> repeats;
   /// Another number gives another table to the same brief.
   int seed = 0;
-  PROTOCOL_FIELDS(name, stars, time, obstacles, wears, steps, byHand, repeats, seed);
+  /// Its circles may reach over a cushion or a pocket, for a brief whose strokes leave none wholly on the cloth.
+  bool circleOverTheRail = false;
+  PROTOCOL_FIELDS(name, stars, time, obstacles, wears, steps, byHand, repeats, seed, circleOverTheRail);
 };
 
 struct ChapterPlan {

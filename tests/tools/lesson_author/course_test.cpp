@@ -46,7 +46,8 @@ class CourseTest : public testing::Test {
   }
 
   /// Each pots a second ball from the jaws of its pocket, and the cue ball stops by it: no such stroke was found that
-  /// leaves a circle of 100 wholly on the cloth and still forgives the hand, so these keep circles that the rail cuts.
+  /// leaves a circle of 100 wholly on the cloth and still forgives the hand, so their briefs let the rail cut the
+  /// circle (`circleOverTheRail`).
   static bool circleMeetsTheRail(const LessonRow& row) {
     return std::set<std::pair<int, int>>{{3, 15}, {6, 1}, {7, 6}, {7, 8}, {7, 9}}.contains(
         {row.packageid, row.levelid});
