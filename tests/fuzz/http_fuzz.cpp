@@ -4,8 +4,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes = fuzz::bytesOf(data, size);
-  for (const std::string_view method : {"GET", "HEAD"}) {
-    rozu::HttpResponseReader reader(method);
+  // Limits small enough for short inputs to reach them.
+  constexpr rozu::HttpLimits kTight{.maxLineBytes = 40, .maxHeaders = 3, .maxBodyBytes = 64};
+  const std::pair<std::string_view, rozu::HttpLimits> readers[] = {{"GET", {}}, {"HEAD", {}}, {"GET", kTight}};
+  for (const auto& [method, limits] : readers) {
+    rozu::HttpResponseReader reader(method, limits);
     std::size_t fed = 0;
     for (const std::string_view piece : fuzz::pieces(bytes)) {
       if (reader.finished()) break;
@@ -17,6 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!reader.error()) {
       const rozu::HttpResponse& response = reader.response();
       fuzz::check(response.content.size() <= fed, "more content than was received");
+      fuzz::check(response.content.size() <= limits.maxBodyBytes, "more content than the limit");
+      fuzz::check(response.headers.size() <= limits.maxHeaders, "more headers than the limit");
+      fuzz::check(response.reason.size() < limits.maxLineBytes, "a status line longer than the limit");
+      for (const auto& [name, value] : response.headers) {
+        fuzz::check(name.size() + value.size() < limits.maxLineBytes, "a header line longer than the limit");
+      }
       if (method == "HEAD") fuzz::check(response.content.empty(), "content in the answer to HEAD");
     }
   }
