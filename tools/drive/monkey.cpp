@@ -49,10 +49,11 @@ constexpr double kLeastAccuracy = 0.6;
 /// How far a shot that goes astray may turn from what was meant, in radians.
 constexpr double kWobble = 0.05;
 
-/// An overlay locks the screen beneath it, so only the frontmost stage counts.
+/// An overlay locks the screen beneath it, so only the frontmost stage counts. Unlocks beyond the locks leave a count
+/// below zero, which the stage takes for unlocked.
 bool answersTouch(rozu::Client& client) {
   const std::vector<kivo::Stage>& stages = client.host.display().stages();
-  return stages.empty() || stages.back().lockCount() == 0;
+  return stages.empty() || stages.back().lockCount() <= 0;
 }
 
 /// Whether the club lobby answers touch, with no dialog or panel over it.
