@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "engine/host/display.h"
+#include "engine/host/resources.h"
 
 namespace kivo {
 
@@ -28,6 +29,8 @@ void Director::request(std::type_index type, std::string_view name, std::shared_
 
 void Director::enter(const Request& next) {
   if (!name_.empty()) leavingModule(name_, agent_);
+  // What the old screen draws lives on until the end of the frame, so the new one shares whatever it asks for again.
+  if (agent_.alive()) agent_.keep(display_.resources().holdLive());
   agent_.remove();
   display_.clearStages();
   enteringModule(next.name);

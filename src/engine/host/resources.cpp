@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -81,6 +82,21 @@ TexturePtr Resources::texture(std::string_view uri) {
     if (decoder_.inBackground()) texture->startLoading();
   }
   return texture;
+}
+
+std::shared_ptr<void> Resources::holdLive() const {
+  struct Held {
+    std::vector<TexturePtr> textures;
+    std::vector<FontFacePtr> faces;
+  };
+  auto held = std::make_shared<Held>();
+  for (const auto& [uri, texture] : textures_) {
+    if (auto live = texture.lock()) held->textures.push_back(std::move(live));
+  }
+  for (const auto& [key, face] : faces_) {
+    if (auto live = face.lock()) held->faces.push_back(std::move(live));
+  }
+  return held;
 }
 
 TexturePtr Resources::textureFromBytes(std::string bytes) {

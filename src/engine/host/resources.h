@@ -34,6 +34,10 @@ class Resources {
 
   [[nodiscard]] Files& files() const { return files_; }
 
+  /// Holds every texture and face that somebody holds now, for as long as the result lives. A screen that is left
+  /// keeps them until the next one has been built, which so finds those that it shares already decoded and uploaded.
+  [[nodiscard]] std::shared_ptr<void> holdLive() const;
+
   /// From now on hears a line when a texture of a file is made ("++++") and let go ("----"), with its size in memory
   /// once decoded and the running total of those sizes.
   void setTrace(std::function<void(std::string_view line)> trace);

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/host/bitmap.h"
+#include "engine/host/image.h"
+#include "engine/host/resources.h"
 #include "samples.h"
 #include "support/engine_rig.h"
 
@@ -79,6 +82,29 @@ TEST_F(DirectorTest, OfTwoLoadsAskedForWhileLoadingOnlyTheSecondRuns) {
     EXPECT_TRUE(trace_.empty());
   }});
   EXPECT_THAT(trace_, ElementsAre("built 2 after 'ui.menu'"));
+}
+
+TEST_F(DirectorTest, TheNextScreenSharesThePicturesOfTheOldOneThatItAsksForAgain) {
+  const std::string shared = rig_.store("shared.png", Bitmap(2, 2).encodePng());
+  const std::string dropped = rig_.store("dropped.png", Bitmap(4, 4).encodePng());
+  std::weak_ptr<Texture> first;
+  std::weak_ptr<Texture> left;
+  // A screen's pictures are held by the nodes of its stages, which go as soon as it is left.
+  director_.load(Menu{[&](const base::Agent&) {
+    const Stage stage = rig_.host.display().newStage2D();
+    for (const std::string& uri : {shared, dropped}) stage.add<Image>(rig_.host.resources().texture(uri));
+    first = rig_.host.resources().texture(shared);
+    left = rig_.host.resources().texture(dropped);
+  }});
+  director_.load(Menu{[&](const base::Agent&) {
+    const TexturePtr again = rig_.host.resources().texture(shared);
+    EXPECT_EQ(again, first.lock());
+    rig_.host.display().newStage2D().add<Image>(again);
+  }});
+  EXPECT_FALSE(left.expired());
+  rig_.tick();
+  EXPECT_TRUE(left.expired());
+  EXPECT_FALSE(first.expired());
 }
 
 TEST_F(DirectorTest, RecoversFromAScreenThatFailsToLoad) {
