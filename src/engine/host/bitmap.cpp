@@ -89,20 +89,20 @@ void Bitmap::paste(const Bitmap& patch, int x, int y) {
 
 Bitmap Bitmap::halved() const {
   Bitmap half(std::max(1, width_ / 2), std::max(1, height_ / 2));
-  const int stepX = width_ > 1 ? 2 : 1;
-  const int stepY = height_ > 1 ? 2 : 1;
+  // A side of one texel reads it twice rather than two apart. Plain loops over the bytes, which the compiler can turn
+  // into vector code: the levels of a large picture are made while the game waits to draw it.
+  constexpr std::size_t kChannels = sizeof(Pixel);
+  const std::size_t right = width_ > 1 ? kChannels : 0;
+  const std::size_t below = height_ > 1 ? static_cast<std::size_t>(width_) * kChannels : 0;
+  const std::size_t across = right + kChannels;
   for (int y = 0; y < half.height_; ++y) {
-    for (int x = 0; x < half.width_; ++x) {
-      const int left = x * stepX;
-      const int top = y * stepY;
-      const std::array covered{at(left, top), at(left + stepX - 1, top), at(left, top + stepY - 1),
-                               at(left + stepX - 1, top + stepY - 1)};
-      const auto mean = [&covered](std::uint8_t Pixel::*channel) {
-        int sum = 2;  // Rounds to the nearest.
-        for (const Pixel& pixel : covered) sum += pixel.*channel;
-        return static_cast<std::uint8_t>(sum / 4);
-      };
-      half.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    const auto* top = reinterpret_cast<const std::uint8_t*>(&at(0, height_ > 1 ? 2 * y : y));
+    auto* out = reinterpret_cast<std::uint8_t*>(&half.at(0, y));
+    for (int x = 0; x < half.width_; ++x, top += across, out += kChannels) {
+      for (std::size_t channel = 0; channel < kChannels; ++channel) {
+        const int sum = top[channel] + top[channel + right] + top[channel + below] + top[channel + below + right];
+        out[channel] = static_cast<std::uint8_t>((sum + 2) / 4);  // Rounds to the nearest.
+      }
     }
   }
   return half;

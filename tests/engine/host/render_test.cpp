@@ -1,4 +1,8 @@
 #include <numbers>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "host_fixture.h"
 
@@ -158,6 +162,30 @@ TEST(BitmapTest, EachLevelOfAMipmapAveragesTheTexelsThatItCovers) {
   EXPECT_EQ(narrow.size(), (Size{1, 2}));
   EXPECT_EQ(narrow.at(0, 1), (Pixel{128, 128, 128, 128}));
   EXPECT_EQ(narrow.halved().halved().size(), (Size{1, 1}));
+}
+
+TEST_F(RenderTest, APictureFirstDrawnFullSizeLooksTheSameWhenLaterDrawnSmall) {
+  // Stripes one texel wide, which only mipmaps turn into an even grey.
+  for (const int side : {64, 512}) {
+    Bitmap stripes(side, side, kDark);
+    for (int x = 0; x < side; x += 2) stripes.paste(Bitmap(1, side, kLit), x, 0);
+    const std::string uri = fmt::format("data://stripes{}.png", side);
+    device.store(uri.substr(std::string_view("data://").size()), stripes.encodePng());
+    const auto small = [&](Host& drawing, const Stage& on) {
+      on.removeChildren();
+      on.newImage(uri).setPosition(100, 50).setScale(16.0 / side);
+      return drawing.screenshot();
+    };
+
+    Host fresh(files, {.viewSize = {200, 100}});
+    const Bitmap expected = small(fresh, fresh.display().newStage2D());
+    EXPECT_THAT(expected.at(100, 50), Looks(128, 128, 128)) << side;
+    // Held, so that the small one draws the same texture, whose pixels went to the renderer when it was first drawn.
+    const TexturePtr held = host.resources().texture(uri);
+    stage.newImage(uri).setPosition(100, 50);
+    EXPECT_THAT(host.screenshot().at(100, 50), testing::AnyOf(Looks(0, 0, 0), Looks(255, 255, 255))) << side;
+    EXPECT_EQ(small(host, stage), expected) << side;
+  }
 }
 
 TEST_F(RenderTest, EachShadedPresentationGetsItsOwnParameters) {

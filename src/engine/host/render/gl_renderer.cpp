@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <string_view>
 #include <utility>
 
@@ -112,6 +113,36 @@ void setBlend(Blend blend, bool opaque) {
   glBlendFuncSeparate(static_cast<GLenum>(blend.source), static_cast<GLenum>(blend.destination), GL_ZERO, GL_ONE);
 }
 
+/// Levels 1 and on of the bound texture, whose level 0 is `pixels`, from our own code: the software renderer takes a
+/// tenth of a second over a large picture's, and makes them on the game's thread.
+void uploadMipmaps(const Bitmap& pixels) {
+  Bitmap level = pixels.width() > 1 || pixels.height() > 1 ? pixels.halved() : Bitmap();
+  for (int index = 1; !level.empty(); ++index) {
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, level.width(), level.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 &level.at(0, 0));
+    level = level.width() == 1 && level.height() == 1 ? Bitmap() : level.halved();
+  }
+}
+
+/// What a texture holds, read back through a framebuffer of its own, since OpenGL ES cannot read a texture directly.
+Bitmap readTexture(GLuint name, int width, int height) {
+  GLint drawingTo = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawingTo);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+  Bitmap pixels(width, height);
+  // Its rows come in the order in which they were uploaded.
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, &pixels.at(0, 0));
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawingTo));
+  glDeleteFramebuffers(1, &framebuffer);
+  return pixels;
+}
+
+/// Up to this many texels, a picture that may be drawn small gets mipmaps as soon as it is uploaded.
+constexpr int kSmallTexels = 256 * 256;
+
 void setAttribute(Attribute attribute, GLint components, const float& first) {
   glEnableVertexAttribArray(attribute);
   glVertexAttribPointer(attribute, components, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first);
@@ -132,8 +163,14 @@ void GlRenderer::beginFrame(Size pixels) {
     if (expired) glDeleteTextures(1, &entry.second.name);
     return expired;
   });
-  // The software renderer keeps textures in this process's heap, which would keep the space that they leave.
-  if (dropped > 0) malloc_trim(0);
+  // The software renderer keeps textures in this process's heap, which would keep the space that they leave. Giving it
+  // back takes milliseconds, so another thread does it.
+  trimPending_ = trimPending_ || dropped > 0;
+  if (trimPending_ &&
+      (!trimming_.valid() || trimming_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+    trimPending_ = false;
+    trimming_ = std::async(std::launch::async, [] { malloc_trim(0); });
+  }
   glViewport(0, 0, width_, height_);
   glDisable(GL_DITHER);
   glClearColor(0, 0, 0, 1);
@@ -178,17 +215,20 @@ const GlRenderer::GlTexture* GlRenderer::bindTexture(const Material& material) {
     glDeleteTextures(1, &texture.name);
     texture = {.owner = material.texture->weak_from_this()};
   }
-  const bool mipmapped = material.minified && canMipmap_ && material.sampler.filter == TextureFilter::Linear;
-  upload(*material.texture, texture, mipmapped);
+  const bool mayMipmap = canMipmap_ && material.sampler.filter == TextureFilter::Linear;
+  const bool mipmapped = material.minified && mayMipmap;
+  upload(*material.texture, texture, mipmapped, mayMipmap);
   if (texture.name == 0) return nullptr;
 
   glBindTexture(GL_TEXTURE_2D, texture.name);
-  if (mipmapped && !std::exchange(texture.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  // A picture first drawn full size and now small: its pixels are gone, but the texture has them.
+  if (mipmapped && !std::exchange(texture.hasMipmaps, true))
+    uploadMipmaps(readTexture(texture.name, texture.width, texture.height));
   setSampler(material.sampler, mipmapped);
   return &texture;
 }
 
-void GlRenderer::upload(Texture& texture, GlTexture& target, bool mipmapped) {
+void GlRenderer::upload(Texture& texture, GlTexture& target, bool mipmapped, bool mayMipmap) {
   const Texture::Upload rows = texture.pendingUpload();
   if (!rows.pixels) return;
   const Bitmap& pixels = *rows.pixels;
@@ -203,16 +243,14 @@ void GlRenderer::upload(Texture& texture, GlTexture& target, bool mipmapped) {
                     &pixels.at(0, rows.top));
   }
   target.opaque = first && pixels.opaque();
-  // Made here while the pixels are at hand: the software renderer takes a tenth of a second over a large picture's.
-  target.hasMipmaps = first && mipmapped;
-  if (target.hasMipmaps) {
-    Bitmap level = pixels.width() > 1 || pixels.height() > 1 ? pixels.halved() : Bitmap();
-    for (int index = 1; !level.empty(); ++index) {
-      glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, level.width(), level.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   &level.at(0, 0));
-      level = level.width() == 1 && level.height() == 1 ? Bitmap() : level.halved();
-    }
+  if (first) {
+    target.width = pixels.width();
+    target.height = pixels.height();
   }
+  // Made here while the pixels are at hand, also for a small picture that may yet be drawn smaller: reading one back
+  // takes longer than making them.
+  target.hasMipmaps = first && (mipmapped || (mayMipmap && pixels.width() * pixels.height() <= kSmallTexels));
+  if (target.hasMipmaps) uploadMipmaps(pixels);
   texture.uploaded();
 }
 

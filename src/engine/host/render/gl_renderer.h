@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -25,6 +26,8 @@ class GlRenderer final : public RenderDevice {
   struct GlTexture {
     std::weak_ptr<Texture> owner;
     unsigned name = 0;
+    int width = 0;
+    int height = 0;
     bool opaque = false;
     bool hasMipmaps = false;
   };
@@ -32,7 +35,7 @@ class GlRenderer final : public RenderDevice {
   /// Each is false, or null, when there is nothing to draw with.
   [[nodiscard]] bool useProgram(const Material& material);
   [[nodiscard]] const GlTexture* bindTexture(const Material& material);
-  static void upload(Texture& texture, GlTexture& target, bool mipmapped);
+  static void upload(Texture& texture, GlTexture& target, bool mipmapped, bool mayMipmap);
 
   int width_ = 0;
   int height_ = 0;
@@ -41,6 +44,8 @@ class GlRenderer final : public RenderDevice {
   std::unordered_map<std::string, unsigned> programs_;
   std::unordered_map<const Texture*, GlTexture> textures_;
   FrameStats stats_;
+  std::future<void> trimming_;
+  bool trimPending_ = false;
 };
 
 }  // namespace kivo
