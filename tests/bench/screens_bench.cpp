@@ -75,18 +75,22 @@ class Bench {
   [[nodiscard]] const bench::FrameTimes& framesOnThread(const std::string& span) { return spansOnThread_[span]; }
   /// Wall time between "measure" and "measure-end", which also holds the servers' work and the steps' own.
   [[nodiscard]] double seconds(const std::string& span) { return spanSeconds_[span]; }
-  /// For each change of screen, the frame that made the new screen and the one that first drew it.
+  /// For each change of screen, the frame that made the new screen and the next one that drew it.
   [[nodiscard]] const bench::FrameTimes& screenChanges() const { return changes_; }
+  /// For each change of screen, the time from the start of the frame that made it to the end of that drawing.
+  [[nodiscard]] const bench::FrameTimes& timesToShow() const { return shown_; }
   /// Resident memory after each change of screen.
   [[nodiscard]] const std::vector<double>& residentAtChanges() const { return resident_; }
 
  private:
   void playFrame(kivo::Host& host, kivo::HostMode mode) {
     const double threadStart = bench::threadMilliseconds();
+    const auto start = std::chrono::steady_clock::now();
+    bool drawn = true;
     const double milliseconds = bench::millisecondsOf([&] {
       host.tick();
       if (mode == kivo::HostMode::Window) {
-        host.present();
+        drawn = host.present();
       } else {
         bench::submitDrawing(host, device_, glyphs_);
       }
@@ -97,12 +101,14 @@ class Bench {
     }
 
     const std::string_view screen = rig_.client().navigator.currentName();
-    if (changing_) {
+    if (screen != screen_) {
+      changing_ = milliseconds;
+      changeStart_ = start;
+    } else if (changing_ && drawn) {
       changes_.add(*changing_ + milliseconds);
+      shown_.add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - changeStart_).count());
       resident_.push_back(residentMegabytes());
       changing_.reset();
-    } else if (screen != screen_) {
-      changing_ = milliseconds;
     }
     screen_ = screen;
   }
@@ -120,7 +126,9 @@ class Bench {
   std::chrono::steady_clock::time_point spanStart_;
   std::string screen_;
   std::optional<double> changing_;
+  std::chrono::steady_clock::time_point changeStart_;
   bench::FrameTimes changes_;
+  bench::FrameTimes shown_;
   std::vector<double> resident_;
 };
 
@@ -183,6 +191,8 @@ void screenChanges(benchmark::State& state, kivo::HostMode mode) {
     state.counters["changes"] = static_cast<double>(game.screenChanges().count());
     state.counters["slowest_ms"] = game.screenChanges().percentile(1);
     state.counters["p99_ms"] = game.screenChanges().percentile(0.99);
+    state.counters["slowest_shown_ms"] = game.timesToShow().percentile(1);
+    state.counters["median_shown_ms"] = game.timesToShow().percentile(0.5);
     state.counters["first_round_MB"] = resident.at(first - 1);
     state.counters["last_MB"] = resident.back();
     state.counters["peak_MB"] = *std::ranges::max_element(resident);

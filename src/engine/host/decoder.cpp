@@ -29,7 +29,14 @@ Decoder::Decoder(Mode mode) {
   if (mode == Mode::OnDemand) return;
   for (int i = 0; i < kThreads; ++i) {
     threads_.emplace_back([this] {
-      while (const auto job = waitForJob()) job->finish();
+      while (const auto job = waitForJob()) {
+        job->finish();
+        {
+          const std::scoped_lock lock(mutex_);
+          ++finished_;
+        }
+        progress_.notify_all();
+      }
       SDL_TLSCleanup();  // SDL keeps a last error for each thread, and frees it only for threads of its own.
     });
   }
@@ -45,12 +52,22 @@ Decoder::~Decoder() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-bool Decoder::post(std::shared_ptr<DecodeJob> job) {
+bool Decoder::post(std::shared_ptr<DecodeJob> job, bool urgent) {
   if (threads_.empty()) return false;
   const std::scoped_lock lock(mutex_);
-  jobs_.push_back(std::move(job));
+  if (urgent) {
+    jobs_.insert(jobs_.begin() + static_cast<std::ptrdiff_t>(urgent_++), std::move(job));
+  } else {
+    jobs_.push_back(std::move(job));
+  }
   wake_.notify_one();
   return true;
+}
+
+void Decoder::awaitProgress(std::chrono::steady_clock::time_point deadline) {
+  std::unique_lock lock(mutex_);
+  const std::uint64_t seen = finished_;
+  progress_.wait_until(lock, deadline, [&] { return stopping_ || finished_ != seen; });
 }
 
 std::shared_ptr<DecodeJob> Decoder::waitForJob() {
@@ -59,6 +76,7 @@ std::shared_ptr<DecodeJob> Decoder::waitForJob() {
   if (stopping_) return nullptr;
   auto job = std::move(jobs_.front());
   jobs_.pop_front();
+  if (urgent_ > 0) --urgent_;
   return job;
 }
 

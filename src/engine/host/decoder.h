@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -42,8 +44,10 @@ class Decoder {
   Decoder& operator=(const Decoder&) = delete;
   ~Decoder();
 
-  /// False when the job is left to its owner.
-  bool post(std::shared_ptr<DecodeJob> job);
+  /// False when the job is left to its owner. An urgent job goes before all that are not.
+  bool post(std::shared_ptr<DecodeJob> job, bool urgent = false);
+  /// Waits until a job that the threads took has finished, or until `deadline`.
+  void awaitProgress(std::chrono::steady_clock::time_point deadline);
   /// False when every job is left to its owner.
   [[nodiscard]] bool inBackground() const { return !threads_.empty(); }
 
@@ -52,7 +56,11 @@ class Decoder {
 
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable progress_;
   std::deque<std::shared_ptr<DecodeJob>> jobs_;
+  /// How many of `jobs_` go before the rest.
+  std::size_t urgent_ = 0;
+  std::uint64_t finished_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };

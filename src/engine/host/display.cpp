@@ -82,7 +82,10 @@ void Display::removeStage(const Stage& stage) {
   std::erase(stages_, held);
 }
 
-void Display::clearStages() { const auto dropped = std::exchange(stages_, {}); }
+void Display::clearStages() {
+  const auto dropped = std::exchange(stages_, {});
+  cleared_ = true;
+}
 
 void Display::draw(Canvas& canvas) const {
   for (const Stage& stage : stages_) {

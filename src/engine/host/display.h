@@ -52,6 +52,8 @@ class Display {
   /// A stage taken off keeps its nodes for as long as a `Stage` handle is held.
   void removeStage(const Stage& stage);
   void clearStages();
+  /// Whether the stages were cleared, as for a new screen, since the last call.
+  [[nodiscard]] bool takeCleared() { return std::exchange(cleared_, false); }
   /// The lowest first.
   [[nodiscard]] const std::vector<Stage>& stages() const { return stages_; }
 
@@ -69,6 +71,7 @@ class Display {
   std::optional<Camera> stageCamera_;
   std::vector<Stage> stages_;
   std::vector<std::weak_ptr<StageState>> everyStage_;
+  bool cleared_ = false;
 };
 
 }  // namespace kivo

@@ -62,7 +62,8 @@ FileTexture::~FileTexture() { job_->cancel(); }
 
 void FileTexture::startLoading() {
   if (state() == LoadState::Unloaded)
-    stateBeforeDecoding_ = decoder_.post(job_) ? LoadState::Loading : LoadState::Loaded;
+    // Before any sound: a picture is wanted by the next frame that draws it.
+    stateBeforeDecoding_ = decoder_.post(job_, true) ? LoadState::Loading : LoadState::Loaded;
 }
 
 bool FileTexture::load() {

@@ -1,5 +1,6 @@
 #include "engine/host/host.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -20,6 +21,11 @@ namespace kivo {
 namespace {
 
 using Duration = std::chrono::duration<base::Seconds>;
+using Clock = std::chrono::steady_clock;
+
+Clock::duration onClock(base::Seconds seconds) {
+  return std::chrono::duration_cast<Clock::duration>(Duration(seconds));
+}
 
 base::Seconds realTime() { return Duration(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
@@ -64,10 +70,24 @@ void Host::run() {
   }
 }
 
-void Host::present() {
-  if (!window_) return;
+bool Host::present() {
+  if (!window_ || holdsLastFrame()) return false;
   render(window_->pixels());
   window_->present();
+  return true;
+}
+
+bool Host::holdsLastFrame() {
+  const Clock::time_point now = Clock::now();
+  if (display_.takeCleared()) holdUntil_ = now + onClock(kLongestHold);
+  if (now >= holdUntil_) return false;
+  const Clock::time_point waitUntil = std::min(holdUntil_, now + onClock(kHoldingWait));
+  while (waitsForPictures()) {
+    // Past the hold, the frame is drawn, and its thread decodes what is left.
+    if (Clock::now() >= waitUntil) return Clock::now() < holdUntil_;
+    decoder_->awaitProgress(waitUntil);
+  }
+  return false;
 }
 
 void Host::setActive(bool active) {
@@ -109,6 +129,23 @@ Bitmap Host::screenshot(Size window) {
   Bitmap frame = renderer_->readFrame();
   offscreen_->release();
   return frame;
+}
+
+bool Host::waitsForPictures() {
+  /// Stands in for the renderer, and starts to decode what it would wait for.
+  struct Probe final : RenderDevice {
+    void draw(const Material& material, std::span<const Vertex> /*triangles*/) override {
+      if (!material.texture) return;
+      material.texture->startLoading();
+      waits = waits || material.texture->state() == LoadState::Loading;
+    }
+    bool waits = false;
+  } probe;
+  Canvas canvas(probe, *glyphs_, display_.viewSize());
+  display_.draw(canvas);
+  nativeViews_.display().draw(canvas);
+  canvas.flush();
+  return probe.waits;
 }
 
 const FrameStats& Host::frameStats() const { return renderer_->stats(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -69,8 +70,14 @@ class Host {
   void tick() { scheduler_.tick(); }
   /// Ticks at 60 Hz of real time, draws, and sleeps in between, until `exit` or until the window is closed.
   void run();
-  /// Draws the scene into the window and shows it, as `run` does after its ticks. Does nothing in a headless host.
-  void present();
+  /// Draws the scene into the window and shows it, as `run` does after its ticks, and tells whether it did.
+  ///
+  /// For `kLongestHold` after a new screen, a frame that would wait for a picture to decode is not drawn: the window
+  /// keeps the last one, and each frame waits for them at most `kHoldingWait`, a time that it would spend asleep
+  /// anyway. Does nothing in a headless host.
+  bool present();
+  static constexpr base::Seconds kLongestHold = 0.25;
+  static constexpr base::Seconds kHoldingWait = 0.008;
   /// Makes `run` return once this frame is done.
   void exit() { exiting_ = true; }
   [[nodiscard]] bool exiting() const { return exiting_; }
@@ -101,6 +108,9 @@ class Host {
 
  private:
   void render(Size pixels);
+  [[nodiscard]] bool holdsLastFrame();
+  /// Whether drawing the scene now would wait for a picture to decode.
+  [[nodiscard]] bool waitsForPictures();
 
   HostOptions options_;
   /// Null in a headless host, which makes an offscreen context when it first needs one.
@@ -117,6 +127,8 @@ class Host {
   NativeViews nativeViews_;
   Input input_;
   Recording recording_;
+  /// The end of the time after a new screen in which frames are held.
+  std::chrono::steady_clock::time_point holdUntil_;
   bool active_ = true;
   bool exiting_ = false;
 };

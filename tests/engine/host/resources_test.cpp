@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <array>
+#include <future>
+#include <mutex>
 #include <thread>
 
 #include "engine/host/decoder.h"
@@ -67,6 +71,35 @@ TEST_F(ResourcesTest, BackgroundLoadsFinishOrAreDroppedSafely) {
   EXPECT_EQ(settled(*resources.textureFromBytes(png)), LoadState::Loaded);
   png[png.size() / 2] ^= 1;
   EXPECT_EQ(settled(*resources.textureFromBytes(png)), LoadState::Failed);
+}
+
+TEST(DecoderTest, UrgentJobsGoFirstInTheOrderPosted) {
+  std::vector<std::string> done;
+  std::mutex doneLock;
+  const auto job = [&](std::string name) {
+    return std::make_shared<DecodeJob>([&, name] {
+      const std::scoped_lock lock(doneLock);
+      done.push_back(name);
+    });
+  };
+  // Each thread is kept busy until its latch opens.
+  std::array<std::promise<void>, 2> latches;
+  std::array<std::promise<void>, 2> busy;
+  Decoder decoder(Decoder::Mode::Background);
+  for (std::size_t i = 0; i < latches.size(); ++i) {
+    decoder.post(std::make_shared<DecodeJob>([&, i] {
+      busy.at(i).set_value();
+      latches.at(i).get_future().wait();
+    }));
+    busy.at(i).get_future().wait();
+  }
+  const std::vector jobs = {job("sound"), job("picture"), job("later sound"), job("next picture")};
+  for (std::size_t i = 0; i < jobs.size(); ++i) decoder.post(jobs[i], i % 2 == 1);
+  // One thread takes them one after the other.
+  latches[0].set_value();
+  while (!std::ranges::all_of(jobs, &DecodeJob::finished)) std::this_thread::yield();
+  latches[1].set_value();
+  EXPECT_THAT(done, ElementsAre("picture", "next picture", "sound", "later sound"));
 }
 
 TEST_F(ResourcesTest, ChineseComesFromTheFallbackFace) {

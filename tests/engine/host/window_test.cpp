@@ -1,8 +1,11 @@
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 
 #include <fmt/core.h>
 
 #include "base/disk.h"
+#include "base/random.h"
 #include "host_fixture.h"
 #include "support/paths.h"
 
@@ -80,6 +83,35 @@ TEST_F(WindowTest, TouchesStayTrueWhenResizedAndFollowThePointerOutside) {
 
   EXPECT_THAT(touches, ElementsAre(IsAt(100, 100), IsAt(450, 0)));
   EXPECT_EQ(pressed, key::kBack);
+}
+
+TEST_F(WindowTest, ANewScreenIsFirstShownWithItsPictureAndNoFrameWaitsForIt) {
+  // Noise, which takes a while to decode.
+  Bitmap noise(1024, 1024);
+  base::Random random(7);
+  for (int y = 0; y < noise.height(); ++y) {
+    for (int x = 0; x < noise.width(); ++x) {
+      const auto value = static_cast<std::uint8_t>(random.between(0, 255));
+      noise.at(x, y) = {value, value, value, 255};
+    }
+  }
+  device.store("noise.png", noise.encodePng());
+  Host host(files, options);
+  EXPECT_TRUE(host.present());
+
+  host.display().clearStages();
+  host.display().newStage2D().newImage("data://noise.png").setPosition(200, 100);
+  const TexturePtr picture = host.resources().texture("data://noise.png");
+  int held = 0;
+  for (;;) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool shown = host.present();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    if (shown) break;
+    ++held;
+  }
+  EXPECT_GT(held, 0);
+  EXPECT_TRUE(picture->isLoaded());
 }
 
 TEST_F(WindowTest, TheClockStandsStillWhileMinimised) {
