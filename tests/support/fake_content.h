@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "base/disk.h"
+#include "engine/host/files.h"
 #include "game/update/http_client.h"
 #include "game/update/revision_index.h"
 
@@ -16,6 +17,9 @@ namespace support {
 class FakeContent : public rozu::Fetcher {
  public:
   static constexpr std::string_view kUrl = "http://content/";
+
+  /// Each answer also waits for what it leads `disk` to write, as though the disk were quick.
+  explicit FakeContent(kivo::Files* disk = nullptr) : disk_(disk) {}
 
   /// What a file of that revision holds.
   static std::string contentOf(std::string_view path, rozu::Revision revision) {
@@ -44,6 +48,7 @@ class FakeContent : public rozu::Fetcher {
     pending_.pop_front();
     const auto body = files.contains(name) ? files[name] : base::readFile(folder / name);
     onData(body && !down ? rozu::Fetched{*body} : rozu::Fetched{{}, "404 Not Found"});
+    if (disk_ != nullptr) disk_->settleWrites();
     return true;
   }
 
@@ -61,6 +66,7 @@ class FakeContent : public rozu::Fetcher {
   std::size_t mostAtOnce = 0;
 
  private:
+  kivo::Files* disk_;
   std::deque<std::pair<std::string, std::function<void(rozu::Fetched)>>> pending_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "base/disk.h"
 #include "drive/scenario.h"
+#include "engine/host/files.h"
 #include "server/world.h"
 
 namespace drive {
@@ -59,6 +60,8 @@ void Rig::tick() {
   for (auto& entry : devices_) {
     if (!entry.second.app) continue;
     kivo::Host& host = entry.second.app->client().host;
+    // The disk finishes what the last frame handed it before the next one, as it would in the time between frames.
+    host.files().awaitWrites();
     if (host.active() && !host.exiting()) playFrame(host);
   }
   ticked();

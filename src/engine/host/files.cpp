@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/host/file_writer.h"
+
 namespace kivo {
 namespace {
 
@@ -42,6 +44,8 @@ Files::Files(Path package, Path storage) : Files(std::move(package), std::move(s
 Files::Files(Path package, Path storage, base::Disk& disk)
     : package_(std::move(package)), storage_(std::move(storage)), disk_(disk) {}
 
+Files::~Files() = default;
+
 std::optional<Resolved> Files::resolve(std::string_view uri) const {
   if (takePrefix(uri, kRawMark) || !resolver_) return Resolved{std::string(uri)};
   return resolver_(uri);
@@ -77,33 +81,35 @@ std::vector<std::string> Files::list(std::string_view folder) const {
 }
 
 std::error_code Files::write(std::string_view uri, std::string_view bytes, base::Access access) {
-  const auto path = writablePathOf(uri);
-  return path ? touched(*path, disk_.replace(*path, bytes, access)) : refused();
+  return changes_.write(uri, bytes, access);
 }
 
-std::error_code Files::append(std::string_view uri, std::string_view bytes) {
-  const auto path = writablePathOf(uri);
-  if (!path) return refused();
-  const std::error_code error = disk_.makeFolders(path->parent_path());
-  return touched(*path, error ? error : disk_.append(*path, bytes));
+std::error_code Files::append(std::string_view uri, std::string_view bytes) { return changes_.append(uri, bytes); }
+std::error_code Files::rename(std::string_view from, std::string_view to) { return changes_.rename(from, to); }
+std::error_code Files::remove(std::string_view uri) { return changes_.remove(uri); }
+std::error_code Files::makeFolders(std::string_view uri) { return changes_.makeFolders(uri); }
+
+void Files::later(std::function<void(const FileChanges& changes)> work, std::function<void()> done) {
+  if (!writer_) writer_ = std::make_unique<FileWriter>(*this);
+  writer_->post(std::move(work), std::move(done));
 }
 
-std::error_code Files::rename(std::string_view from, std::string_view to) {
-  const auto source = writablePathOf(from);
-  const auto target = writablePathOf(to);
-  if (!source || !target) return refused();
-  const std::error_code error = disk_.rename(*source, *target);
-  return touched(*target, touched(*source, error));
+void Files::deliverWrites() {
+  if (writer_) writer_->deliver(watcher_);
 }
 
-std::error_code Files::remove(std::string_view uri) {
-  const auto path = writablePathOf(uri);
-  return path ? touched(*path, disk_.remove(*path)) : refused();
+void Files::awaitWrites() {
+  if (writer_) writer_->awaitIdle();
 }
 
-std::error_code Files::makeFolders(std::string_view uri) {
-  const auto path = writablePathOf(uri);
-  return path ? touched(*path, disk_.makeFolders(*path)) : refused();
+bool Files::settleWrites() {
+  bool delivered = false;
+  while (writer_ && !writer_->empty()) {
+    writer_->awaitIdle();
+    writer_->deliver(watcher_);
+    delivered = true;
+  }
+  return delivered;
 }
 
 std::optional<Path> Files::pathOf(std::string_view uri) const {
@@ -118,8 +124,43 @@ std::optional<Path> Files::writablePathOf(std::string_view uri) const {
   return takePrefix(uri, kStorage) ? inside(storage_, uri) : std::nullopt;
 }
 
-std::error_code Files::touched(const Path& place, std::error_code result) const {
-  if (watcher_) watcher_(place);
+std::optional<std::string> FileChanges::read(std::string_view uri) const {
+  const auto path = files_.pathOf(uri);
+  return path ? base::readFile(*path) : std::nullopt;
+}
+
+std::error_code FileChanges::write(std::string_view uri, std::string_view bytes, base::Access access) const {
+  const auto path = files_.writablePathOf(uri);
+  return path ? touched(*path, files_.disk_.replace(*path, bytes, access)) : refused();
+}
+
+std::error_code FileChanges::append(std::string_view uri, std::string_view bytes) const {
+  const auto path = files_.writablePathOf(uri);
+  if (!path) return refused();
+  const std::error_code error = files_.disk_.makeFolders(path->parent_path());
+  return touched(*path, error ? error : files_.disk_.append(*path, bytes));
+}
+
+std::error_code FileChanges::rename(std::string_view from, std::string_view to) const {
+  const auto source = files_.writablePathOf(from);
+  const auto target = files_.writablePathOf(to);
+  if (!source || !target) return refused();
+  const std::error_code error = files_.disk_.rename(*source, *target);
+  return touched(*target, touched(*source, error));
+}
+
+std::error_code FileChanges::remove(std::string_view uri) const {
+  const auto path = files_.writablePathOf(uri);
+  return path ? touched(*path, files_.disk_.remove(*path)) : refused();
+}
+
+std::error_code FileChanges::makeFolders(std::string_view uri) const {
+  const auto path = files_.writablePathOf(uri);
+  return path ? touched(*path, files_.disk_.makeFolders(*path)) : refused();
+}
+
+std::error_code FileChanges::touched(const Path& place, std::error_code result) const {
+  if (touched_) touched_(place);
   return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,33 @@
 #include "base/disk.h"
 
 namespace kivo {
+
+class Files;
+class FileWriter;
+
+/// The changes that `Files` makes, from any thread. Each place that a change may have touched goes to `touched`,
+/// spelt as `Files::locate` spells it. A result that tests true is a failure.
+class FileChanges {
+ public:
+  using Touched = std::function<void(const std::filesystem::path& place)>;
+
+  FileChanges(const Files& files, Touched touched) : files_(files), touched_(std::move(touched)) {}
+
+  /// Takes the name as it stands, as an "@" name is taken: the resolver belongs to the game's thread.
+  [[nodiscard]] std::optional<std::string> read(std::string_view uri) const;
+  [[nodiscard]] std::error_code write(std::string_view uri, std::string_view bytes,
+                                      base::Access access = base::Access::Everyone) const;
+  [[nodiscard]] std::error_code append(std::string_view uri, std::string_view bytes) const;
+  [[nodiscard]] std::error_code rename(std::string_view from, std::string_view to) const;
+  [[nodiscard]] std::error_code remove(std::string_view uri) const;
+  [[nodiscard]] std::error_code makeFolders(std::string_view uri) const;
+
+ private:
+  std::error_code touched(const std::filesystem::path& place, std::error_code result) const;
+
+  const Files& files_;
+  Touched touched_;
+};
 
 /// The file that a resource name stands for, and the density it was drawn at.
 struct Resolved {
@@ -37,6 +65,8 @@ class Files {
   Files(std::filesystem::path package, std::filesystem::path storage, base::Disk& disk);
   Files(const Files&) = delete;
   Files& operator=(const Files&) = delete;
+  /// Waits for the changes handed to `later`; their completions no longer run.
+  ~Files();
 
   void setResolver(Resolver resolver) { resolver_ = std::move(resolver); }
   void setTrace(Trace trace) { trace_ = std::move(trace); }
@@ -61,12 +91,25 @@ class Files {
   [[nodiscard]] std::error_code rename(std::string_view from, std::string_view to);
   [[nodiscard]] std::error_code remove(std::string_view uri);
   [[nodiscard]] std::error_code makeFolders(std::string_view uri);
+  /// The same changes, made at once on this thread and told to the watcher.
+  [[nodiscard]] const FileChanges& changes() const { return changes_; }
+
+  /// Hands `work` to a thread of its own, which makes changes in the order handed over, so that this thread never
+  /// waits for the disk. `done` runs on this thread in a later `deliverWrites`, once the watcher has heard of what
+  /// `work` touched. A file changed this way is read again only after its `done`.
+  void later(std::function<void(const FileChanges& changes)> work, std::function<void()> done = {});
+  /// Runs the completions of the work that is finished. The host does so at the start of each frame.
+  void deliverWrites();
+  /// Waits until the work handed over so far is finished. Its completions still wait for `deliverWrites`.
+  void awaitWrites();
+  /// Waits for the work handed over, runs the completions, and goes on while they hand over more. Whether any ran.
+  bool settleWrites();
 
  private:
+  friend class FileChanges;
+
   [[nodiscard]] std::optional<std::filesystem::path> pathOf(std::string_view uri) const;
   [[nodiscard]] std::optional<std::filesystem::path> writablePathOf(std::string_view uri) const;
-  /// Tells the watcher about `place`, and gives back `result`.
-  std::error_code touched(const std::filesystem::path& place, std::error_code result) const;
 
   std::filesystem::path package_;
   std::filesystem::path storage_;
@@ -75,6 +118,11 @@ class Files {
   Resolver resolver_;
   Trace trace_;
   Watcher watcher_;
+  FileChanges changes_{*this, [this](const std::filesystem::path& place) {
+                         if (watcher_) watcher_(place);
+                       }};
+  /// Made when first needed, and destroyed first, since its thread uses the rest.
+  std::unique_ptr<FileWriter> writer_;
 };
 
 }  // namespace kivo

@@ -55,6 +55,11 @@ Host::Host(Files& files, HostOptions options)
 
 Host::~Host() { scheduler_.shutDown(); }
 
+void Host::tick() {
+  files().deliverWrites();
+  scheduler_.tick();
+}
+
 void Host::run() {
   FramePacer pacer(realTime());
   while (!exiting_) {

@@ -66,8 +66,8 @@ class Host {
   [[nodiscard]] Audio& audio() { return audio_; }
   [[nodiscard]] NativeViews& nativeViews() { return nativeViews_; }
 
-  /// One frame of logic, 1/60 s. Draws nothing.
-  void tick() { scheduler_.tick(); }
+  /// One frame of logic, 1/60 s, which first hears of the files that have been written. Draws nothing.
+  void tick();
   /// Ticks at 60 Hz of real time, draws, and sleeps in between, until `exit` or until the window is closed.
   void run();
   /// Draws the scene into the window and shows it, as `run` does after its ticks, and tells whether it did.

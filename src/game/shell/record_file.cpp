@@ -16,4 +16,13 @@ void writeRecordFile(kivo::Files& files, std::string_view uri, const RecordTable
   }
 }
 
+void writeRecordFileLater(kivo::Files& files, std::string uri, const RecordTable& table) {
+  const auto error = std::make_shared<std::error_code>();
+  files.later(
+      [uri, error, text = table.serialise()](const kivo::FileChanges& changes) { *error = changes.write(uri, text); },
+      [uri, error] {
+        if (*error) base::log("Cannot write uri {}: {}", uri, error->message());
+      });
+}
+
 }  // namespace rozu

@@ -13,5 +13,7 @@ namespace rozu {
 /// Replaces a record file atomically. A failure is logged; the game plays on with what it holds in memory.
 void writeRecordFile(kivo::Files& files, std::string_view uri, const RecordTable& table,
                      base::Access access = base::Access::Everyone);
+/// The same on the files' writer thread, for a record that the game can rebuild and that changes often.
+void writeRecordFileLater(kivo::Files& files, std::string uri, const RecordTable& table);
 
 }  // namespace rozu

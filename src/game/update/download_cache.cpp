@@ -20,9 +20,23 @@ UpdateError failureToWrite(std::error_code error, std::string_view name) {
   return error ? UpdateError("Cannot write uri " + cached(name)) : std::nullopt;
 }
 
+UpdateError replace(const kivo::FileChanges& changes, std::string_view name, std::string_view content) {
+  if (changes.read(cached(name)) == content) return std::nullopt;
+  return failureToWrite(changes.write(cached(name), content), name);
+}
+
 }  // namespace
 
+struct DownloadCache::Written {
+  RevisionIndex index;
+};
+
+DownloadCache::DownloadCache(kivo::Files& files)
+    : files_(files), written_(std::make_shared<Written>()), self_(std::make_shared<DownloadCache*>(this)) {}
+
 UpdateError DownloadCache::open() {
+  // The writer's thread may still be storing for an earlier attempt; what it holds is what this one reads.
+  files_.awaitWrites();
   std::optional<RevisionIndex> index = readIndex(cached(kLocalIndex));
   const bool damaged = !index && files_.exists(cached(kLocalIndex));
   if (damaged) index = readIndex(cached(kBackup));
@@ -31,9 +45,11 @@ UpdateError DownloadCache::open() {
   const std::string journal = files_.read(cached(kJournal)).value_or("");
   for (const auto& [path, revision] : parseJournal(journal)) installed_[path] = revision;
 
-  if (UpdateError error = adopt(readIndex(shipped(kLocalIndex)).value_or(RevisionIndex{}))) return error;
+  UpdateError error = adopt(readIndex(shipped(kLocalIndex)).value_or(RevisionIndex{}));
   // Even a journal of half a line must go, or the next line would be glued to it.
-  return damaged || !journal.empty() ? save() : std::nullopt;
+  if (!error && (damaged || !journal.empty())) error = saveTo(files_.changes(), installed_);
+  written_->index = installed_;
+  return error;
 }
 
 UpdateError DownloadCache::adopt(const RevisionIndex& shipped) {
@@ -48,18 +64,45 @@ UpdateError DownloadCache::adopt(const RevisionIndex& shipped) {
   return std::nullopt;
 }
 
-UpdateError DownloadCache::store(std::string_view path, Revision revision, std::string_view content) {
-  if (path == kIndexFile) offeredRead_ = false;
-  if (UpdateError error = failureToWrite(files_.write(cached(path), content), path)) return error;
-  installed_.insert_or_assign(std::string(path), revision);
-  return failureToWrite(files_.append(cached(kJournal), formatIndexLine(path, revision)), kJournal);
+void DownloadCache::store(std::string path, Revision revision, std::string content, Done done) {
+  struct Outcome {
+    bool stored = false;
+    UpdateError error;
+  };
+  const auto outcome = std::make_shared<Outcome>();
+  files_.later(
+      [written = written_, outcome, path, revision, content = std::move(content)](const kivo::FileChanges& changes) {
+        outcome->error = failureToWrite(changes.write(cached(path), content), path);
+        if (outcome->error) return;
+        outcome->stored = true;
+        written->index.insert_or_assign(path, revision);
+        outcome->error = failureToWrite(changes.append(cached(kJournal), formatIndexLine(path, revision)), kJournal);
+      },
+      [self = std::weak_ptr(self_), outcome, path, revision, done = std::move(done)] {
+        const auto cache = self.lock();
+        if (!cache) return;
+        if (outcome->stored) {
+          (*cache)->installed_.insert_or_assign(path, revision);
+          if (path == kIndexFile) (*cache)->offeredRead_ = false;
+        }
+        done(outcome->error);
+      });
 }
 
-UpdateError DownloadCache::save() {
-  const std::string text = formatIndex(installed_);
-  if (UpdateError error = replace(kBackup, text)) return error;
-  if (UpdateError error = replace(kLocalIndex, text)) return error;
-  return replace(kJournal, "");
+void DownloadCache::save(Done done) {
+  const auto error = std::make_shared<UpdateError>();
+  files_.later(
+      [written = written_, error](const kivo::FileChanges& changes) { *error = saveTo(changes, written->index); },
+      [self = std::weak_ptr(self_), error, done = std::move(done)] {
+        if (self.lock()) done(*error);
+      });
+}
+
+UpdateError DownloadCache::saveTo(const kivo::FileChanges& changes, const RevisionIndex& index) {
+  const std::string text = formatIndex(index);
+  if (UpdateError error = replace(changes, kBackup, text)) return error;
+  if (UpdateError error = replace(changes, kLocalIndex, text)) return error;
+  return replace(changes, kJournal, "");
 }
 
 bool DownloadCache::isOlderThan(std::string_view path, Revision revision) const {
@@ -77,11 +120,6 @@ const std::optional<RevisionIndex>& DownloadCache::offered() {
 
 std::optional<RevisionIndex> DownloadCache::readIndex(const std::string& uri) const {
   return parseIndex(files_.read(uri).value_or(""));
-}
-
-UpdateError DownloadCache::replace(std::string_view name, std::string_view content) {
-  if (files_.read(cached(name)) == content) return std::nullopt;
-  return failureToWrite(files_.write(cached(name), content), name);
 }
 
 }  // namespace rozu

@@ -31,6 +31,8 @@ Packs::Packs(kivo::Files& files, Updater& updater, const DebugSwitches& switches
 }
 
 void Packs::init() {
+  // The records may still be on their way to the disk.
+  files_.awaitWrites();
   filesOfPack_ = readDataFile<decltype(filesOfPack_)>(files_, kPackList);
   offers_ = readDataFile<decltype(offers_)>(files_, kOfferList);
   ownedPacks_ = readRecordFile(files_, kOwnedPacksFile);
@@ -62,7 +64,8 @@ void Packs::download(const std::string& packId, UpdateCallback callback, std::fu
   };
   runUntilAnswered({.filter = isInPack, .onIndexDone = std::move(onIndexDone), .onFileDone = std::move(onFileDone)},
                    [this, packId, callback = std::move(callback)](const UpdateError& error) {
-                     if (!error) writeRecordFile(files_, kOwnedPacksFile, ownedPacks_.setFlag(packId, true));
+                     if (!error)
+                       writeRecordFileLater(files_, std::string(kOwnedPacksFile), ownedPacks_.setFlag(packId, true));
                      callback(error);
                    });
 }
@@ -71,7 +74,7 @@ void Packs::downloadFile(const std::string& name, UpdateCallback callback) {
   runUntilAnswered({.filter = [name](std::string_view path) { return lastComponent(path) == lastComponent(name); }},
                    [this, name, callback = std::move(callback)](const UpdateError& error) {
                      if (!error && !singleFiles_.contains(name)) {
-                       writeRecordFile(files_, kSingleFilesFile, singleFiles_.setFlag(name, true));
+                       writeRecordFileLater(files_, std::string(kSingleFilesFile), singleFiles_.setFlag(name, true));
                      }
                      if (callback) callback(error);
                    });

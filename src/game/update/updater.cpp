@@ -33,10 +33,15 @@ class Updater::Run : public std::enable_shared_from_this<Run> {
   };
 
   void fetch(std::string_view name, std::function<void(const Fetched&)> handler) {
-    updater_.fetcher_.get(updater_.settings_.contentUrl(name),
-                          [run = weak_from_this(), handler = std::move(handler)](const Fetched& answer) {
-                            if (const auto alive = run.lock()) handler(answer);
-                          });
+    updater_.fetcher_.get(updater_.settings_.contentUrl(name), whileRunning(std::move(handler)));
+  }
+
+  /// Answers come on later frames, and may find the run gone.
+  template <class Argument>
+  std::function<void(const Argument&)> whileRunning(std::function<void(const Argument&)> handler) {
+    return [run = weak_from_this(), handler = std::move(handler)](const Argument& argument) {
+      if (const auto alive = run.lock()) handler(argument);
+    };
   }
 
   void onRevision(const Fetched& answer) {
@@ -53,8 +58,8 @@ class Updater::Run : public std::enable_shared_from_this<Run> {
     if (answer.error) return finish(answer.error);
     const std::optional<RevisionIndex> index = parseIndex(answer.content);
     if (!index) return finish("incomplete index");
-    if (const UpdateError error = cache_.store(kIndexFile, revision, answer.content)) return finish(error);
-    listFiles();
+    cache_.store(std::string(kIndexFile), revision, answer.content,
+                 whileRunning<UpdateError>([this](const UpdateError& error) { error ? finish(error) : listFiles(); }));
   }
 
   void listFiles() {
@@ -67,7 +72,8 @@ class Updater::Run : public std::enable_shared_from_this<Run> {
   void chooseFrom(const RevisionIndex& offered) {
     const UpdateArgs& args = request_.args;
     for (const auto& [path, revision] : offered) {
-      if (!cache_.isOlderThan(path, revision) || (args.filter && !args.filter(path))) continue;
+      // The filter first: a download of one file passes one path of thousands, and it is cheaper than a look-up.
+      if ((args.filter && !args.filter(path)) || !cache_.isOlderThan(path, revision)) continue;
       if (isSafeIndexPath(path)) {
         due_.push_back({path, revision});
       } else {
@@ -85,13 +91,19 @@ class Updater::Run : public std::enable_shared_from_this<Run> {
             [this, file](const Fetched& answer) { onFile(file, answer); });
     }
     if (transfers_ > 0) return;
-    const UpdateError saveError = cache_.save();
-    finish(firstError_ ? firstError_ : saveError);
+    cache_.save(whileRunning<UpdateError>(
+        [this](const UpdateError& saveError) { finish(firstError_ ? firstError_ : saveError); }));
   }
 
+  /// A worker stays busy with its file until the file is stored, as the next one starts only then.
   void onFile(const File& file, const Fetched& answer) {
+    if (answer.error) return onStored(file, answer.error);
+    cache_.store(file.path, file.revision, answer.content,
+                 whileRunning<UpdateError>([this, file](const UpdateError& error) { onStored(file, error); }));
+  }
+
+  void onStored(const File& file, UpdateError error) {
     --transfers_;
-    UpdateError error = answer.error ? answer.error : cache_.store(file.path, file.revision, answer.content);
     if (!error && request_.args.onFileDone) {
       error = base::shielded("reporting a download", [&] { request_.args.onFileDone(file.path); });
     }

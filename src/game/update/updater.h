@@ -34,8 +34,8 @@ class Updater {
   Updater(const Updater&) = delete;
   Updater& operator=(const Updater&) = delete;
 
-  /// Runs take turns in the order asked for. Each calls back exactly once, with its first error; one that needs no
-  /// transfer and no turn does so before this returns. Files stored before a failure are not fetched again.
+  /// Runs take turns in the order asked for. Each calls back exactly once, with its first error, and on a later frame
+  /// unless it fails before it has a turn or touches the disk. Files stored before a failure are not fetched again.
   void update(UpdateArgs args, UpdateCallback callback);
 
  private:

@@ -101,7 +101,7 @@ struct DialogRig : support::EngineRig, AnalyticsSdk {
   Locale locale;
   Configurations configs{files};
   Sounds sounds{engine, record};
-  support::FakeContent content;
+  support::FakeContent content{&files};
   Updater updater{files, content, settings};
   Packs packs{files, updater, switches};
   UserInfo userinfo;

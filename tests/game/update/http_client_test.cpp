@@ -76,6 +76,7 @@ class HttpClientTest : public testing::Test, protected UpdateFixture {
   template <class Result>
   Result await(const std::optional<Result>& result) {
     for (const auto end = std::chrono::steady_clock::now() + 30s; !result && std::chrono::steady_clock::now() < end;) {
+      files.deliverWrites();
       scheduler.tick();
       std::this_thread::yield();
     }

@@ -34,7 +34,7 @@ class PacksTest : public testing::Test, protected Shipped {
 TEST_F(PacksTest, ADownloadedPackIsOwnedUsedPreloadedAndKeptUpToDate) {
   EXPECT_FALSE(packs.check("shanghai"));
   packs.download("shanghai", note());
-  content.answerAll();
+  settle();
   EXPECT_EQ(results, Names{"ok"});
   EXPECT_EQ(content.asked, (Names{"extraRes/ani/table3.plist.1", "extraRes/ani/table3.png.1"}));
   EXPECT_EQ(device.stored("cache2/dlc.dat"), "return {shanghai=true}");
@@ -59,7 +59,7 @@ TEST_F(PacksTest, DefaultPacksCountAsOwnedOnlyUntilARecordIsWritten) {
   EXPECT_TRUE(packs.check("tokyo"));
   EXPECT_EQ(packs.missingOffers(), Names{"shanghai"});
   packs.download("shanghai", note());
-  content.answerAll();
+  settle();
 
   Packs restarted(files, updater, switches);
   restarted.setDefaultData({"tokyo"});
@@ -75,7 +75,7 @@ TEST_F(PacksTest, ASingleFileIsFoundByItsLastComponentAndRecordedByItsExactName)
   EXPECT_EQ(files.read("res://ani/img_head/img_face2.png"), std::nullopt);
   packs.downloadFile("img_face2.png", note());
   packs.downloadFile("img_face2.png", note());
-  content.answerAll();
+  settle();
   EXPECT_EQ(results, (Names{"ok", "ok"}));
   EXPECT_EQ(content.asked, Names{"extraRes/ani/img_head/img_face2.png.1"});
   EXPECT_EQ(files.read("res://ani/img_head/img_face2.png"),
@@ -92,15 +92,15 @@ TEST_F(PacksTest, AFailureIsOfferedAgainUntilThePlayerGivesUp) {
   packs.setRetryPrompt([&](auto again, auto stop) { std::tie(retry, giveUp) = std::tie(again, stop); });
   content.down = true;
   packs.download("tokyo", note());
-  content.answerAll();
+  settle();
   std::exchange(giveUp, {})();
   EXPECT_FALSE(packs.check("tokyo"));
 
   packs.download("tokyo", note());
-  content.answerAll();
+  settle();
   content.down = false;
   std::exchange(retry, {})();
-  content.answerAll();
+  settle();
   packs.download("atlantis", note());
   EXPECT_EQ(results, (Names{"404 Not Found", "ok", "unknown pack atlantis"}));
   EXPECT_TRUE(packs.check("tokyo"));

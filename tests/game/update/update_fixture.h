@@ -29,11 +29,21 @@ struct UpdateFixture {
     Updater updater(through, content, settings);
     std::vector<UpdateError> results;
     updater.update(std::move(args), [&](const UpdateError& error) { results.push_back(error); });
-    content.answerAll();
+    settle(through);
     EXPECT_EQ(results.size(), 1U);
     return results.at(0);
   }
   UpdateError run(UpdateArgs args = {}) { return run(files, std::move(args)); }
+
+  /// Answers every request and lets the disk finish, until nothing is left to do.
+  void settle(kivo::Files& through) {
+    for (bool busy = true; busy;) {
+      busy = false;
+      while (content.answerOne()) busy = true;
+      if (through.settleWrites()) busy = true;
+    }
+  }
+  void settle() { settle(files); }
 
   support::DeviceStorage device;
   kivo::Files files{device.package(), device.storage()};

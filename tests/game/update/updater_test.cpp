@@ -30,16 +30,16 @@ TEST_F(UpdaterTest, ALaterRunOfTheSameUpdaterWorksFromTheIndexFetchedBefore) {
   const auto onlyA = [](std::string_view path) { return path == "ani/a.png"; };
 
   updater.update({.filter = onlyA, .notUpdateIndex = true}, note);
-  content.answerAll();
+  settle();
   content.publish(2, {"ani/a.png", "ani/b.png"});
   updater.update({.filter = onlyA}, note);
-  content.answerAll();
+  settle();
   EXPECT_EQ(content.asked, (Names{"ruvedirido.rev", "ruvedirido.idx.2", "ani/a.png.2"}));
 
   content.asked.clear();
   updater.update({.notUpdateIndex = true}, note);
   updater.update({.notUpdateIndex = true}, note);
-  content.answerAll();
+  settle();
   EXPECT_EQ(content.asked, Names{"ani/b.png.2"});
   EXPECT_EQ(results, std::vector<UpdateError>(4));
   EXPECT_EQ(parseIndex(device.stored("cache2/local.index").value_or("")).value().at("ani/b.png"), 2);
@@ -80,7 +80,7 @@ TEST_F(UpdaterTest, APictureFoundBeforeADownloadIsFoundAnewAfterIt) {
   Updater updater(files, content, settings);
   std::vector<std::optional<std::string>> seen;
   updater.update({.onFileDone = [&](const std::string& path) { seen.push_back(files.read("res://" + path)); }}, {});
-  content.answerAll();
+  settle();
   EXPECT_THAT(seen, testing::UnorderedElementsAre(FakeContent::contentOf("ani/a.png", 2),
                                                   FakeContent::contentOf("ani/e.png", 2)));
   EXPECT_EQ(files.read("res://ani/a.png"), FakeContent::contentOf("ani/a.png", 2));
@@ -110,6 +110,29 @@ TEST_F(UpdaterTest, AfterAFailureTheTransferInFlightIsKeptAndNoOtherStarts) {
   EXPECT_EQ(run(), std::nullopt);
   EXPECT_EQ(content.asked, (Names{"ruvedirido.rev", "ani/a.png.2", "ani/deep/c.png.2", "launcher/d.png.2"}));
   EXPECT_EQ(content.mostAtOnce, 2U);
+}
+
+// Files are written on the writer's thread after the game's thread has let go of them. A game that ends then must
+// still find them on the disk and in the record, and not fetch them again.
+TEST_F(UpdaterTest, AGameThatEndsWhileItsFilesAreBeingStoredKeepsThem) {
+  content.publish(2, paths);
+  {
+    kivo::Files ending(device.package(), device.storage());
+    Updater updater(ending, content, settings);
+    updater.update({}, [](const UpdateError&) { ADD_FAILURE() << "called back after the game ended"; });
+    content.answerAll();
+    ending.settleWrites();
+    ASSERT_EQ(content.asked.size(), 4U) << "the revision, the index and the first two files";
+    content.answerAll();
+  }
+  const Names handedOver(content.asked.begin() + 2, content.asked.end());
+
+  EXPECT_EQ(run(), std::nullopt);
+  EXPECT_EQ(content.asked.size(), 3U);
+  for (const std::string& name : handedOver) EXPECT_THAT(content.asked, testing::Not(testing::Contains(name)));
+  kivo::ResourceFilter resources(files);
+  preferDownloads(resources);
+  for (const std::string& path : paths) EXPECT_EQ(files.read(path), FakeContent::contentOf(path, 2));
 }
 
 TEST_F(UpdaterTest, DistrustsWhatTheServerSends) {
@@ -155,7 +178,7 @@ TEST_F(UpdaterTest, RunsTakeTurnsAndAFailedOneFreesTheQueue) {
   });
   updater.update({}, note("second"));
   EXPECT_EQ(content.asked.size(), 1U);
-  content.answerAll();
+  settle();
   EXPECT_EQ(ended, (Names{"first 404 Not Found", "second", "third"}));
   EXPECT_EQ(std::ranges::count(content.asked, "ani/a.png.2"), 1);
 }
@@ -171,7 +194,7 @@ TEST_F(UpdaterTest, AHandlerThatThrowsFailsItsOwnRunAndNoOther) {
   updater.update({.onFileDone = fail}, note);
   updater.update({}, fail);
   updater.update({}, note);
-  content.answerAll();
+  settle();
   EXPECT_EQ(ended, (Names{"thrown", "thrown", "ok"}));
 }
 
