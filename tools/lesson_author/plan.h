@@ -36,10 +36,14 @@ struct StepPlan {
   std::optional<double> cut;
   /// From the cue ball to the ball, from the ball to the pocket, and the cue ball's way after the contact.
   std::optional<double> reach, carry, run;
+  /// Degrees between the first ball's line and the cue ball's way from it to the second, which the cue ball then
+  /// strikes almost full towards its pocket. When absent, the second ball waits anywhere in the jaws.
+  std::optional<double> tangent;
   /// Cushions that the cue ball takes after the contact.
   std::optional<int> rails;
   std::optional<PowerRange> power;
-  PROTOCOL_FIELDS(balls, pockets, radius, spin, side, kicks, banks, plant, cut, reach, carry, run, rails, power);
+  PROTOCOL_FIELDS(balls, pockets, radius, spin, side, kicks, banks, plant, cut, reach, carry, run, tangent, rails,
+                  power);
 
   [[nodiscard]] int cushions() const { return kicks + banks; }
 };
@@ -59,9 +63,7 @@ struct LessonPlan {
   std::optional<std::string> repeats;
   /// Another number gives another table to the same brief.
   int seed = 0;
-  /// Its circles may reach over a cushion or a pocket, for a brief whose strokes leave none wholly on the cloth.
-  bool circleOverTheRail = false;
-  PROTOCOL_FIELDS(name, stars, time, obstacles, wears, steps, byHand, repeats, seed, circleOverTheRail);
+  PROTOCOL_FIELDS(name, stars, time, obstacles, wears, steps, byHand, repeats, seed);
 };
 
 struct ChapterPlan {

@@ -23,6 +23,10 @@ constexpr Range kInTheJaws{44, 72};
 /// Degrees off a pocket's axis from which it takes a ball.
 constexpr Range kApproach{-42, 42};
 constexpr Range kAllRound{-180, 180};
+/// Degrees off the line to its pocket at which the cue ball may strike a second ball that it is sent at.
+constexpr Range kFullOnSecond{-8, 8};
+/// How far the cue ball's way from the first ball to the second may turn from the plan's `tangent`.
+constexpr double kTangentSlack = 25;
 /// A later ball stands this far from the ways of the earlier strokes.
 constexpr double kLaneGap = 38;
 /// The first cue ball stands clear of the cushions, where the cue is easy to turn.
@@ -54,6 +58,18 @@ physics::Stroke strokeAlong(Spot aim, const StepPlan& plan, base::Random& random
   return withSpin(stroke, plan.side, plan.spin == Spin::Top ? -height : height);
 }
 
+/// The side from which the cue ball must meet the first ball, at its ghost `ghost`, so that it leaves it for the second
+/// at the plan's angle to `line` and strikes the second almost full towards its pocket; nothing if it cannot.
+std::optional<double> sideToSecond(const StepPlan& plan, int pocket, Spot ghost, Spot line, Spot second,
+                                   base::Random& random) {
+  const Spot centre = spotOf(physics::hole.at(static_cast<std::size_t>(pocket)).centre);
+  const Spot towards = unit(centre - second) * turn(kFullOnSecond.draw(random));
+  const Spot leave = second - towards * kBallWidth - ghost;
+  const double angle = std::arg(leave / line) / kDegree;
+  if (std::abs(std::abs(angle) - *plan.tangent) > kTangentSlack) return std::nullopt;
+  return angle > 0 ? 1 : -1;
+}
+
 }  // namespace
 
 std::optional<Play> propose(const StepPlan& plan, const Draft& draft, base::Random& random) {
@@ -65,18 +81,25 @@ std::optional<Play> propose(const StepPlan& plan, const Draft& draft, base::Rand
   position.put(plan.balls.front(), ball);
 
   Spot line = plan.banks > 0 ? turn(kAllRound.draw(random)) : unit(mouthOf(pockets[0]) - ball);
+  // The side of the line to the pocket on which the cue ball meets the first ball, when the plan decides it.
+  std::optional<double> side;
   if (plan.balls.size() > 1) {
     const Spot second = before(pockets[1], kInTheJaws, random);
     if (!onCloth(second) || std::abs(second - ball) < kLaneGap) return std::nullopt;
     position.put(plan.balls.back(), second);
     if (plan.plant) line = unit(second - unit(mouthOf(pockets[1]) - second) * kBallWidth - ball);
+    if (plan.tangent) {
+      side = sideToSecond(plan, pockets[1], ball - line * kBallWidth, line, second, random);
+      if (!side) return std::nullopt;
+    }
   }
 
   const Spot ghost = ball - line * kBallWidth;
   const Range reach = about(plan.reach, kAnyReach);
   Spot cueBall;
   if (draft.plays.empty()) {
-    const double cut = cutRange(plan).draw(random) * (random.unit() < 0.5 ? -1 : 1);
+    const double cut =
+        side ? cutRange(plan).draw(random) * *side : cutRange(plan).draw(random) * (random.unit() < 0.5 ? -1 : 1);
     cueBall = wholePixels(ghost - line * turn(cut) * reach.draw(random));
     if (!onCloth(cueBall, kCueBallInset)) return std::nullopt;
   } else {

@@ -55,7 +55,7 @@ bool potsAsPlanned(const Play& played, const StepPlan& plan) {
          });
 }
 
-bool runsAsPlanned(const Play& played, const StepPlan& plan, bool wholeCircle) {
+bool runsAsPlanned(const Play& played, const StepPlan& plan) {
   if (std::ssize(played.kicks) != plan.kicks || played.cueBallRattled) return false;
   // A ball in the jaws may brush the rail on its way in; a bank that is counted may not.
   if (std::ssize(played.banks) != plan.banks && (plan.balls.size() == 1 || played.banks.size() > 1)) return false;
@@ -63,7 +63,7 @@ bool runsAsPlanned(const Play& played, const StepPlan& plan, bool wholeCircle) {
   if (plan.run && std::abs(played.run - *plan.run) > std::max(10.0, 0.3 * *plan.run)) return false;
   if (plan.spin == Spin::Back && played.follow > kCreep) return false;
   return onCloth(played.rest(), kRestInset) && distanceToPockets(played.rest()) >= kRestPocketGap &&
-         (!wholeCircle || circleOnCloth(played.rest(), plan.radius));
+         circleOnCloth(played.rest(), plan.radius);
 }
 
 bool needsItsSpin(const Play& played, const rozu::JudgeStep& step) {
@@ -123,8 +123,8 @@ class Search {
   }
 
   [[nodiscard]] bool teaches(const Play& played, const StepPlan& plan) const {
-    return potsAsPlanned(played, plan) && touchesOnlyAsPlanned(played, plan) &&
-           runsAsPlanned(played, plan, !plan_.circleOverTheRail) && played.seconds() <= rollingTime(plan_, plan) &&
+    return potsAsPlanned(played, plan) && touchesOnlyAsPlanned(played, plan) && runsAsPlanned(played, plan) &&
+           played.seconds() <= rollingTime(plan_, plan) &&
            needsItsSpin(played, rozu::JudgeStep::recorded(played.result, plan.radius));
   }
 

@@ -45,14 +45,6 @@ class CourseTest : public testing::Test {
     return std::set<std::pair<int, int>>{{1, 1}, {2, 5}, {7, 7}}.contains({row.packageid, row.levelid});
   }
 
-  /// Each pots a second ball from the jaws of its pocket, and the cue ball stops by it: no such stroke was found that
-  /// leaves a circle of 100 wholly on the cloth and still forgives the hand, so their briefs let the rail cut the
-  /// circle (`circleOverTheRail`).
-  static bool circleMeetsTheRail(const LessonRow& row) {
-    return std::set<std::pair<int, int>>{{3, 15}, {6, 1}, {7, 6}, {7, 8}, {7, 9}}.contains(
-        {row.packageid, row.levelid});
-  }
-
   base::TempDir storage;
   kivo::Files files{support::buildDir() / "res", storage.path()};
   rozu::Course course{files};
@@ -101,7 +93,7 @@ TEST_F(CourseTest, EveryTableIsSoundAndItsStrokesWinThreeStars) {
       ASSERT_EQ(step.position.size(), 1U);
       if (!byHand(row)) {
         EXPECT_EQ(spotOf(step.position.at(kCueBall).centre()), played.rest());
-        EXPECT_EQ(circleOnCloth(played.rest(), step.position.at(kCueBall).r), !circleMeetsTheRail(row)) << "step " << i;
+        EXPECT_TRUE(circleOnCloth(played.rest(), step.position.at(kCueBall).r)) << "step " << i;
       }
       EXPECT_EQ(step.lockhole, JudgeStep::recorded(played.result, 0).lockhole);
       EXPECT_EQ(judge.state(), rozu::RuleChallenge::State::Playing);
