@@ -91,7 +91,7 @@ TEST_F(PlatformTest, ShareAwardsComeInOrderAndOnce) {
     if (client.errOf(GiftFBShareAward{number}) == 0) granted.push_back(number);
   }
   EXPECT_EQ(granted, (std::vector{1, 2, 3}));
-  EXPECT_EQ(client.call(UserGetInfo{}).gold, 600);
+  EXPECT_EQ(client.call(UserGetInfo{}).gold, 400) << "as much as the game adds";
 }
 
 TEST_F(PlatformTest, APushMessageGoesOnlyToABoundDevice) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,10 @@ struct GiftDrawGold {
 
 /// Claims the award for the `num`th Facebook share.
 struct GiftFBShareAward {
+  /// The chips of each award, by the number granted before it. The game adds them as the reply arrives and the server
+  /// books them, so both hold the same balance without a refresh.
+  static constexpr std::array<std::int64_t, 3> kChips = {200, 100, 100};
+
   int num = 0;
   PROTOCOL_REQUEST("gift.FBShareAward", Reply, num);
 };

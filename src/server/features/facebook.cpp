@@ -2,7 +2,6 @@
 //
 // The only tokens that this server can check are the sandbox's, so without `--sandbox` it refuses them all.
 
-#include <array>
 #include <stdexcept>
 
 #include "base/disk.h"
@@ -17,9 +16,6 @@ namespace {
 
 using protocol::sandbox::Directory;
 using protocol::sandbox::Person;
-
-/// As the game's dialogs announce them.
-constexpr std::array<std::int64_t, 3> kShareAwardChips = {300, 200, 100};
 
 Directory loadDirectory(const Options& options) {
   if (!options.sandbox) return {};
@@ -110,8 +106,8 @@ class FacebookAccounts {
 
 // The request names the award, so one that is sent twice cannot earn two.
 void awardShare(Account& account, int number) {
-  require(number == account.fbShareAward + 1 && number <= std::ssize(kShareAwardChips), kNotDue);
-  account.gold += kShareAwardChips.at(static_cast<std::size_t>(account.fbShareAward++));
+  require(number == account.fbShareAward + 1 && number <= std::ssize(protocol::GiftFBShareAward::kChips), kNotDue);
+  account.gold += protocol::GiftFBShareAward::kChips.at(static_cast<std::size_t>(account.fbShareAward++));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "game/services/facebook/facebook.h"
 
-#include <array>
 
 #include "game/net/network.h"
 #include "game/services/analytics.h"
@@ -8,13 +7,6 @@
 #include "game/services/facebook/stub_facebook.h"
 
 namespace rozu {
-namespace {
-
-/// By the number of awards granted before. The next refresh of the record brings the server's own amounts.
-constexpr std::array<int, 3> kShareAwardChips = {200, 100, 100};
-
-}  // namespace
-
 std::unique_ptr<Facebook> Facebook::forPlatform(const ServiceEnvironment& environment) {
   if (environment.os == kivo::Os::Android) return std::make_unique<AndroidFacebook>(environment);
   return std::make_unique<StubFacebook>(environment);
@@ -36,10 +28,10 @@ void Facebook::askIfBound(std::function<void(bool bound)> onAnswer) {
 void Facebook::claimShareAward() {
   UserInfo& userinfo = environment_.network.userinfo;
   const int granted = userinfo.fbShareAward;
-  if (granted < 0 || granted >= std::ssize(kShareAwardChips)) return;
+  if (granted < 0 || granted >= std::ssize(protocol::GiftFBShareAward::kChips)) return;
   environment_.network.gift.FBShareAward(granted + 1, [&userinfo, granted](const protocol::Reply& reply) {
     if (reply.err) return;
-    userinfo.gold += kShareAwardChips.at(static_cast<std::size_t>(granted));
+    userinfo.gold += protocol::GiftFBShareAward::kChips.at(static_cast<std::size_t>(granted));
     userinfo.fbShareAward = granted + 1;
   });
 }
