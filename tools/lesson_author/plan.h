@@ -36,8 +36,9 @@ struct StepPlan {
   std::optional<double> cut;
   /// From the cue ball to the ball, from the ball to the pocket, and the cue ball's way after the contact.
   std::optional<double> reach, carry, run;
-  /// Degrees between the first ball's line and the cue ball's way from it to the second, which the cue ball then
-  /// strikes almost full towards its pocket. When absent, the second ball waits anywhere in the jaws.
+  /// Degrees between the first ball's line and the straight way from it to where the cue ball would strike the second
+  /// almost full towards its pocket; the balls are placed for it, and the physics decides the real way, cushions and
+  /// all. When absent, the second ball waits anywhere in the jaws.
   std::optional<double> tangent;
   /// Cushions that the cue ball takes after the contact.
   std::optional<int> rails;
