@@ -1,6 +1,5 @@
 #include "game/services/facebook/facebook.h"
 
-
 #include "game/net/network.h"
 #include "game/services/analytics.h"
 #include "game/services/facebook/android_facebook.h"
