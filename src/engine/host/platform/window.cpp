@@ -9,6 +9,7 @@
 
 #include "base/text.h"
 #include "engine/host/host.h"
+#include "engine/host/platform/heap.h"
 
 namespace kivo {
 namespace {
@@ -47,6 +48,8 @@ std::unique_ptr<T, decltype(&SDL_free)> owned(T* allocatedBySdl) {
 }  // namespace
 
 Window::Window(const std::string& title, Size view) : view_(view) {
+  // Before the renderer's textures fill the heap.
+  keepPicturesOutOfTheHeap();
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
