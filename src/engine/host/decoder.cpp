@@ -8,10 +8,13 @@ namespace kivo {
 
 void DecodeJob::finish() {
   std::call_once(once_, [this] {
+    if (begun_.exchange(true)) return;
     work_();
     finished_ = true;
   });
 }
+
+bool DecodeJob::withdraw() { return !begun_.exchange(true); }
 
 void DecodeJob::cancel() {
   std::call_once(once_, [] {});

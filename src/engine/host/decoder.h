@@ -22,11 +22,14 @@ class DecodeJob {
   void finish();
   /// After this the work is not running and never will. Its owner calls it before going away.
   void cancel();
+  /// Makes sure that the work never runs, unless a thread has begun it already. False when one has.
+  bool withdraw();
   [[nodiscard]] bool finished() const { return finished_; }
 
  private:
   std::function<void()> work_;
   std::once_flag once_;
+  std::atomic<bool> begun_ = false;
   std::atomic<bool> finished_ = false;
 };
 

@@ -46,10 +46,10 @@ std::optional<PngHeader> readPngHeader(std::string_view bytes) {
 
 }  // namespace
 
-FileTexture::FileTexture(std::string bytes, double scale, Decoder& decoder) : decoder_(decoder), scale_(scale) {
-  const auto header = readPngHeader(bytes);
-  job_ = std::make_shared<DecodeJob>(
-      [this, bytes = std::move(bytes)]() mutable { pixels_ = Bitmap::decode(std::exchange(bytes, {})); });
+FileTexture::FileTexture(std::string bytes, double scale, Decoder& decoder)
+    : decoder_(decoder), bytes_(std::move(bytes)), scale_(scale) {
+  const auto header = readPngHeader(bytes_);
+  job_ = decodeJob();
   if (header) {
     density_ = header->density;
     texelSize_ = {header->pixels.width / density_, header->pixels.height / density_};
@@ -58,12 +58,33 @@ FileTexture::FileTexture(std::string bytes, double scale, Decoder& decoder) : de
   }
 }
 
+std::shared_ptr<DecodeJob> FileTexture::decodeJob() {
+  return std::make_shared<DecodeJob>([this] { pixels_ = Bitmap::decode(bytes_); });
+}
+
 FileTexture::~FileTexture() { job_->cancel(); }
 
 void FileTexture::startLoading() {
+  wanted_ = true;
+  startDecoding();
+}
+
+void FileTexture::decodeAhead() { startDecoding(); }
+
+void FileTexture::startDecoding() {
   if (state() == LoadState::Unloaded)
     // Before any sound: a picture is wanted by the next frame that draws it.
     stateBeforeDecoding_ = decoder_.post(job_, true) ? LoadState::Loading : LoadState::Loaded;
+}
+
+bool FileTexture::forgetGuess() {
+  if (wanted_ || (job_->finished() && (!pixels_ || pixels_->empty()))) return true;
+  if (!job_->finished() && !job_->withdraw()) return false;
+  // No thread reads the bytes or writes the pixels now.
+  pixels_.reset();
+  job_ = decodeJob();
+  stateBeforeDecoding_ = LoadState::Unloaded;
+  return true;
 }
 
 bool FileTexture::load() {
@@ -74,6 +95,11 @@ bool FileTexture::load() {
 LoadState FileTexture::state() const {
   if (!job_->finished()) return stateBeforeDecoding_;
   return pixels_ ? LoadState::Loaded : LoadState::Failed;
+}
+
+void FileTexture::uploaded() {
+  pixels_ = Bitmap();
+  bytes_ = std::string();
 }
 
 Texture::Upload FileTexture::pendingUpload() {

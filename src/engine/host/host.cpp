@@ -169,6 +169,7 @@ void Host::render(Size pixels) {
   display_.draw(canvas);
   nativeViews_.display().draw(canvas);
   canvas.flush();
+  resources_.frameDrawn();
 }
 
 }  // namespace kivo

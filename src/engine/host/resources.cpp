@@ -31,6 +31,8 @@ FontFacePtr firstInstalled(std::span<const char* const> files, const FontFacePtr
 }
 
 constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
+/// A screen's pictures are drawn in the frame after the one that builds it, or they are hidden.
+constexpr int kFramesToDrawAGuess = 2;
 
 }  // namespace
 
@@ -79,7 +81,10 @@ TexturePtr Resources::texture(std::string_view uri) {
     known = texture;
     // Most pictures are asked for as a screen is built, and drawn in the next frame: by then the decoder has
     // done some of them, which the game's thread would otherwise decode one after the other.
-    if (decoder_.inBackground()) texture->startLoading();
+    if (decoder_.inBackground()) {
+      texture->decodeAhead();
+      guesses_.push_back({texture});
+    }
   }
   return texture;
 }
@@ -97,6 +102,13 @@ std::shared_ptr<void> Resources::holdLive() const {
     if (auto live = face.lock()) held->faces.push_back(std::move(live));
   }
   return held;
+}
+
+void Resources::frameDrawn() {
+  std::erase_if(guesses_, [](Guess& guess) {
+    const auto texture = guess.texture.lock();
+    return !texture || (++guess.frames >= kFramesToDrawAGuess && texture->forgetGuess());
+  });
 }
 
 TexturePtr Resources::textureFromBytes(std::string bytes) {

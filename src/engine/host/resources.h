@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/host/font_face.h"
 #include "engine/host/texture.h"
@@ -12,6 +13,7 @@
 namespace kivo {
 
 class Decoder;
+class FileTexture;
 class Files;
 
 /// Hands out textures and faces by name. Names pass the resolver hook of `Files`, and two names of one file give the
@@ -21,7 +23,7 @@ class Resources {
   Resources(Files& files, Decoder& decoder);
 
   /// Never null: a missing file warns and gives a failed texture. Reads the file, and starts decoding it when the
-  /// decoder has threads of its own.
+  /// decoder has threads of its own; see `frameDrawn`.
   [[nodiscard]] TexturePtr texture(std::string_view uri);
   /// A texture from the bytes of a PNG, JPEG or BMP file, such as a download. Bad bytes quietly give a failed one.
   [[nodiscard]] TexturePtr textureFromBytes(std::string bytes);
@@ -38,6 +40,11 @@ class Resources {
   /// keeps them until the next one has been built, which so finds those that it shares already decoded and uploaded.
   [[nodiscard]] std::shared_ptr<void> holdLive() const;
 
+  /// After each frame drawn. A picture that `texture` began to decode, and that two frames have been drawn without,
+  /// is most likely hidden: unless it was asked to load, it lets go of its pixels, or of its place in the decoder's
+  /// queue, until it is drawn.
+  void frameDrawn();
+
   /// From now on hears a line when a texture of a file is made ("++++") and let go ("----"), with its size in memory
   /// once decoded and the running total of those sizes.
   void setTrace(std::function<void(std::string_view line)> trace);
@@ -46,11 +53,16 @@ class Resources {
   [[nodiscard]] const FontFacePtr& fallbackFace();
 
   struct Tally;
+  struct Guess {
+    std::weak_ptr<FileTexture> texture;
+    int frames = 0;
+  };
 
   Files& files_;
   Decoder& decoder_;
   std::shared_ptr<Tally> tally_;
   std::unordered_map<std::string, std::weak_ptr<Texture>> textures_;
+  std::vector<Guess> guesses_;
   std::unordered_map<std::string, std::weak_ptr<FontFace>> faces_;
   FontFacePtr systemFace_;
   FontFacePtr fallbackFace_;

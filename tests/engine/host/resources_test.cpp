@@ -102,6 +102,45 @@ TEST(DecoderTest, UrgentJobsGoFirstInTheOrderPosted) {
   EXPECT_THAT(done, ElementsAre("picture", "next picture", "sound", "later sound"));
 }
 
+TEST_F(ResourcesTest, PicturesDecodedAheadLetTheirPixelsGoWhenTwoFramesPassThemBy) {
+  Decoder decoder(Decoder::Mode::Background);
+  Resources resources(files, decoder);
+  for (const char* name : {"hidden.png", "wanted.png", "drawn.png"}) device.ship(name, quarters().encodePng());
+  const TexturePtr hidden = resources.texture("res://hidden.png");
+  const TexturePtr wanted = resources.texture("res://wanted.png");
+  const TexturePtr drawn = resources.texture("res://drawn.png");
+  EXPECT_EQ(settled(*wanted), LoadState::Loaded);
+  ASSERT_TRUE(hidden->load());
+  ASSERT_TRUE(drawn->pendingUpload().pixels);
+  drawn->uploaded();
+
+  resources.frameDrawn();
+  EXPECT_EQ(hidden->state(), LoadState::Loaded);
+  resources.frameDrawn();
+  EXPECT_EQ(hidden->state(), LoadState::Unloaded);
+  EXPECT_EQ(wanted->state(), LoadState::Loaded);
+  EXPECT_TRUE(wanted->pendingUpload().pixels);
+  EXPECT_EQ(drawn->state(), LoadState::Loaded);
+
+  // Drawn after all, it decodes the file again.
+  const Texture::Upload late = hidden->pendingUpload();
+  ASSERT_TRUE(late.pixels);
+  EXPECT_EQ(*late.pixels, quarters());
+}
+
+TEST(DecoderTest, AWithdrawnJobNeverRuns) {
+  int runs = 0;
+  DecodeJob withdrawn([&] { ++runs; });
+  EXPECT_TRUE(withdrawn.withdraw());
+  withdrawn.finish();
+  EXPECT_FALSE(withdrawn.finished());
+  DecodeJob done([&] { ++runs; });
+  done.finish();
+  EXPECT_FALSE(done.withdraw());
+  EXPECT_TRUE(done.finished());
+  EXPECT_EQ(runs, 1);
+}
+
 TEST_F(ResourcesTest, ChineseComesFromTheFallbackFace) {
   const FontFace& face = *host.resources().systemFace();
   constexpr Size kEm{24, 24};
