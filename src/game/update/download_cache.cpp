@@ -114,8 +114,19 @@ const std::optional<RevisionIndex>& DownloadCache::offered() {
   if (!std::exchange(offeredRead_, true)) {
     offered_ = readIndex(cached(kIndexFile));
     if (!offered_) offered_ = readIndex(shipped(kIndexFile));
+    offeredByName_.clear();
   }
   return offered_;
+}
+
+const std::vector<const RevisionIndex::value_type*>& DownloadCache::offeredNamed(std::string_view fileName) {
+  static const std::vector<const RevisionIndex::value_type*> kNone;
+  if (!offered()) return kNone;
+  if (offeredByName_.empty()) {
+    for (const auto& entry : *offered_) offeredByName_[std::string(lastComponent(entry.first))].push_back(&entry);
+  }
+  const auto found = offeredByName_.find(fileName);
+  return found != offeredByName_.end() ? found->second : kNone;
 }
 
 std::optional<RevisionIndex> DownloadCache::readIndex(const std::string& uri) const {

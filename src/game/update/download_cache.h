@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/update/revision_index.h"
 
@@ -49,6 +51,8 @@ class DownloadCache {
   /// What the server offers: the index last fetched, or else the shipped one. It is read again only once a newer one
   /// has been stored.
   [[nodiscard]] const std::optional<RevisionIndex>& offered();
+  /// The entries of `offered` whose path has this last component.
+  [[nodiscard]] const std::vector<const RevisionIndex::value_type*>& offeredNamed(std::string_view fileName);
 
  private:
   /// The record as the writer's thread has written it, which only that thread touches once the cache is open.
@@ -63,6 +67,8 @@ class DownloadCache {
   std::shared_ptr<Written> written_;
   std::optional<RevisionIndex> offered_;
   bool offeredRead_ = false;
+  /// The entries of `offered_` by their last component, made when first asked for.
+  std::map<std::string, std::vector<const RevisionIndex::value_type*>, std::less<>> offeredByName_;
   /// Completions that outlive this cache find it gone.
   std::shared_ptr<DownloadCache*> self_;
 };

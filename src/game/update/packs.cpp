@@ -16,8 +16,6 @@ constexpr std::string_view kOfferList = "res://launcher/downloadList.json";
 constexpr std::string_view kOwnedPacksFile = "@data://cache2/dlc.dat";
 constexpr std::string_view kSingleFilesFile = "@data://cache2/dlcProc.dat";
 
-std::string_view lastComponent(std::string_view path) { return path.substr(path.rfind('/') + 1); }
-
 bool isTextureOrSound(std::string_view path) {
   return std::ranges::any_of(std::array{".png", ".jpg", ".bmp", ".ogg", ".wav"},
                              [path](const char* extension) { return path.ends_with(extension); });
@@ -71,7 +69,7 @@ void Packs::download(const std::string& packId, UpdateCallback callback, std::fu
 }
 
 void Packs::downloadFile(const std::string& name, UpdateCallback callback) {
-  runUntilAnswered({.filter = [name](std::string_view path) { return lastComponent(path) == lastComponent(name); }},
+  runUntilAnswered({.fileName = std::string(lastComponent(name))},
                    [this, name, callback = std::move(callback)](const UpdateError& error) {
                      if (!error && !singleFiles_.contains(name)) {
                        writeRecordFileLater(files_, std::string(kSingleFilesFile), singleFiles_.setFlag(name, true));

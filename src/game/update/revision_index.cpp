@@ -68,6 +68,8 @@ std::string formatIndex(const RevisionIndex& index) {
   return text + formatIndexLine(kEndMark, 0);
 }
 
+std::string_view lastComponent(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
 bool isSafeIndexPath(std::string_view path) {
   // ":" makes a scheme or a drive, "#" an archive, "@" in front a raw name, and a blank would cut the address short.
   const auto isForbidden = [](unsigned char c) { return c <= ' ' || c == ':' || c == '#' || c == '\\'; };

@@ -22,6 +22,9 @@ using RevisionIndex = std::map<std::string, Revision, std::less<>>;
 [[nodiscard]] RevisionIndex parseJournal(std::string_view text);
 [[nodiscard]] std::string formatIndexLine(std::string_view path, Revision revision);
 
+/// What follows the last "/" of a path: its file name.
+[[nodiscard]] std::string_view lastComponent(std::string_view path);
+
 /// Whether a path from the server stays inside the folder it is stored in: not absolute, no scheme, no "..".
 [[nodiscard]] bool isSafeIndexPath(std::string_view path);
 

@@ -71,14 +71,19 @@ class Updater::Run : public std::enable_shared_from_this<Run> {
 
   void chooseFrom(const RevisionIndex& offered) {
     const UpdateArgs& args = request_.args;
-    for (const auto& [path, revision] : offered) {
-      // The filter first: a download of one file passes one path of thousands, and it is cheaper than a look-up.
-      if ((args.filter && !args.filter(path)) || !cache_.isOlderThan(path, revision)) continue;
+    const auto consider = [&](const std::string& path, Revision revision) {
+      // The filter first: it is cheaper than a look-up.
+      if ((args.filter && !args.filter(path)) || !cache_.isOlderThan(path, revision)) return;
       if (isSafeIndexPath(path)) {
         due_.push_back({path, revision});
       } else {
         base::log("refused the index path {}", path);
       }
+    };
+    if (args.fileName.empty()) {
+      for (const auto& [path, revision] : offered) consider(path, revision);
+    } else {
+      for (const auto* entry : cache_.offeredNamed(args.fileName)) consider(entry->first, entry->second);
     }
     if (args.onIndexDone) args.onIndexDone(static_cast<int>(offered.size()), static_cast<int>(due_.size()));
   }

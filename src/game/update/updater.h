@@ -19,6 +19,8 @@ using UpdateCallback = std::function<void(const UpdateError& error)>;
 struct UpdateArgs {
   /// Which paths of the index to bring up to date. Without one, all of them.
   std::function<bool(std::string_view path)> filter = {};
+  /// When given, only the paths whose last component it is are looked at, and found without going through the index.
+  std::string fileName = {};
   /// Works from the index that is here already and does not ask the server for a newer one.
   bool notUpdateIndex = false;
   /// Called once, when the files to fetch are known.

@@ -11,7 +11,8 @@ namespace {
 struct Shipped : UpdateFixture {
   Shipped() {
     content.publish(1, {"extraRes/ani/table3.png", "extraRes/ani/table3.plist", "extraRes/ani/table5.png",
-                        "extraRes/ani/img_head/img_face2.png"});
+                        "extraRes/ani/img_head/img_face2.png", "extraRes/ani/old/img_face2.png",
+                        "extraRes/ani/img_head/img_face22.png"});
     buildPackage(1);
     device.ship("launcher/resList.json", R"({"shanghai": ["extraRes/ani/table3.png", "extraRes/ani/table3.plist"],
                                              "tokyo": ["extraRes/ani/table5.png"], "unoffered": []})");
@@ -77,7 +78,7 @@ TEST_F(PacksTest, ASingleFileIsFoundByItsLastComponentAndRecordedByItsExactName)
   packs.downloadFile("img_face2.png", note());
   settle();
   EXPECT_EQ(results, (Names{"ok", "ok"}));
-  EXPECT_EQ(content.asked, Names{"extraRes/ani/img_head/img_face2.png.1"});
+  EXPECT_EQ(content.asked, (Names{"extraRes/ani/img_head/img_face2.png.1", "extraRes/ani/old/img_face2.png.1"}));
   EXPECT_EQ(files.read("res://ani/img_head/img_face2.png"),
             support::FakeContent::contentOf("extraRes/ani/img_head/img_face2.png", 1));
 
