@@ -33,6 +33,15 @@ std::error_code store(const Disk::Path& path, std::string_view bytes, int how, A
   return error;
 }
 
+/// Makes a rename in `folder` survive a loss of power. Some file systems cannot flush a folder; the rename has happened
+/// all the same, so that is no failure of the replace.
+void syncFolder(const Disk::Path& folder) {
+  const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return;
+  (void)::fsync(handle);
+  ::close(handle);
+}
+
 }  // namespace
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
@@ -50,7 +59,11 @@ std::error_code Disk::replace(const Path& path, std::string_view bytes, Access a
   std::error_code error = path.has_parent_path() ? makeFolders(path.parent_path()) : std::error_code();
   if (!error) error = write(aside, bytes, access);
   if (!error) error = rename(aside, path);
-  if (error) (void)remove(aside);
+  if (error) {
+    (void)remove(aside);
+  } else {
+    syncFolder(path.parent_path());
+  }
   return error;
 }
 
