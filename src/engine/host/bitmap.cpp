@@ -7,6 +7,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
+
+#include "engine/host/png_chunks.h"
 
 namespace kivo {
 namespace {
@@ -30,6 +33,43 @@ SurfacePtr loadArgb(std::string_view bytes) {
   return {loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr, SDL_FreeSurface};
 }
 
+/// A PNG of eight bits a channel with alpha, and no statement of its colours that a reader could act on: such a file's
+/// pixels are read as they are stored, as SDL_image would read them.
+bool isPlainPng(std::string_view bytes) {
+  constexpr std::size_t kDepth = 8;
+  constexpr std::size_t kColourType = 9;
+  constexpr char kRgba = 6;
+  const std::vector<PngChunk> chunks = pngChunks(bytes);
+  if (SDL_BYTEORDER != SDL_LIL_ENDIAN || chunks.empty() || chunks.front().name != "IHDR" ||
+      chunks.front().data.size() <= kColourType || chunks.front().data[kDepth] != 8 ||
+      chunks.front().data[kColourType] != kRgba)
+    return false;
+  for (const PngChunk& chunk : chunks) {
+    if (chunk.name == "IDAT") return true;
+    if (chunk.name == "gAMA" || chunk.name == "iCCP" || chunk.name == "cHRM" || chunk.name == "sRGB") return false;
+  }
+  return false;
+}
+
+/// Reads such a file straight into a bitmap, without the two whole copies that SDL_image and a conversion would make.
+std::optional<Bitmap> decodePlainPng(std::string_view bytes) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return std::nullopt;
+  image.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (bitmap.empty() || png_image_finish_read(&image, nullptr, &bitmap.at(0, 0),
+                                              static_cast<png_int_32>(image.width) * kPixelBytes, nullptr) == 0) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  // Alpha is the fourth byte here as in SDL's order, and the three others are treated alike.
+  SDL_PremultiplyAlpha(bitmap.width(), bitmap.height(), SDL_PIXELFORMAT_ARGB8888, &bitmap.at(0, 0),
+                       bitmap.width() * kPixelBytes, SDL_PIXELFORMAT_ARGB8888, &bitmap.at(0, 0),
+                       bitmap.width() * kPixelBytes);
+  return bitmap;
+}
+
 std::size_t appendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
   static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
   return count;
@@ -48,6 +88,7 @@ Pixel straightened(Pixel pixel) {
 Bitmap::Bitmap(int width, int height, Pixel fill) : width_(width), height_(height), pixels_(indexOf(0, height), fill) {}
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
+  if (isPlainPng(bytes)) return decodePlainPng(bytes);
   const SurfacePtr argb = loadArgb(bytes);
   if (!argb || argb->w <= 0 || argb->h <= 0) return std::nullopt;
   SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch, SDL_PIXELFORMAT_ARGB8888,

@@ -4,44 +4,34 @@
 #include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/host/decoder.h"
+#include "engine/host/png_chunks.h"
 
 namespace kivo {
 namespace {
 
-constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
-/// A chunk is its length, its name, its data and a checksum.
-constexpr std::size_t kWordBytes = 4;
-constexpr std::size_t kChunkOverhead = 3 * kWordBytes;
 constexpr double kPixelsPerMetreAt144Dpi = 144 / 0.0254;
+constexpr std::size_t kWordBytes = 4;
 
 struct PngHeader {
   Size pixels;
   int density = 1;
 };
 
-std::uint32_t bigEndian(std::string_view bytes) {
-  std::uint32_t value = 0;
-  for (const char byte : bytes.substr(0, kWordBytes)) value = value << 8U | static_cast<unsigned char>(byte);
-  return value;
-}
-
+/// Absent for a file that is no PNG or is cut short.
 std::optional<PngHeader> readPngHeader(std::string_view bytes) {
-  if (!bytes.starts_with(kPngSignature)) return std::nullopt;
-  bytes.remove_prefix(kPngSignature.size());
+  const std::vector<PngChunk> chunks = pngChunks(bytes);
+  if (chunks.empty() || chunks.back().name != "IEND") return std::nullopt;
   PngHeader header;
-  while (bytes.size() >= kChunkOverhead && bigEndian(bytes) <= bytes.size() - kChunkOverhead) {
-    const std::string_view name = bytes.substr(kWordBytes, kWordBytes);
-    const std::string_view data = bytes.substr(2 * kWordBytes, bigEndian(bytes));
-    if (name == "IEND") return header;
+  for (const auto& [name, data] : chunks) {
     if (name == "IHDR" && data.size() >= 2 * kWordBytes) {
       header.pixels = {static_cast<double>(bigEndian(data)), static_cast<double>(bigEndian(data.substr(kWordBytes)))};
     }
     if (name == "pHYs" && std::abs(bigEndian(data) - kPixelsPerMetreAt144Dpi) < 1) header.density = 2;
-    bytes.remove_prefix(data.size() + kChunkOverhead);
   }
-  return std::nullopt;
+  return header;
 }
 
 }  // namespace

@@ -48,6 +48,23 @@ TEST_F(ResourcesTest, APngOf144DpiIsHalfAsLarge) {
   EXPECT_EQ(frame.at(10, 10), kLit);
 }
 
+TEST(BitmapTest, EveryReaderOfAPngGivesTheSamePremultipliedPixels) {
+  Bitmap shades(64, 4);
+  for (int x = 0; x < shades.width(); ++x) {
+    const auto alpha = static_cast<std::uint8_t>(x * 4 + 3);
+    for (int y = 0; y < shades.height(); ++y) shades.at(x, y) = {alpha, static_cast<std::uint8_t>(alpha / 2), 0, alpha};
+  }
+  const std::string plain = shades.encodePng();
+  // A statement of its colours leaves the file to SDL_image.
+  constexpr std::size_t kAfterHeader = 33;
+  const std::string stated = std::string(plain).insert(kAfterHeader, "\0\0\0\x01sRGB\0\xae\xce\x1c\xe9"s);
+  const auto read = Bitmap::decode(plain);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read, Bitmap::decode(stated));
+  EXPECT_EQ(read->at(10, 2), (Pixel{43, 21, 0, 43}));
+  EXPECT_FALSE(Bitmap::decode(plain.substr(0, plain.size() - 20)));
+}
+
 TEST_F(ResourcesTest, BadPicturesFailWarnAndAreTriedAgain) {
   const std::string png = quarters().encodePng();
   device.ship("cut.png", png.substr(0, png.size() / 2));
