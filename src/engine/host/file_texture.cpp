@@ -92,6 +92,11 @@ void FileTexture::uploaded() {
   bytes_ = std::string();
 }
 
+bool FileTexture::hasNewPixels() const {
+  // The job's pixels may be read only once it has finished.
+  return !job_->finished() || (pixels_ && !pixels_->empty());
+}
+
 Texture::Upload FileTexture::pendingUpload() {
   return load() && !pixels_->empty() ? Upload{&*pixels_, 0, pixels_->height()} : Upload{};
 }

@@ -32,6 +32,7 @@ class FileTexture final : public Texture {
   [[nodiscard]] int density() const override { return density_; }
   [[nodiscard]] Upload pendingUpload() override;
   void uploaded() override;
+  [[nodiscard]] bool hasNewPixels() const override;
 
  private:
   void startDecoding();

@@ -14,6 +14,7 @@
 #include "engine/host/platform/mixer.h"
 #include "engine/host/platform/offscreen.h"
 #include "engine/host/platform/window.h"
+#include "engine/host/render/frame_record.h"
 #include "engine/host/render/gl_renderer.h"
 #include "engine/host/render/glyph_cache.h"
 
@@ -77,8 +78,24 @@ void Host::run() {
 
 bool Host::present() {
   if (!window_ || holdsLastFrame()) return false;
-  render(window_->pixels());
-  window_->present();
+  const Size pixels = window_->pixels();
+  if (sceneChanged(pixels)) {
+    render(pixels);
+    window_->present();
+  } else {
+    // The window shows the scene as it stands.
+    resources_.frameDrawn();
+  }
+  return true;
+}
+
+bool Host::sceneChanged(Size pixels) {
+  auto next = std::make_unique<FrameRecord>();
+  drawScene(*next, pixels);
+  const bool exposed = window_->takeExposed();
+  if (!exposed && shown_ && pixels == shownPixels_ && *next == *shown_ && !next->hasNewPixels()) return false;
+  shown_ = std::move(next);
+  shownPixels_ = pixels;
   return true;
 }
 
@@ -137,19 +154,23 @@ Bitmap Host::screenshot(Size window) {
 }
 
 bool Host::waitsForPictures() {
-  /// Stands in for the renderer, and starts to decode what it would wait for.
+  /// Stands in for the renderer: starts to decode what it would wait for, and uploads what has been decoded, so that
+  /// the frame that is drawn at last need not do it all.
   struct Probe final : RenderDevice {
+    explicit Probe(GlRenderer& renderer) : renderer(renderer) {}
     void draw(const Material& material, std::span<const Vertex> /*triangles*/) override {
       if (!material.texture) return;
       material.texture->startLoading();
-      waits = waits || material.texture->state() == LoadState::Loading;
+      if (material.texture->state() == LoadState::Loading) {
+        waits = true;
+      } else {
+        renderer.prepare(material);
+      }
     }
+    GlRenderer& renderer;
     bool waits = false;
-  } probe;
-  Canvas canvas(probe, *glyphs_, display_.viewSize());
-  display_.draw(canvas);
-  nativeViews_.display().draw(canvas);
-  canvas.flush();
+  } probe(*renderer_);
+  drawScene(probe, window_->pixels());
   return probe.waits;
 }
 
@@ -162,14 +183,18 @@ std::vector<VisibleText> Host::visibleTexts() const {
 }
 
 void Host::render(Size pixels) {
-  const Size view = display_.viewSize();
   renderer_->beginFrame(pixels);
-  Canvas canvas(*renderer_, *glyphs_, pixels);
+  drawScene(*renderer_, pixels);
+  resources_.frameDrawn();
+}
+
+void Host::drawScene(RenderDevice& device, Size pixels) {
+  const Size view = display_.viewSize();
+  Canvas canvas(device, *glyphs_, pixels);
   canvas.transform(Transform::mapping({0, 0, view.width, view.height}, letterbox(view, pixels)));
   display_.draw(canvas);
   nativeViews_.display().draw(canvas);
   canvas.flush();
-  resources_.frameDrawn();
 }
 
 }  // namespace kivo

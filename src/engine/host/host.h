@@ -20,6 +20,7 @@
 
 namespace kivo {
 
+class FrameRecord;
 class GlRenderer;
 class GlyphCache;
 class Offscreen;
@@ -72,9 +73,9 @@ class Host {
   void run();
   /// Draws the scene into the window and shows it, as `run` does after its ticks, and tells whether it did.
   ///
-  /// For `kLongestHold` after a new screen, a frame that would wait for a picture to decode is not drawn: the window
-  /// keeps the last one, and each frame waits for them at most `kHoldingWait`, a time that it would spend asleep
-  /// anyway. Does nothing in a headless host.
+  /// A frame that would look as the last one did is not drawn again. For `kLongestHold` after a new screen, a frame
+  /// that would wait for a picture to decode is not drawn: the window keeps the last one, and each frame waits for them
+  /// at most `kHoldingWait`, a time that it would spend asleep anyway. Does nothing in a headless host.
   bool present();
   static constexpr base::Seconds kLongestHold = 0.25;
   static constexpr base::Seconds kHoldingWait = 0.008;
@@ -108,6 +109,9 @@ class Host {
 
  private:
   void render(Size pixels);
+  void drawScene(RenderDevice& device, Size pixels);
+  /// Whether the window shows something other than the scene as it stands.
+  [[nodiscard]] bool sceneChanged(Size pixels);
   [[nodiscard]] bool holdsLastFrame();
   /// Whether drawing the scene now would wait for a picture to decode.
   [[nodiscard]] bool waitsForPictures();
@@ -117,6 +121,9 @@ class Host {
   std::unique_ptr<Window> window_;
   std::unique_ptr<Offscreen> offscreen_;
   std::unique_ptr<GlRenderer> renderer_;
+  /// What the window shows.
+  std::unique_ptr<FrameRecord> shown_;
+  Size shownPixels_;
   std::unique_ptr<GlyphCache> glyphs_;
   std::unique_ptr<Decoder> decoder_;
   base::Scheduler scheduler_;

@@ -37,6 +37,8 @@ class Texture : public Resource, public std::enable_shared_from_this<Texture> {
   [[nodiscard]] virtual Upload pendingUpload() = 0;
   /// For the renderer: those rows are on the graphics card now.
   virtual void uploaded() = 0;
+  /// Whether `pendingUpload` has rows, or may have once the picture has loaded. Never waits for it.
+  [[nodiscard]] virtual bool hasNewPixels() const = 0;
 };
 
 /// A texture filled by the program, such as a glyph atlas. Flush the canvas before overwriting texels that it may have
@@ -56,6 +58,7 @@ class DynamicTexture final : public Texture {
   [[nodiscard]] Size texelSize() const override { return pixels_.size(); }
   [[nodiscard]] Upload pendingUpload() override;
   void uploaded() override;
+  [[nodiscard]] bool hasNewPixels() const override { return dirtyTop_ < dirtyBottom_; }
 
  private:
   Bitmap pixels_;

@@ -1,9 +1,15 @@
+#include <array>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/host/render/frame_record.h"
+#include "engine/host/render/glyph_cache.h"
 #include "host_fixture.h"
 
 namespace kivo {
@@ -186,6 +192,64 @@ TEST_F(RenderTest, APictureFirstDrawnFullSizeLooksTheSameWhenLaterDrawnSmall) {
     EXPECT_THAT(host.screenshot().at(100, 50), testing::AnyOf(Looks(0, 0, 0), Looks(255, 255, 255))) << side;
     EXPECT_EQ(small(host, stage), expected) << side;
   }
+}
+
+TEST(FrameRecordTest, TellsAFrameThatWouldLookTheSameFromOneThatWouldNot) {
+  GlyphCache glyphs;
+  auto picture = std::make_shared<DynamicTexture>(quarters());
+  picture->uploaded();
+  const Shader wash{"void main() { gl_FragColor = v_color; }"};
+  std::array strength{0.5F};
+  const auto record = [&](const std::function<void(Canvas&)>& drawing) {
+    FrameRecord frame;
+    Canvas canvas(frame, glyphs, {100, 100});
+    drawing(canvas);
+    canvas.flush();
+    return frame;
+  };
+  const auto scene = [&](Canvas& canvas) {
+    canvas.fillRect({0, 0, 10, 10});
+    canvas.drawTexture(*picture, {10, 10, 20, 20}, {0, 0, 20, 20});
+    canvas.drawShaded(wash, std::array{Uniform{"u_strength", strength}}, *picture, {40, 40, 20, 20}, {0, 0, 20, 20});
+  };
+  const FrameRecord shown = record(scene);
+  EXPECT_EQ(record(scene), shown);
+
+  const std::vector<std::pair<std::string, std::function<void(Canvas&)>>> others = {
+      {"moved",
+       [&](Canvas& canvas) {
+         canvas.translate({1, 0});
+         scene(canvas);
+       }},
+      {"tinted",
+       [&](Canvas& canvas) {
+         canvas.tint(Color::rgb(0x808080));
+         scene(canvas);
+       }},
+      {"blended",
+       [&](Canvas& canvas) {
+         canvas.setBlend(kAdditiveBlend);
+         scene(canvas);
+       }},
+      {"less",
+       [&](Canvas& canvas) {
+         canvas.fillRect({0, 0, 10, 10});
+       }},
+      {"other parameters",
+       [&](Canvas& canvas) {
+         strength[0] = 0.6F;
+         scene(canvas);
+         strength[0] = 0.5F;
+       }},
+  };
+  for (const auto& [change, drawing] : others) EXPECT_FALSE(record(drawing) == shown) << change;
+
+  // New pixels in the same picture, or another picture in its place.
+  EXPECT_FALSE(shown.hasNewPixels());
+  picture->write(0, 0, Bitmap(1, 1, kRed));
+  EXPECT_TRUE(record(scene).hasNewPixels());
+  picture = std::make_shared<DynamicTexture>(quarters());
+  EXPECT_FALSE(record(scene) == shown);
 }
 
 TEST_F(RenderTest, EachShadedPresentationGetsItsOwnParameters) {

@@ -160,11 +160,15 @@ void Window::deliverWindowChange(const SDL_WindowEvent& event, Host& host) {
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return host.input().release();
+    case SDL_WINDOWEVENT_EXPOSED:
+      exposed_ = true;
+      return;
     case SDL_WINDOWEVENT_MINIMIZED:
       return host.setActive(false);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
+      exposed_ = true;
       return host.setActive(true);
     default:
       return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/host/bitmap.h"
 #include "engine/host/geometry.h"
@@ -29,18 +30,21 @@ class Window {
   /// The size of the frame, which on a dense display is more than that of the window.
   [[nodiscard]] Size pixels() const;
   void present();
+  /// Whether the window has had to be drawn again since the last call, as when it was uncovered.
+  [[nodiscard]] bool takeExposed() { return std::exchange(exposed_, false); }
   void setIcon(const Bitmap& icon);
 
  private:
   void deliver(const SDL_Event& event, Host& host);
   static void deliverKey(const SDL_KeyboardEvent& event, Host& host);
-  static void deliverWindowChange(const SDL_WindowEvent& event, Host& host);
+  void deliverWindowChange(const SDL_WindowEvent& event, Host& host);
   [[nodiscard]] Vec2 toView(int x, int y) const;
   void close();
 
   Size view_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  bool exposed_ = false;
 };
 
 /// The user's language and country, such as "en-US".

@@ -18,6 +18,8 @@ class GlRenderer final : public RenderDevice {
   /// Clears the frame to black, and frees the textures that nobody holds any more.
   void beginFrame(Size pixels);
   void draw(const Material& material, std::span<const Vertex> triangles) override;
+  /// Uploads what drawing with the material would, and draws nothing.
+  void prepare(const Material& material) { static_cast<void>(bindTexture(material)); }
   [[nodiscard]] Bitmap readFrame() const;
 
   [[nodiscard]] const FrameStats& stats() const { return stats_; }
