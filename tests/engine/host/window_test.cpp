@@ -17,6 +17,17 @@ namespace {
 
 using testing::ElementsAre;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+/// Longer than a frame that only draws and uploads, shorter than one that decodes. Under the sanitizers our own
+/// mipmaps take longer than the library's decoding, so there the bound only catches a frame that hangs.
+constexpr std::chrono::milliseconds kFrameBound(kSanitized ? 1000 : 100);
+
 /// These move the real pointer, so they run only where CTest has given them an X server of their own.
 class WindowTest : public testing::Test {
  protected:
@@ -106,7 +117,7 @@ TEST_F(WindowTest, ANewScreenIsFirstShownWithItsPictureAndNoFrameWaitsForIt) {
   for (;;) {
     const auto start = std::chrono::steady_clock::now();
     const bool shown = host.present();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kFrameBound);
     if (shown) break;
     ++held;
   }
