@@ -21,8 +21,8 @@ std::vector<PngChunk> pngChunks(std::string_view bytes) {
   if (!bytes.starts_with(kPngSignature)) return chunks;
   bytes.remove_prefix(kPngSignature.size());
   while (bytes.size() >= kChunkOverhead && bigEndian(bytes) <= bytes.size() - kChunkOverhead) {
-    const PngChunk& chunk =
-        chunks.emplace_back(bytes.substr(kWordBytes, kWordBytes), bytes.substr(2 * kWordBytes, bigEndian(bytes)));
+    const PngChunk& chunk = chunks.emplace_back(
+        PngChunk{bytes.substr(kWordBytes, kWordBytes), bytes.substr(2 * kWordBytes, bigEndian(bytes))});
     if (chunk.name == "IEND") break;
     bytes.remove_prefix(chunk.data.size() + kChunkOverhead);
   }

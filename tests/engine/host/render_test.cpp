@@ -110,7 +110,7 @@ TEST_F(RenderTest, ClipsStackTurnAndMirror) {
   const Bitmap frame = host.screenshot();
   EXPECT_EQ(frame.at(75, 50), kLit);
   EXPECT_EQ(frame.at(82, 32), kDark);
-  EXPECT_NEAR(ink(frame), 40 * 40 / 2 + 10 * 10, 30);
+  EXPECT_NEAR(ink(frame), 40.0 * 40 / 2 + 10 * 10, 30);
   EXPECT_EQ(host.frameStats().drawCalls, 1);
 }
 
