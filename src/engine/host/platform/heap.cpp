@@ -7,9 +7,10 @@
 namespace kivo {
 namespace {
 
-/// Blocks at least this large get pages of their own, which the system takes back when they are freed. A picture of
-/// 256 by 256 pixels is that size; glyphs, nodes and strings stay below it.
-[[maybe_unused]] constexpr int kOwnPagesFrom = 256 * 1024;
+/// Blocks at least this large get pages of their own, which the system takes back when they are freed: any picture
+/// larger than 181 by 181 pixels. The software renderer's blocks of 64 KB, which it takes and frees in every frame,
+/// stay below it, as do glyphs, nodes and strings.
+[[maybe_unused]] constexpr int kOwnPagesFrom = 128 * 1024;
 
 }  // namespace
 
