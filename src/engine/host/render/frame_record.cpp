@@ -41,7 +41,8 @@ bool operator==(const FrameRecord& one, const FrameRecord& other) {
   // A vertex is only floats, without padding.
   return std::ranges::equal(one.calls_, other.calls_, &FrameRecord::same) && one.uniforms_ == other.uniforms_ &&
          one.vertices_.size() == other.vertices_.size() &&
-         std::memcmp(one.vertices_.data(), other.vertices_.data(), one.vertices_.size() * sizeof(Vertex)) == 0;
+         (one.vertices_.empty() ||
+          std::memcmp(one.vertices_.data(), other.vertices_.data(), one.vertices_.size() * sizeof(Vertex)) == 0);
 }
 
 }  // namespace kivo
