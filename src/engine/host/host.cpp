@@ -24,6 +24,9 @@ namespace {
 using Duration = std::chrono::duration<base::Seconds>;
 using Clock = std::chrono::steady_clock;
 
+/// About four milliseconds of the software renderer's uploading.
+constexpr double kTexelsPerHeldFrame = 1 << 20;
+
 Clock::duration onClock(base::Seconds seconds) {
   return std::chrono::duration_cast<Clock::duration>(Duration(seconds));
 }
@@ -104,7 +107,8 @@ bool Host::holdsLastFrame() {
   if (display_.takeCleared()) holdUntil_ = now + onClock(kLongestHold);
   if (now >= holdUntil_) return false;
   const Clock::time_point waitUntil = std::min(holdUntil_, now + onClock(kHoldingWait));
-  while (waitsForPictures()) {
+  double texelsToUpload = kTexelsPerHeldFrame;
+  while (waitsForPictures(texelsToUpload)) {
     // Past the hold, the frame is drawn, and its thread decodes what is left.
     if (Clock::now() >= waitUntil) return Clock::now() < holdUntil_;
     decoder_->awaitProgress(waitUntil);
@@ -153,23 +157,34 @@ Bitmap Host::screenshot(Size window) {
   return frame;
 }
 
-bool Host::waitsForPictures() {
+bool Host::waitsForPictures(double& texelsToUpload) {
   /// Stands in for the renderer: starts to decode what it would wait for, and uploads what has been decoded, so that
   /// the frame that is drawn at last need not do it all.
   struct Probe final : RenderDevice {
-    explicit Probe(GlRenderer& renderer) : renderer(renderer) {}
+    Probe(GlRenderer& renderer, double& texels) : renderer(renderer), texelsToUpload(texels) {}
     void draw(const Material& material, std::span<const Vertex> /*triangles*/) override {
       if (!material.texture) return;
-      material.texture->startLoading();
-      if (material.texture->state() == LoadState::Loading) {
+      Texture& texture = *material.texture;
+      texture.startLoading();
+      if (texture.state() == LoadState::Loading) {
         waits = true;
-      } else {
-        renderer.prepare(material);
+        return;
       }
+      if (texture.hasNewPixels()) {
+        // A large picture takes milliseconds to upload, so each held frame takes its share.
+        if (texelsToUpload <= 0) {
+          waits = true;
+          return;
+        }
+        const Size texels = texture.texelSize();
+        texelsToUpload -= texels.width * texels.height * texture.density() * texture.density();
+      }
+      renderer.prepare(material);
     }
     GlRenderer& renderer;
+    double& texelsToUpload;
     bool waits = false;
-  } probe(*renderer_);
+  } probe(*renderer_, texelsToUpload);
   drawScene(probe, window_->pixels());
   return probe.waits;
 }
