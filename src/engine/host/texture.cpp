@@ -5,7 +5,9 @@
 
 namespace kivo {
 
-DynamicTexture::DynamicTexture(int width, int height) : DynamicTexture(Bitmap(width, height)) {}
+DynamicTexture::DynamicTexture(int width, int height, Texels texels) : DynamicTexture(Bitmap(width, height)) {
+  texels_ = texels;
+}
 
 DynamicTexture::DynamicTexture(Bitmap pixels) : pixels_(std::move(pixels)), dirtyBottom_(pixels_.height()) {}
 

@@ -12,6 +12,13 @@ namespace kivo {
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
+/// What the texels of a texture hold.
+enum class Texels {
+  Colour,
+  /// The same value in all four channels, as a glyph's coverage is: the renderer need keep only two of them.
+  Coverage,
+};
+
 /// A picture that can be drawn. Files come from `Resources::texture`; a failed texture has no size and draws nothing.
 ///
 /// A PNG that declares 144 dpi keeps two pixels to the texel each way. That only makes it sharper in a large window:
@@ -39,14 +46,16 @@ class Texture : public Resource, public std::enable_shared_from_this<Texture> {
   virtual void uploaded() = 0;
   /// Whether `pendingUpload` has rows, or may have once the picture has loaded. Never waits for it.
   [[nodiscard]] virtual bool hasNewPixels() const = 0;
+  [[nodiscard]] virtual Texels texels() const { return Texels::Colour; }
 };
 
 /// A texture filled by the program, such as a glyph atlas. Flush the canvas before overwriting texels that it may have
 /// queued.
 class DynamicTexture final : public Texture {
  public:
-  /// Transparent at first. Must be owned by a `std::shared_ptr`.
-  DynamicTexture(int width, int height);
+  /// Transparent at first. Must be owned by a `std::shared_ptr`. Only patches of that kind may be written to a texture
+  /// of `Texels::Coverage`.
+  DynamicTexture(int width, int height, Texels texels = Texels::Colour);
   explicit DynamicTexture(Bitmap pixels);
 
   void write(int x, int y, const Bitmap& patch);
@@ -59,9 +68,11 @@ class DynamicTexture final : public Texture {
   [[nodiscard]] Upload pendingUpload() override;
   void uploaded() override;
   [[nodiscard]] bool hasNewPixels() const override { return dirtyTop_ < dirtyBottom_; }
+  [[nodiscard]] Texels texels() const override { return texels_; }
 
  private:
   Bitmap pixels_;
+  Texels texels_ = Texels::Colour;
   int dirtyTop_ = 0;
   int dirtyBottom_ = 0;
 };

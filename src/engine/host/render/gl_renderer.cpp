@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <GLES2/gl2.h>
 #include <malloc.h>
@@ -140,6 +142,26 @@ Bitmap readTexture(GLuint name, int width, int height) {
   return pixels;
 }
 
+/// The rows of a texture of coverage to the bound texture, at two bytes a texel rather than four: sampled, luminance
+/// and alpha give the same four channels.
+void uploadCoverage(const Texture::Upload& rows, bool first) {
+  const Bitmap& pixels = *rows.pixels;
+  std::vector<std::uint8_t> pairs;
+  pairs.reserve(static_cast<std::size_t>(pixels.width()) * static_cast<std::size_t>(rows.bottom - rows.top) * 2);
+  for (int y = rows.top; y < rows.bottom; ++y) {
+    for (int x = 0; x < pixels.width(); ++x) pairs.insert(pairs.end(), {pixels.at(x, y).r, pixels.at(x, y).a});
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+  if (first) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, pixels.width(), pixels.height(), 0, GL_LUMINANCE_ALPHA,
+                 GL_UNSIGNED_BYTE, pairs.data());
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.top, pixels.width(), rows.bottom - rows.top, GL_LUMINANCE_ALPHA,
+                    GL_UNSIGNED_BYTE, pairs.data());
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 /// Up to this many texels, a picture that may be drawn small gets mipmaps as soon as it is uploaded.
 constexpr int kSmallTexels = 256 * 256;
 
@@ -215,7 +237,9 @@ const GlRenderer::GlTexture* GlRenderer::bindTexture(const Material& material) {
     glDeleteTextures(1, &texture.name);
     texture = {.owner = material.texture->weak_from_this()};
   }
-  const bool mayMipmap = canMipmap_ && material.sampler.filter == TextureFilter::Linear;
+  // A texture of coverage cannot be read back to make its mipmaps, and glyphs are drawn at the size they were made.
+  const bool mayMipmap =
+      canMipmap_ && material.sampler.filter == TextureFilter::Linear && material.texture->texels() == Texels::Colour;
   const bool mipmapped = material.minified && mayMipmap;
   upload(*material.texture, texture, mipmapped, mayMipmap);
   if (texture.name == 0) return nullptr;
@@ -235,7 +259,9 @@ void GlRenderer::upload(Texture& texture, GlTexture& target, bool mipmapped, boo
   const bool first = target.name == 0;
   if (first) glGenTextures(1, &target.name);
   glBindTexture(GL_TEXTURE_2D, target.name);
-  if (first) {
+  if (texture.texels() == Texels::Coverage) {
+    uploadCoverage(rows, first);
+  } else if (first) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  &pixels.at(0, 0));
   } else {

@@ -52,7 +52,7 @@ GlyphCache::Entry GlyphCache::rasterise(const Key& key, Batcher& queued) {
   Bitmap cell(glyph.bitmap.width() + 4 * kBorder, glyph.bitmap.height() + 4 * kBorder);
   cell.paste(glyph.bitmap, 2 * kBorder, 2 * kBorder);
 
-  if (!atlas_) atlas_ = std::make_shared<DynamicTexture>(kAtlasSide, kAtlasSide);
+  if (!atlas_) atlas_ = std::make_shared<DynamicTexture>(kAtlasSide, kAtlasSide, Texels::Coverage);
   if (rowUsed_ + cell.width() > kAtlasSide) {
     rowTop_ += rowHeight_;
     rowHeight_ = rowUsed_ = 0;
