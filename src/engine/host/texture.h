@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/host/bitmap.h"
 #include "engine/host/geometry.h"
@@ -39,6 +41,9 @@ class Texture : public Resource, public std::enable_shared_from_this<Texture> {
     const Bitmap* pixels = nullptr;
     int top = 0;
     int bottom = 0;
+    /// In place of `pixels` for `Texels::Coverage`: a byte a texel, in rows of `width` from the texture's top.
+    const std::uint8_t* coverage = nullptr;
+    int width = 0;
   };
   /// For the renderer: the rows that it has not seen yet. `pixels` is null when there are none.
   [[nodiscard]] virtual Upload pendingUpload() = 0;
@@ -53,8 +58,8 @@ class Texture : public Resource, public std::enable_shared_from_this<Texture> {
 /// queued.
 class DynamicTexture final : public Texture {
  public:
-  /// Transparent at first. Must be owned by a `std::shared_ptr`. Only patches of that kind may be written to a texture
-  /// of `Texels::Coverage`.
+  /// Transparent at first. Must be owned by a `std::shared_ptr`. A texture of `Texels::Coverage` keeps only the alpha
+  /// of what is written to it, and only patches of that kind may be.
   DynamicTexture(int width, int height, Texels texels = Texels::Colour);
   explicit DynamicTexture(Bitmap pixels);
 
@@ -64,7 +69,7 @@ class DynamicTexture final : public Texture {
   void startLoading() override {}
   bool load() override { return true; }
   [[nodiscard]] LoadState state() const override { return LoadState::Loaded; }
-  [[nodiscard]] Size texelSize() const override { return pixels_.size(); }
+  [[nodiscard]] Size texelSize() const override { return size_; }
   [[nodiscard]] Upload pendingUpload() override;
   void uploaded() override;
   [[nodiscard]] bool hasNewPixels() const override { return dirtyTop_ < dirtyBottom_; }
@@ -72,7 +77,10 @@ class DynamicTexture final : public Texture {
 
  private:
   Bitmap pixels_;
+  Size size_;
   Texels texels_ = Texels::Colour;
+  /// In place of `pixels_` for `Texels::Coverage`.
+  std::vector<std::uint8_t> coverage_;
   int dirtyTop_ = 0;
   int dirtyBottom_ = 0;
 };

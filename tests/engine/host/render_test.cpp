@@ -37,6 +37,21 @@ class RenderTest : public HostTest {
   TexturePtr texture = std::make_shared<DynamicTexture>(quarters());
 };
 
+TEST(DynamicTextureTest, ACoverageTextureKeepsTheAlphaOfWhatIsWrittenWithinIt) {
+  DynamicTexture atlas(4, 3, Texels::Coverage);
+  EXPECT_EQ(atlas.texelSize(), (Size{4, 3}));
+  atlas.uploaded();
+  EXPECT_FALSE(atlas.hasNewPixels());
+  atlas.write(2, 1, Bitmap(3, 3, {9, 9, 9, 9}));
+  const Texture::Upload rows = atlas.pendingUpload();
+  ASSERT_TRUE(rows.coverage);
+  EXPECT_EQ(rows.pixels, nullptr);
+  EXPECT_EQ(std::pair(rows.top, rows.bottom), std::pair(1, 3));
+  EXPECT_EQ(rows.width, 4);
+  EXPECT_EQ(std::vector(rows.coverage, rows.coverage + 12),
+            (std::vector<std::uint8_t>{0, 0, 0, 0, 0, 0, 9, 9, 0, 0, 9, 9}));
+}
+
 TEST_F(RenderTest, ImagesAreAnchoredFlippedAndTurned) {
   stage.add<Image>(texture).setAnchor(anchor::kTopLeft).setPosition(10, 10);
   stage.add<Image>(texture).setPosition(50, 20).setRotation(std::numbers::pi / 2);

@@ -145,18 +145,18 @@ Bitmap readTexture(GLuint name, int width, int height) {
 /// The rows of a texture of coverage to the bound texture, at two bytes a texel rather than four: sampled, luminance
 /// and alpha give the same four channels.
 void uploadCoverage(const Texture::Upload& rows, bool first) {
-  const Bitmap& pixels = *rows.pixels;
+  const auto width = static_cast<std::size_t>(rows.width);
   std::vector<std::uint8_t> pairs;
-  pairs.reserve(static_cast<std::size_t>(pixels.width()) * static_cast<std::size_t>(rows.bottom - rows.top) * 2);
-  for (int y = rows.top; y < rows.bottom; ++y) {
-    for (int x = 0; x < pixels.width(); ++x) pairs.insert(pairs.end(), {pixels.at(x, y).r, pixels.at(x, y).a});
-  }
+  pairs.reserve(width * static_cast<std::size_t>(rows.bottom - rows.top) * 2);
+  for (std::size_t at = width * static_cast<std::size_t>(rows.top); at < width * static_cast<std::size_t>(rows.bottom);
+       ++at)
+    pairs.insert(pairs.end(), {rows.coverage[at], rows.coverage[at]});
   glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
   if (first) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, pixels.width(), pixels.height(), 0, GL_LUMINANCE_ALPHA,
-                 GL_UNSIGNED_BYTE, pairs.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, rows.width, rows.bottom, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                 pairs.data());
   } else {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.top, pixels.width(), rows.bottom - rows.top, GL_LUMINANCE_ALPHA,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.top, rows.width, rows.bottom - rows.top, GL_LUMINANCE_ALPHA,
                     GL_UNSIGNED_BYTE, pairs.data());
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -254,14 +254,20 @@ const GlRenderer::GlTexture* GlRenderer::bindTexture(const Material& material) {
 
 void GlRenderer::upload(Texture& texture, GlTexture& target, bool mipmapped, bool mayMipmap) {
   const Texture::Upload rows = texture.pendingUpload();
-  if (!rows.pixels) return;
-  const Bitmap& pixels = *rows.pixels;
+  if (!rows.pixels && !rows.coverage) return;
   const bool first = target.name == 0;
   if (first) glGenTextures(1, &target.name);
   glBindTexture(GL_TEXTURE_2D, target.name);
-  if (texture.texels() == Texels::Coverage) {
+  if (rows.coverage) {
     uploadCoverage(rows, first);
-  } else if (first) {
+    if (first) {
+      target.width = rows.width;
+      target.height = rows.bottom;
+    }
+    return texture.uploaded();
+  }
+  const Bitmap& pixels = *rows.pixels;
+  if (first) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  &pixels.at(0, 0));
   } else {
