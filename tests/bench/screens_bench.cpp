@@ -3,11 +3,13 @@
 // itself. The window's benchmarks need a display, and are meant for Mesa's software renderer:
 //     xvfb-run env LIBGL_ALWAYS_SOFTWARE=1 bench_screens --benchmark_filter=Window
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -63,7 +65,10 @@ class Bench {
     steps_.check(steps);
     for (const Step& step : steps) {
       try {
+        const auto start = std::chrono::steady_clock::now();
         steps_.perform(rig_, step);
+        // A screen opened by name is built here, between two frames; in the game a tap builds it within one.
+        if (step.verb == "open") opening_ = {start, std::chrono::steady_clock::now()};
       } catch (const drive::Failure& failure) {
         throw drive::Failure(fmt::format("{}: \"{} {}\" failed: {}", step.place, step.verb, step.text, failure.what()));
       }
@@ -104,6 +109,10 @@ class Bench {
     if (screen != screen_) {
       changing_ = milliseconds;
       changeStart_ = start;
+      if (opening_) {
+        changing_ = *changing_ + std::chrono::duration<double, std::milli>(opening_->second - opening_->first).count();
+        changeStart_ = opening_->first;
+      }
     } else if (changing_ && drawn) {
       changes_.add(*changing_ + milliseconds);
       shown_.add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - changeStart_).count());
@@ -111,6 +120,7 @@ class Bench {
       changing_.reset();
     }
     screen_ = screen;
+    opening_.reset();
   }
 
   const base::TempDir data_;
@@ -127,6 +137,8 @@ class Bench {
   std::string screen_;
   std::optional<double> changing_;
   std::chrono::steady_clock::time_point changeStart_;
+  /// When the last step that opened a screen by name began and ended, until the next frame.
+  std::optional<std::pair<std::chrono::steady_clock::time_point, std::chrono::steady_clock::time_point>> opening_;
   bench::FrameTimes changes_;
   bench::FrameTimes shown_;
   std::vector<double> resident_;
