@@ -73,6 +73,15 @@ struct DialogRig : support::EngineRig, AnalyticsSdk {
     return false;
   }
   void tap(std::string_view label) { EXPECT_TRUE(tryTap(label)) << label; }
+  /// Taps `button` twice while its first answer is pending, then keeps the dialog open and taps it once more: a
+  /// guarded button answers once a time, so `asked` ends with two answers.
+  void tapWhileAnswerPending(std::string_view button, const std::vector<DialogAnswer>& asked) {
+    tap(button);
+    tap(button);
+    ASSERT_EQ(asked.size(), 1U);
+    asked[0].stayOpen();
+    tap(button);
+  }
 
   [[nodiscard]] std::ptrdiff_t timesShown(std::string_view text) const {
     return std::ranges::count(host.visibleTexts(), text, &kivo::VisibleText::text);

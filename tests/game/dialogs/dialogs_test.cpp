@@ -54,11 +54,7 @@ TEST_F(DialogTest, AGuardedButtonIsDeadWhileItsAnswerIsPendingAndTheDialogLeaves
         .cancel = note("cancel"),
         .waitOk = [&](DialogAnswer answer) { asked.push_back(std::move(answer)); },
         .overCallback = note("over")});
-  tap("btt_menu3_yes");
-  tap("btt_menu3_yes");
-  ASSERT_EQ(asked.size(), 1U);
-  asked[0].stayOpen();
-  tap("btt_menu3_yes");
+  tapWhileAnswerPending("btt_menu3_yes", asked);
   ASSERT_EQ(asked.size(), 2U);
 
   tap("btt_exit");

@@ -81,11 +81,7 @@ TEST_F(OlderDialogTest, AWaitingYesIsDeadUntilAnsweredAndTheDialogLeavesOnce) {
                     .waitOk = [&](DialogAnswer answer) { asked.push_back(std::move(answer)); },
                     .overCallback = note("over")});
   run();
-  tap("bt_layer8_play");
-  tap("bt_layer8_play");
-  ASSERT_EQ(asked.size(), 1U);
-  asked[0].stayOpen();
-  tap("bt_layer8_play");
+  tapWhileAnswerPending("bt_layer8_play", asked);
   ASSERT_EQ(asked.size(), 2U);
   asked[1].close(note("after"));
   asked[1].close(note("again"));

@@ -27,7 +27,7 @@ TEST(HttpRequest, IsStandardHttp) {
             "POST /p HTTP/1.1\r\nConnection: close\r\nContent-Length: 2\r\nHost: a:81\r\nX-Id: 7\r\n\r\nhi");
 }
 
-TEST(HttpResponseReader, ReadsEveryKindOfBodyHoweverItIsCut) {
+TEST(HttpResponseReader, ReadsEveryKindOfBodyHoweverItIsCutAndRefusesLengthsPastTheLimit) {
   const std::string ok = "HTTP/1.1 200 OK\r\n";
   const std::string chunked = ok + "transfer-encoding: Chunked\r\n\r\n";
   const std::pair<std::string, std::string> cases[] = {
@@ -44,6 +44,14 @@ TEST(HttpResponseReader, ReadsEveryKindOfBodyHoweverItIsCut) {
       {"HTTP/1.1 200\r\n\r\n", "error: Invalid response."},
       {"hello there you\r\n\r\n", "error: Invalid response."},
       {"", "error: Invalid response."},
+      // The real limits on a length, and lengths of more digits than any number holds.
+      {ok + "Content-Length: 67108864\r\n\r\nabc", "error: Incomplete response."},
+      {ok + "Content-Length: 67108865\r\n\r\nabc", "error: Response too large."},
+      {ok + "Content-Length: 99999999999999999999\r\n\r\nabc", "error: Response too large."},
+      {ok + "Content-Length: -99999999999999999999\r\n\r\nabc", "error: Response too large."},
+      {ok + "Content-Length: many\r\n\r\nabc", "abc"},
+      {chunked + "FFFFFFFFFFFFFFFF\r\n", "error: Response too large."},
+      {chunked + "10000000000000000\r\n", "error: Invalid chunk size."},
   };
   for (const auto& [stream, expected] : cases) {
     for (const std::size_t step : {1U, 7U, 1000U}) EXPECT_EQ(outcome(stream, step), expected) << stream;
@@ -78,21 +86,6 @@ TEST(HttpResponseReader, FailsAsSoonAsAResponseExceedsItsLimits) {
       EXPECT_EQ(outcome(stream, step, {.maxLineBytes = 32, .maxHeaders = 3, .maxBodyBytes = 10}), expected) << stream;
     }
   }
-}
-
-TEST(HttpResponseReader, RefusesLengthsPastTheBodyLimit) {
-  const std::string ok = "HTTP/1.1 200 OK\r\n";
-  const std::string chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
-  const std::pair<std::string, std::string> cases[] = {
-      {ok + "Content-Length: 67108864\r\n\r\nabc", "error: Incomplete response."},
-      {ok + "Content-Length: 67108865\r\n\r\nabc", "error: Response too large."},
-      {ok + "Content-Length: 99999999999999999999\r\n\r\nabc", "error: Response too large."},
-      {ok + "Content-Length: -99999999999999999999\r\n\r\nabc", "error: Response too large."},
-      {ok + "Content-Length: many\r\n\r\nabc", "abc"},
-      {chunked + "FFFFFFFFFFFFFFFF\r\n", "error: Response too large."},
-      {chunked + "10000000000000000\r\n", "error: Invalid chunk size."},
-  };
-  for (const auto& [stream, expected] : cases) EXPECT_EQ(outcome(stream, 1000), expected) << stream;
 }
 
 TEST(HttpResponseReader, ExpectsNoBodyAfterHead) {

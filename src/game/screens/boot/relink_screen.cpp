@@ -37,7 +37,7 @@ void RelinkScreen::withFacebook() {
   client_.analytics.sendEvent("Account Information", "Touch Facebook Button");
   client_.services.facebook.login(agent_.guard([this](const std::string& token) {
     if (!token.empty()) return client_.services.facebook.FBLogin(token, conclusion());
-    client_.services.facebook.makeTestText("TODO:<提示> 没有token！");
+    client_.services.facebook.makeTestText("<提示> 没有token！");
     layout_.stage().unlock();
   }));
 }
