@@ -1,6 +1,7 @@
 #include "physics/shot.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "physics/table.h"
 
@@ -22,6 +23,12 @@ std::optional<int> ShotLog::pocketOf(int ball) const {
   const auto found = std::ranges::find(potted, ball, &Pocketing::ball);
   if (found == potted.end()) return std::nullopt;
   return found->pocket;
+}
+
+int objectBallsToCushions(std::span<const CushionContact> cushions) {
+  BallMask balls = 0;
+  for (const CushionContact& contact : cushions) balls |= maskOf(contact.ball);
+  return std::popcount(balls & ~maskOf(kCueBall));
 }
 
 ShotResult playShot(Table& table, const Stroke& stroke) {

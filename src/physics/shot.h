@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "physics/layout.h"
@@ -28,6 +29,9 @@ struct ShotLog {
 
   bool operator==(const ShotLog&) const = default;
 };
+
+/// How many different object balls struck a cushion, the jaws of the pockets included.
+[[nodiscard]] int objectBallsToCushions(std::span<const CushionContact> cushions);
 
 /// A shot played to its end.
 struct ShotResult : ShotLog {

@@ -42,18 +42,35 @@ struct Case {
   Ruling standard;
   std::optional<Ruling> eightCalled;
   std::optional<Ruling> allCalled;
+  /// The balls that struck a cushion, in order.
+  std::vector<int> cushioned;
 };
+
+/// Ten object balls driven to the cushions, some of them twice, and the cue ball.
+const std::vector<int> kRackSpread{0, 3, 5, 5, 9, 12, 3, 14, 2, 7, 1, 15, 6};
+/// Three object balls, each of them twice, and the cue ball often.
+const std::vector<int> kRackBarelyOpened{0, 3, 0, 3, 5, 5, 0, 9, 9, 0};
 
 // clang-format off
 const Case kCases[] = {
     {"break pots the 8", kBreak, 1, {{8, kOther}}, kWin},
     {"break pots the 8 and the cue ball", kBreak, 1, {{8, kOther}, {0, kOther}}, kLose},
     {"break pots a ball and leaves the table open", kBreak, 1, {{4, kOther}}, kContinue},
-    {"break pots nothing", kBreak, 1, {}, kNoContact},
+    {"break pots a ball off the 8", kBreak, 8, {{4, kOther}}, kContinue},
+    {"break pots nothing and drives four balls to a cushion", kBreak, 1, {}, kTurn, kNone, kNone, {9, 3, 12, 3, 5}},
+    {"break pots nothing and spreads the rack", kBreak, 1, {}, kTurn, kNone, kNone, kRackSpread},
+    {"break pots nothing and drives three balls to a cushion", kBreak, 1, {}, kNoContact, kNone, kNone,
+     kRackBarelyOpened},
+    {"break pots nothing and touches no cushion", kBreak, 1, {}, kNoContact},
+    {"break misses the rack", kBreak, kNone, {}, kNoContact, kNone, kNone, {0, 0}},
     {"break pots a ball and the cue ball", kBreak, 1, {{4, kOther}, {0, kOther}}, kScratch},
+    {"break pots the cue ball and spreads the rack", kBreak, 1, {{0, kOther}}, kScratch, kNone, kNone, kRackSpread},
 
     {"open: no contact", kOpen, kNone, {}, kNoContact},
-    {"open: any contact will do", kOpen, 8, {}, kTurn},
+    {"open: any contact but the 8 will do", kOpen, 12, {}, kTurn},
+    {"open: the 8 hit first", kOpen, 8, {}, foul(Foul::EightBallHit)},
+    {"open: a ball potted off the 8", kOpen, 8, {{3, kCalled}}, foul(Foul::EightBallHit)},
+    {"open: a scratch off the 8", kOpen, 8, {{0, kOther}}, kScratch},
     {"open: a solid", kOpen, 12, {{3, kCalled}}, takes(Group::Solids)},
     {"open: a stripe that was not called", kOpen, 12, {{12, kCalled}}, takes(Group::Stripes), kNone, kTurn},
     {"open: one of each", kOpen, 3, {{3, kCalled}, {12, kOther}}, kContinue},
@@ -95,7 +112,9 @@ TEST(Referee, RulesForEveryKindOfClub) {
       Situation before = each.before;
       before.calls = calls;
       before.calledPocket = kCalled;
-      EXPECT_TRUE(judge(before, {each.firstBall, each.potted}) == expected)
+      std::vector<physics::CushionContact> cushions;
+      for (const int ball : each.cushioned) cushions.push_back({ball, static_cast<int>(cushions.size()) % 6, 1});
+      EXPECT_TRUE(judge(before, {each.firstBall, each.potted, cushions}) == expected)
           << each.name << ", call rule " << static_cast<int>(calls);
     }
   }

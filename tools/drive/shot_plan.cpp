@@ -57,7 +57,7 @@ Ruling tryOut(ShotPlan& plan, const rozu::Rozu& game, Situation situation) {
   const bool pots = pot != shot.potted.end();
   if (situation.mustCallBall()) situation.calledBall = plan.ball = pots ? pot->ball : targetsOf(situation).at(0);
   if (situation.mustCallPocket()) situation.calledPocket = plan.pocket = pots ? pot->pocket : 0;
-  return server::judge(situation, {shot.firstBall(), shot.potted});
+  return server::judge(situation, server::ShotFacts::of(shot));
 }
 
 bool fulfils(const Ruling& ruling, Intent intent) {

@@ -52,7 +52,7 @@ protocol::RecordedMatch playExhibition() {
         shooter.isBreak ? kBreak : physics::asPlayedByComputer(table.doAI(targetsOf(shooter)));
     match.action.push_back({RecordedStepType::Hit, stroke.vigor, stroke.rx, stroke.ry, stroke.tx, stroke.ty, {}, 0, 0});
     const physics::ShotResult shot = physics::playShot(table, stroke);
-    const Ruling ruling = judge(shooter, {shot.firstBall(), shot.potted});
+    const Ruling ruling = judge(shooter, server::ShotFacts::of(shot));
     if (ruling.outcome == Outcome::Win || ruling.outcome == Outcome::Lose) break;
 
     if (shot.pocketOf(physics::kCueBall)) match.action.push_back(respot(table));

@@ -202,7 +202,7 @@ void Match::play(Mover mover, const protocol::Hit& hit) {
   shooter.playback.ballsRollUntil(stops);
   watcher().playback.ballsRollUntil(replayed + kCueSwingSeconds + playingTime);
   // "play.playing" sweeps away what still waits in a client's queue, so it must not come before the shot has left it.
-  rolling_ = {.ruling = judge(before, {shot.firstBall(), shot.potted}),
+  rolling_ = {.ruling = judge(before, server::ShotFacts::of(shot)),
               .verdictAt = std::max(stops, replayed + kPlaybackMargin)};
 }
 

@@ -35,10 +35,18 @@ bool eightBallWins(const Situation& before, const ShotFacts& shot) {
   return !before.mustCallPocket() || firstPocket(shot, physics::maskOf(kEightBall)) == before.calledPocket;
 }
 
+/// On an open table every ball but the 8 is a target, so hitting the 8 first is a foul there too.
 std::optional<Foul> contactFoul(const Situation& before, std::optional<int> firstBall) {
   if (!firstBall) return Foul::NoEffectiveContact;
-  if (before.group == Group::Open || before.isTarget(*firstBall)) return std::nullopt;
+  if (before.isTarget(*firstBall)) return std::nullopt;
   return firstBall == kEightBall ? Foul::EightBallHit : Foul::OpponentsBallHit;
+}
+
+/// A break goes on when it pots a ball; one that pots nothing passes the turn if it spread the rack well enough.
+Ruling judgeBreak(BallMask potted, const ShotFacts& shot) {
+  if (potted != 0) return {Outcome::Continue};
+  if (physics::objectBallsToCushions(shot.cushions) >= kObjectBallsToCushionsOnABreak) return {Outcome::Turn};
+  return foul(Foul::NoEffectiveContact);
 }
 
 /// The group that a scoring shot on an open table gives the shooter: none while it pots balls of both.
@@ -52,7 +60,7 @@ Ruling judgeWithEightBallUp(const Situation& before, const ShotFacts& shot) {
   const BallMask potted = pottedBalls(shot);
   const BallMask own = potted & ballsOf(before.group);
   if (contains(potted, kCueBall)) return foul(Foul::CueBallPotted);
-  if (before.isBreak) return own != 0 ? Ruling{Outcome::Continue} : foul(Foul::NoEffectiveContact);
+  if (before.isBreak) return judgeBreak(own, shot);
   if (const auto kind = contactFoul(before, shot.firstBall)) return foul(*kind);
   if (own == 0) return {Outcome::Turn};
 

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "physics/layout.h"
+#include "physics/shot.h"
 #include "physics/step.h"
 #include "protocol/config/clubs.h"
 
@@ -20,7 +21,8 @@ enum class Group { Open = 0, Solids = 7, Stripes = 15 };
 enum class Foul {
   CueBallPotted = 102001,
   OpponentsBallHit = 102002,
-  /// No ball was hit, the break potted nothing, or a ball missed its called pocket.
+  /// No ball was hit, a break that potted nothing drove fewer than four object balls to a cushion, or a ball missed
+  /// its called pocket.
   NoEffectiveContact = 102003,
   EightBallHit = 106003,
   Timeout = 105001,
@@ -50,7 +52,17 @@ struct ShotFacts {
   std::optional<int> firstBall;
   /// In the order of dropping.
   std::span<const physics::Pocketing> potted;
+  /// In the order of striking.
+  std::span<const physics::CushionContact> cushions;
+
+  /// The facts of a shot played out; they last as long as `shot`.
+  [[nodiscard]] static ShotFacts of(const physics::ShotLog& shot) {
+    return {shot.firstBall(), shot.potted, shot.cushions};
+  }
 };
+
+/// A break that pots nothing is still legal when it drives this many object balls to a cushion.
+inline constexpr int kObjectBallsToCushionsOnABreak = 4;
 
 /// For the shooter.
 enum class Outcome { Continue, Turn, Foul, Win, Lose };

@@ -7,11 +7,12 @@ namespace {
 
 using State = Rule8::State;
 
-/// A shot that struck `first` (none when 0) and dropped these balls.
-physics::ShotLog shot(std::vector<int> drops, int first) {
+/// A shot that struck `first` (none when 0), dropped these balls and drove those to a cushion.
+physics::ShotLog shot(std::vector<int> drops, int first, std::vector<int> cushioned = {}) {
   physics::ShotLog log;
   if (first != 0) log.contacts.push_back({.a = 0, .b = first});
   for (const int ball : drops) log.potted.push_back({.ball = ball, .pocket = 0});
+  for (const int ball : cushioned) log.cushions.push_back({.ball = ball, .cushion = 0});
   return log;
 }
 
@@ -32,7 +33,20 @@ TEST(Rule8, JudgesEachShotByTheFirstRuleThatApplies) {
   const std::vector<Case> cases{
       {"the eight on the break wins", {}, shot({8}, 1), Verdict::Win, State::Finish, 0, Rule8::Open},
       {"a ball on the break goes on", {}, shot({3, 12}, 1), Verdict::Continue, State::Open, 0, Rule8::Open},
-      {"a dry break fouls", {}, miss, Verdict::Foul, State::Open, 1, Rule8::Open},
+      {"a dry break that spreads the rack passes",
+       {},
+       shot({}, 1, {0, 4, 9, 4, 13, 2}),
+       Verdict::Turn,
+       State::Open,
+       1,
+       Rule8::Open},
+      {"a dry break that drives three balls to a cushion fouls",
+       {},
+       shot({}, 1, {0, 4, 9, 4, 0}),
+       Verdict::Foul,
+       State::Open,
+       1,
+       Rule8::Open},
       {"the cue ball on the break fouls", {}, shot({3, 0}, 3), Verdict::Foul, State::Open, 1, Rule8::Open},
       {"the eight on an open table loses", {miss}, shot({8}, 8), Verdict::Lose, State::Finish, 1, Rule8::Open},
       {"one group's ball decides the groups",
@@ -50,6 +64,13 @@ TEST(Rule8, JudgesEachShotByTheFirstRuleThatApplies) {
        0,
        Rule8::Open},
       {"a contact on an open table passes", {miss, miss}, miss, Verdict::Turn, State::Open, 1, Rule8::Open},
+      {"the eight first on an open table fouls",
+       {miss, miss},
+       shot({3}, 8),
+       Verdict::Foul,
+       State::Open,
+       1,
+       Rule8::Open},
       {"no contact on an open table fouls", {miss, miss}, shot({}, 0), Verdict::Foul, State::Open, 1, Rule8::Open},
       {"an own ball goes on",
        {miss, miss, solidsTaken},

@@ -6,6 +6,8 @@ namespace rozu {
 namespace {
 
 constexpr int kEight = 8;
+/// A break that pots nothing is still legal when it drives this many object balls to a cushion.
+constexpr int kObjectBallsToCushionsOnABreak = 4;
 
 Rule8::Group groupOf(int ball) {
   if (ball >= 1 && ball < kEight) return Rule8::Solids;
@@ -62,10 +64,14 @@ Verdict Rule8::judge(const physics::ShotLog& shot) {
   if (state_ == State::Start) {
     state_ = State::Open;
     const bool groupBall = droppedOf(shot, Solids) || droppedOf(shot, Stripes);
-    return groupBall && !cueBallDropped ? Verdict::Continue : Verdict::Foul;
+    if (cueBallDropped) return Verdict::Foul;
+    if (groupBall) return Verdict::Continue;
+    const bool spread = physics::objectBallsToCushions(shot.cushions) >= kObjectBallsToCushionsOnABreak;
+    return spread ? Verdict::Turn : Verdict::Foul;
   }
   if (cueBallDropped) return Verdict::Foul;
   if (state_ == State::Open) {
+    if (first == kEight) return Verdict::Foul;
     const bool solids = droppedOf(shot, Solids);
     const bool stripes = droppedOf(shot, Stripes);
     if (solids != stripes) assign(solids ? Solids : Stripes);
