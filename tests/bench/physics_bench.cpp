@@ -1,10 +1,12 @@
-// Budgets: a break in 1 ms, `sight` in 5 us, `doAI` in 8 ms, and no allocation in `update`.
+// Budgets: a break in 1 ms, `sight` in 5 us, `doAI` in 8 ms, and no allocation in `update`. The break also reports the
+// share of full breaks from the head area that pot a ball, and the mean potted.
 
 #include <cstdlib>
 #include <new>
 
 #include <benchmark/benchmark.h>
 
+#include "physics/breaks.h"
 #include "physics/racks.h"
 #include "physics/random_tables.h"
 
@@ -37,6 +39,10 @@ void fullPowerBreak(benchmark::State& state) {
   }
   state.counters["allocations"] = static_cast<double>(allocated);
   if (allocated != 0) state.SkipWithError("update allocates");
+  // Beside its cost, what a break does: over the same 200 spots every time.
+  const BreakFigures figures = fullBreaksFromTheHeadArea();
+  state.counters["potting_share"] = figures.pottingShare();
+  state.counters["mean_potted"] = figures.meanPotted();
 }
 BENCHMARK(fullPowerBreak)->Unit(benchmark::kMillisecond);
 

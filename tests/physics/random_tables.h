@@ -18,10 +18,10 @@ inline Table randomTable(base::Random& random, int count) {
   return table;
 }
 
-/// Any aim and any spin, at up to double power.
+/// Any aim and any spin, at up to four times a full stroke.
 inline Stroke randomStroke(base::Random& random) {
   const auto component = [&random] { return random.between(-ONE, ONE); };
-  return {random.between(1, 2 * ONE), component(), component(), component(), component()};
+  return {random.between(1, kMaxVigor), component(), component(), component(), component()};
 }
 
 }  // namespace physics

@@ -56,7 +56,9 @@ Real cushionDrag(Real speed, Real side, Real pressure, const Model& model) {
 void applyStroke(Ball& ball, const Stroke& stroke, const Model& model) {
   const Vec aim = unit({stroke.rx, stroke.ry});
   const Vec tip = tipOffset(stroke);
-  const Real speed = mul(toReal(std::clamp(stroke.vigor, 0, kMaxVigor)), model.strokeSpeed);
+  const Real vigor = toReal(std::clamp(stroke.vigor, 0, kMaxVigor));
+  const Real excess = std::max<Real>(std::min(vigor, kUnit) - model.strokeBoostFrom, 0);
+  const Real speed = mul(mul(vigor, model.strokeSpeed), kUnit + mul(model.strokeBoost, mul(excess, excess)));
   const Real rimSpin = mul(speed, model.strokeSpin);
   ball.velocity = aim * speed;
   ball.roll = aim * mul(rimSpin, -tip.y);

@@ -11,6 +11,12 @@ constexpr Real kSlidingFactor = real(0.2);
 constexpr Real kRollingFactor = real(0.0983);
 constexpr Real kSideSpinFactor = real(0.2);
 constexpr Real kStrokeSpinFactor = real(1.4);
+// A full pull breaks at 1.75 times the speed that a linear stroke would reach: 7.6 units a second, 8 m/s on a table of
+// this size, as a good player breaks. Strokes below the knee, those of positional play, keep their speed.
+constexpr double kKnee = 0.45;
+constexpr double kFullPullGain = 1.75;
+constexpr Real kStrokeKnee = real(kKnee);
+constexpr Real kStrokeBoost = real((kFullPullGain - 1) / ((1 - kKnee) * (1 - kKnee)));
 constexpr Real kBallLiveliness = real(0.983);
 constexpr Real kCushionLiveliness = real(1.012);
 constexpr Real kCushionFrictionFactor = real(0.5);
@@ -32,6 +38,8 @@ Model Model::from(const Constants& constants) {
   return {
       .radius = std::clamp(toReal(constants.ball_r), kLeastRadius, kLargestRadius),
       .strokeSpeed = std::clamp<Real>(speedPerSecond / kStepsPerSecond, 0, kFastestStroke),
+      .strokeBoostFrom = kStrokeKnee,
+      .strokeBoost = kStrokeBoost,
       .strokeSpin = fraction(constants.hit_coefficient, kStrokeSpinFactor),
       .slidingDeceleration = fraction(constants.sliding_friction, kSlidingFactor, kLeastDeceleration),
       .rollingDeceleration = fraction(constants.rolling_friction, kRollingFactor, kLeastDeceleration),

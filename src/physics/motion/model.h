@@ -8,8 +8,12 @@ namespace physics {
 /// The slide-and-roll model's values, in physics units and steps.
 struct Model {
   Real radius = 0;
-  /// The cue ball's speed after a full stroke.
+  /// The cue ball's speed after a stroke of `strokeBoostFrom`, in proportion to the power up to there.
   Real strokeSpeed = 0;
+  /// Above this power, up to a full pull, the speed grows faster: by `strokeBoost` times the square of the excess.
+  /// A full pull is a break, and a harder stroke (the Power chalk) is that many times a full pull.
+  Real strokeBoostFrom = 0;
+  Real strokeBoost = 0;
   /// Surface speed of the spin from the disc's rim, as a share of the ball's speed.
   Real strokeSpin = 0;
   Real slidingDeceleration = 0;
