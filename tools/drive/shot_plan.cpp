@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "drive/scenario.h"
@@ -17,6 +18,8 @@ using server::Ruling;
 using server::Situation;
 
 constexpr std::array kPowers{0.99, 0.6, 0.35};
+/// A foul is sought among softer strokes too.
+constexpr std::array kFoulingPowers{0.99, 0.6, 0.35, 0.15, 0.06};
 constexpr int kSweepSteps = 360;
 
 Situation situationAt(const rozu::Pool8& game) {
@@ -63,6 +66,7 @@ Ruling tryOut(ShotPlan& plan, const rozu::Rozu& game, Situation situation) {
 bool fulfils(const Ruling& ruling, Intent intent) {
   if (intent == Intent::Pot) return ruling.outcome == Outcome::Continue || ruling.outcome == Outcome::Win;
   if (intent == Intent::Scratch) return ruling.foul == server::Foul::CueBallPotted;
+  if (intent == Intent::Foul) return ruling.foul && ruling.foul != server::Foul::CueBallPotted;
   return ruling.outcome == (intent == Intent::Lose ? Outcome::Lose : Outcome::Turn);
 }
 
@@ -74,9 +78,9 @@ int harmOf(const Ruling& ruling) {
 }  // namespace
 
 Intent intentNamed(std::string_view name) {
-  constexpr std::array<std::string_view, 4> kNames{"pot", "miss", "scratch", "lose"};
+  constexpr std::array<std::string_view, 5> kNames{"pot", "miss", "scratch", "lose", "foul"};
   const auto* const found = std::ranges::find(kNames, name);
-  if (found == kNames.end()) throw Failure("a shot is one of pot, miss, scratch and lose");
+  if (found == kNames.end()) throw Failure("a shot is one of pot, miss, scratch, lose and foul");
   return static_cast<Intent>(found - kNames.begin());
 }
 
@@ -86,7 +90,8 @@ ShotPlan planShot(const rozu::Pool8& game, Intent intent) {
 
   std::optional<std::pair<int, ShotPlan>> safest;
   for (const double rotation : aimsAt(game.table(), balls, situation.isBreak)) {
-    for (const double power : kPowers) {
+    for (const double power :
+         intent == Intent::Foul ? std::span<const double>(kFoulingPowers) : std::span<const double>(kPowers)) {
       ShotPlan plan{.rotation = rotation, .power = power};
       const Ruling ruling = tryOut(plan, game, situation);
       if (fulfils(ruling, intent)) return plan;

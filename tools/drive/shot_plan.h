@@ -19,9 +19,11 @@ enum class Intent {
   Scratch,
   /// Pot the 8 when that loses.
   Lose,
+  /// Hand the turn over with a foul that leaves the cue ball on the table: on the break, one too soft to open the rack.
+  Foul,
 };
 
-/// Throws a Failure for anything but "pot", "miss", "scratch" and "lose".
+/// Throws a Failure for anything but "pot", "miss", "scratch", "lose" and "foul".
 [[nodiscard]] Intent intentNamed(std::string_view name);
 
 struct ShotPlan {

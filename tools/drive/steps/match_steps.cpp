@@ -159,7 +159,7 @@ void addMatchSteps(Steps& steps) {
   steps.add("opponent", "Acts on the other device at the table", selectWatcher);
   steps.add("call-ball N", "Taps that ball",
             [](Rig& rig, const Step& step) { tapAndWait(rig, ballOnScreen(awaitOwnTurn(rig), step.integer(0))); });
-  steps.add("play-shot pot|miss|scratch|lose", "Calls, aims and shoots to that end, as far as the table allows",
+  steps.add("play-shot pot|miss|scratch|lose|foul", "Calls, aims and shoots to that end, as far as the table allows",
             [](Rig& rig, const Step& step) { playShot(rig, intentNamed(step.word(0))); });
   steps.add("play-match DEVICE=pot|miss|lose...", "Plays such shots until those devices have left the table",
             playMatch);
