@@ -69,6 +69,19 @@ TEST_F(RequestsTest, TheRecordRefreshesEveryTenMinutesButNotAtATable) {
   EXPECT_EQ(server.count("user.get_info"), 2);
 }
 
+TEST_F(RequestsTest, OneRefreshTimerRunsOverRefreshesAndReconnects) {
+  network.user.get_info();
+  settle();
+  server.drop();
+  network.shop.buy(1, {});
+  settle();
+  const int refreshes = server.count("user.get_info");
+  run(600);
+  EXPECT_EQ(server.count("user.get_info"), refreshes + 1);
+  run(600);
+  EXPECT_EQ(server.count("user.get_info"), refreshes + 2);
+}
+
 TEST_F(RequestsTest, AReplyLostWithTheLinkIsMadeGoodByTheRecordAfterTheResume) {
   network.gift.drawGold(note("draw"));
   settle();
