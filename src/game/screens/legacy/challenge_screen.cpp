@@ -23,7 +23,6 @@
 namespace rozu {
 namespace {
 
-constexpr base::Seconds kResultDelay = 1;
 constexpr int kRandomRack = 0;
 /// A clock of an hour or more never runs out.
 constexpr double kLongestClock = 3600;
@@ -55,7 +54,7 @@ ChallengeScreen::ChallengeScreen(Client& client, base::Agent agent, routes::Stag
       agent_(std::move(agent)),
       levels_(client.engine.files()),
       place_(placeOf(levels_, route)),
-      frame_(client, agent_, {.layout = "mode_ingamechallenge"}),
+      frame_(client, agent_, {.layout = "mode_ingamechallenge", .cue = Ingame::CueShown::OwnIfHere}),
       game_(frame_.newGame<PoolChallenge>(frame_.rtAgent_game, loadLegacyLevel(client.engine.files(), place_.packageid,
                                                                                place_.levelid, client.random))),
       lives_(client, agent_, frame_.layout, game_.gamecfg().pole) {
@@ -76,10 +75,10 @@ ChallengeScreen::ChallengeScreen(Client& client, base::Agent agent, routes::Stag
   clock_.emplace(client_.engine, frame_.rtAgent_UI, frame_.layout.node("layer_time"), game_.gamecfg().time,
                  [this] { game_.lose(); });
   clock_->setTime();
+  frame_.fadeIn();
   frame_.rtAgent_UI.setTimeout(0, [this] {
     clock_->timeCountdownShow();
     showTip();
-    frame_.unlock();
   });
 }
 
@@ -203,10 +202,8 @@ void ChallengeScreen::showResult(bool won, routes::Callback restart, std::functi
                                           .timeLimit = clock},
                              .restart = std::move(restart),
                              .onClose = std::move(onClose)};
-  agent_.setTimeout(kResultDelay, [this, result = std::move(result)] {
-    frame_.panels.cancel_resuming();
-    client_.navigator.open(agent_, result);
-  });
+  frame_.panels.cancel_resuming();
+  client_.navigator.open(agent_, std::move(result));
 }
 
 /// NEXT after a win: the next level of the list, across a chapter, for one energy point.
