@@ -269,14 +269,11 @@ void ChallengeListScreen::start(Row& row) {
           usable);
     }
     client_.userinfo.challenge_state.insert(row.listindex);
-    const std::optional<int> slot = spendEnergy(client_.userinfo);
-    hearts_->fly(slot, row.layout.node(kStart), [this, &row] {
-      agent_.setTimeout(0, [this, &row] {
-        remember(row, true);
-        const ChallengePlace place = levels_.placeOf(row.listindex);
-        client_.navigator.load(routes::StagedChallenge{
-            .packageid = place.packageid, .levelid = place.levelid, .id = place.id, .listindex = place.listindex});
-      });
+    hearts_->fly(spendEnergy(client_.userinfo), row.layout.node(kStart), [this, &row] {
+      remember(row, true);
+      const ChallengePlace place = levels_.placeOf(row.listindex);
+      client_.navigator.load(routes::StagedChallenge{
+          .packageid = place.packageid, .levelid = place.levelid, .id = place.id, .listindex = place.listindex});
     });
   }));
 }

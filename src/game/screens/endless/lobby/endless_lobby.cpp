@@ -164,16 +164,16 @@ void EndlessLobby::invite() const {
 // Energy
 
 void EndlessLobby::play_game() {
-  const auto start = agent_.guard([this](std::optional<int> slot) { launch(slot); });
+  const auto start = agent_.guard([this](const HeartStart& heart) { launch(heart); });
   client_.network.challenge.energy(
       [&userinfo = client_.userinfo, start](const protocol::Reply&) { start(spendEnergy(userinfo)); },
       lockUntilCalled());
 }
 
-void EndlessLobby::launch(std::optional<int> slot) const {
+void EndlessLobby::launch(const HeartStart& heart) const {
   const kivo::Node button = layout_.node("btf_midbt40green__START");
   client_.sounds.playSound("challenge_ui_heatfly");
-  hearts_.fly(slot, button, [this, button] {
+  hearts_.fly(heart, button, [this, button] {
     client_.sounds.playSound("challenge_ui_heatstart");
     client_.ui.effect(endless::effectTable("redheart"), button, agent_).playOnce(endless::kEffectAction, [this] {
       client_.navigator.load(routes::EndlessRun{});
