@@ -135,7 +135,7 @@ void ChallengeListScreen::addLevel(int listindex, int chapter) {
   mark(rowAt(listindex));
 
   row.on("bt_on", [this, listindex] { openLevel(rowAt(listindex)); });
-  row.on("bt_off", [this] { closeLevel(); });
+  row.on("bt_off", [this, listindex] { closeLevel(rowAt(listindex)); });
   row.on(kStart, [this, listindex] { start(rowAt(listindex)); });
 }
 
@@ -186,8 +186,11 @@ void ChallengeListScreen::reopenPosition() {
   const ListPosition position = client_.modeState.challengePos;
   if (!position.titleid || !levels_.row(*position.titleid) || levels_.row(*position.titleid)->isLevel()) return;
   openChapter(rowAt(*position.titleid), [this, position] {
+    // A row stays remembered while other chapters open and close, but it opens only with its own.
     const ChallengeRow* level = position.levelid ? levels_.row(*position.levelid) : nullptr;
-    if (level != nullptr && level->isLevel()) openLevel(rowAt(*position.levelid));
+    if (level != nullptr && level->isLevel() && rowAt(*position.levelid).chapter == *position.titleid) {
+      openLevel(rowAt(*position.levelid));
+    }
     if (position.height) layout_.node("layer_level").setY(*position.height);
   });
 }
@@ -223,14 +226,18 @@ void ChallengeListScreen::openLevel(Row& row) {
   });
 }
 
-void ChallengeListScreen::closeLevel() {
-  if (!moveLayer_->moving()) moveLayer_->updateLevel([this] { settle(); });
+void ChallengeListScreen::closeLevel(const Row& row) {
+  if (moveLayer_->moving()) return;
+  moveLayer_->updateLevel([this, &row] {
+    settle();
+    remember(row, true);
+  });
 }
 
 void ChallengeListScreen::remember(const Row& row, bool level) {
   ListPosition& position = client_.modeState.challengePos;
   position.titleid = row.chapter;
-  position.levelid = level ? std::optional(row.listindex) : std::nullopt;
+  if (level) position.levelid = row.listindex;
   position.height = static_cast<float>(layout_.node("layer_level").y());
 }
 

@@ -38,7 +38,8 @@ class ChallengeListScreen {
   void openChapter(Row& row, std::function<void()> then = {});
   void closeChapter(Row& row);
   void openLevel(Row& row);
-  void closeLevel();
+  void closeLevel(const Row& row);
+  /// Where the list stands, and with `level` this row as the level row to reopen.
   void remember(const Row& row, bool level);
 
   void start(Row& row);
