@@ -29,6 +29,8 @@ using kivo::Node;
 
 constexpr int kPlayer = 0;
 constexpr int kOpponent = 1;
+/// Clubs up to this one show the plain card of stakes.
+constexpr int kPlainBoxClubs = 2;
 
 constexpr double upy = -50;
 constexpr base::Seconds kLiftTime = 0.3;
@@ -87,10 +89,22 @@ void MatchmakingView::showClub() const {
   writePrizePool(client_, layout_.node("layer_twochip"), club_);
   writePrizePool(client_, layout_.node("layer_twochip_after"), club_);
   layout_.write("txt_chip_font1", "Stakes:", "left");
-  layout_.write("txt_onechip1", std::to_string(client_.configs.club().at(club_).wager), "left24yellow1");
+  layout_.write("txt_chip_font2", "Stakes:", "left");
   layout_.write("txt_onlinebg1", "Players Online:", "left18white");
-  client_.network.play.getClubOnlineCount(agent_.guard([this](const protocol::OnlineCountReply& reply) {
-    layout_.write("txt_onlinenum1", std::to_string(playersOnline(reply, club_)), "left20white");
+  layout_.show(fmt::format("img_entryfee_icon{}", club_));
+
+  // The first two clubs have the plain card, the others the grand one.
+  const int box = club_ <= kPlainBoxClubs ? 1 : 2;
+  for (const int variant : {1, 2}) {
+    for (const char* part : {"img_onlinebg", "img_chipbg", "txt_chip_font", "img_awardbg", "txt_onlinenum"}) {
+      layout_.show(fmt::format("{}{}", part, variant), variant == box);
+    }
+  }
+  const std::string stake = fmt::format("txt_onechip{}", box);
+  layout_.show(stake);
+  layout_.write(stake, std::to_string(client_.configs.club().at(club_).wager), "left24yellow1");
+  client_.network.play.getClubOnlineCount(agent_.guard([this, box](const protocol::OnlineCountReply& reply) {
+    layout_.write(fmt::format("txt_onlinenum{}", box), std::to_string(playersOnline(reply, club_)), "left20white");
   }));
 }
 
