@@ -59,7 +59,7 @@ void ClubPicker::fitScreen() const {
   layout_.node("layer_screenmask").setScale(mode.stretch().x, mode.stretch().y);
   layout_.node("img_main").setScaleX(mode.stretch().x);
   if (mode.isPad()) {
-    shiftToEdges(layout_, {0, mode.heightModify}, {{"layer_up", -1}, {"img_rail", 1}, {"bt_addfriend_back", 1}});
+    shiftToEdges(layout_, {0, mode.heightModify}, {{"layer_players", -1}, {"img_rail", 1}, {"bt_addfriend_back", 1}});
   }
   if (mode.isPhone5()) {
     shiftToEdges(layout_, {mode.widthModify, 0},
@@ -83,7 +83,9 @@ void ClubPicker::goLive() {
   layout_.on("btt_addfriend_back", [this] { close(); });
   carousel_.tapped.add([this](int club) { choose(club); });
   carousel_.arrowMoveEnded.add([this] {
-    if (carousel_.focused() == 1) layout_.node("img_arrow_framer").changeAction("ui_globalclub_arrowframe1.png");
+    if (carousel_.focused() != 1) return;
+    layout_.node("img_arrow_framel").changeAction("ui_globalclub_arrowframe2.png");
+    layout_.node("img_arrow_framer").changeAction("ui_globalclub_arrowframe1.png");
   });
   layout_.stage().unlock();
 }
@@ -103,6 +105,7 @@ void ClubPicker::close() {
   layout_.stage().lock();
   layout_.hide("layer_arrow");
   client_.sounds.playSound("pool_ingame_swoosh");
+  layout_.play(kSlides, "down", {{"layer", "layer_up"}});
   layout_.play(kSlides, "down", {{"layer", "layer_movebg"}}, [this] {
     agent_.remove();
     route_.clean();
