@@ -67,21 +67,11 @@ std::shared_ptr<const kivo::KeyframeTable> overtakingTable(kivo::Engine& engine)
   return table;
 }
 
-FriendPtr sampleFriend(const char* name, int level) {
-  auto entry = std::make_shared<Friend>();
-  entry->name = entry->nickname = name;
-  entry->level = level;
-  return entry;
-}
-
 /// For the developer switch `rankup`.
 void useSamples(OwnRanking& me, std::vector<FriendPtr>& installed) {
-  installed = {sampleFriend("a", 11), sampleFriend("b", 1), sampleFriend("c", 12)};
+  useSampleRanking(me, installed, {sampleFriend("a", 11), sampleFriend("b", 1), sampleFriend("c", 12)});
   giveSampleScores(installed);
   me.score = 3000;
-  me.rankPoint = sampleFriend("me", 11);
-  me.rankPoint->index = 3;
-  me.rank = 1;
 }
 
 }  // namespace

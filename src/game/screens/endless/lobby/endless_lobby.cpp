@@ -43,6 +43,11 @@ EndlessLobby::EndlessLobby(Client& client, base::Agent agent, routes::EndlessLob
       hearts_(client, agent_, layout_),
       ranking_(client, agent_, layout_.node("layer_level1"), layout_.node("img_slip")) {
   client_.analytics.setScreen("Challenge Main Screen");
+  if (client_.debugcfg.facebook) {
+    FriendList& list = client_.services.friendList;
+    useSampleRanking(list.me, list.installed,
+                     {std::make_shared<Friend>(), std::make_shared<Friend>(), std::make_shared<Friend>()});
+  }
   fitToView();
   writeTexts();
   client_.faces.newFace(agent_, layout_.node("img_personal_face"), client_.userinfo);
