@@ -12,8 +12,8 @@
 #include "game/dialogs/faces.h"
 #include "game/dialogs/tips.h"
 #include "game/net/network.h"
+#include "game/screens/endless/challenge_table_fit.h"
 #include "game/screens/endless/energy_hearts.h"
-#include "game/screens/endless/top_bands.h"
 #include "game/screens/legacy/show_tip.h"
 #include "game/shell/routes/lessons.h"
 #include "game/shell/screen_mode.h"
@@ -93,12 +93,8 @@ void ChallengeScreen::dress() {
   layout.get("layer_time").move({layout.node("img_timeframe").x() - layout.node("layer_time").x(), 0});
 
   const ScreenMode& mode = client_.screenMode;
-  raiseTopBands(layout, mode);
+  fitChallengeTable(layout, mode, frame_.controls.slider.layer());
   shiftToEdges(layout, {mode.widthModify, 0}, {{"layer_level_tips", 1}});
-  frame_.controls.slider.layer().move({0, mode.heightModify});
-  shiftToEdges(
-      layout, {mode.widthModify, 0},
-      {{"bt_skill", -1.2}, {"layer_faceframe", -0.6}, {"layer_life", -0.6}, {"layer_menu", 0.9}, {"layer_spin", 1.2}});
 }
 
 void ChallengeScreen::bindButtons() {
