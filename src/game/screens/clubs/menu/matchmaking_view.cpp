@@ -12,6 +12,7 @@
 #include "engine/ui/ui.h"
 #include "game/client/client.h"
 #include "game/client/clubs/club_texts.h"
+#include "game/client/player_labels.h"
 #include "game/dialogs/faces.h"
 #include "game/dialogs/nickname.h"
 #include "game/net/network.h"
@@ -48,7 +49,6 @@ constexpr double kRollFps = 12;
 constexpr double kRaysTurnPerSecond = 0.25;
 constexpr double kLoserBrightness = 0.6;
 constexpr double kLevelRoom = 22;
-constexpr double kNameSize = 24;
 constexpr double kNameRoom = 196;
 
 /// Arrives early, and falls back three times, less far each time.
@@ -109,12 +109,15 @@ void MatchmakingView::showClub() const {
 }
 
 void MatchmakingView::showPlayer(int side, const protocol::PlayerRecord& player) const {
-  client_.faces.newFace(agent_, layout_.node(fmt::format("img_face{}", side)), player);
   layout_.show(fmt::format("layer_level{}", side));
-  layout_.write(fmt::format("txt_level{}", side), std::to_string(player.level), "mid18brown").fit(kLevelRoom);
-  const Node name = layout_.node(fmt::format("fnt_name{}", side));
-  name.removeChildren();
-  newNickname(client_.engine, name, client_.locale.toNickname(player)).fit(kNameSize, kNameRoom);
+  rozu::showPlayer(client_, agent_, layout_,
+                   {.face = fmt::format("img_face{}", side),
+                    .level = fmt::format("txt_level{}", side),
+                    .name = fmt::format("fnt_name{}", side),
+                    .nameWidth = kNameRoom,
+                    .anchor = kivo::TextAnchor::Mid,
+                    .levelWidth = kLevelRoom},
+                   player);
 }
 
 void MatchmakingView::showOpponent(const protocol::PlayerRecord& opponent) const {
