@@ -24,8 +24,9 @@ Dialog::Dialog(kivo::Ui& ui, base::Agent agent, DialogDefinition row, DialogArgs
   replaceText(cfg_.font_word, args_.font_word);
   replaceText(cfg_.txt_achivement_title, args_.txt_achivement_title);
 
-  // Made before the layout, so the buttons are asked first.
+  // Made before the layout, so the buttons are asked first. Nothing below answers while the dialog takes presses.
   ui.tapCatcher(agent_, stage_).catchDrag();
+  ui.touchNode(agent_, stage_).setModal();
   layout_ = ui.load(cfg_.CCB, stage_, agent_);
   motion_ = layout_.player("data/action/" + cfg_.action, {{"mask", "black_bg"}, {"layer", "layer_bg"}});
 }
