@@ -62,11 +62,19 @@ DialogAnswer Dialog::answerFor(const std::string& button) {
 void Dialog::leave(std::function<void()> after) {
   if (std::exchange(leaving_, true)) return;
   stage_.lock();
-  motion_.playAction("down", [this, after = std::move(after)] {
-    if (after) after();
-    if (args_.overCallback) args_.overCallback();
-    agent_.remove();
-  });
+  afterLeaving_ = std::move(after);
+  motion_.playAction("down", [this] { finishLeaving(); });
+}
+
+void Dialog::finishLeaving() {
+  if (!leaving_ || std::exchange(finished_, true)) return;
+  // The agent may end within the callbacks, and this with it.
+  const std::function<void()> after = std::move(afterLeaving_);
+  const DialogArgs::Callback over = args_.overCallback;
+  const base::Agent agent = agent_;
+  if (after) after();
+  if (over) over();
+  agent.remove();
 }
 
 }  // namespace rozu

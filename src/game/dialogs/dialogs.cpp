@@ -16,6 +16,8 @@ namespace rozu {
 Dialogs::Dialogs(DialogEnvironment environment, Tips& tips)
     : environment_(std::move(environment)), tips_(tips), agent_(environment_.ui.engine().root().child()) {
   kivo::Director& director = environment_.ui.engine().director();
+  // A dialog that was answered as the screen went keeps the answer, while the screen still lives to hear it.
+  agent_.listen(director.leavingModule, [this](std::string_view, const base::Agent&) { finishAnswered(); });
   agent_.listen(director.enteringModule, [this](std::string_view) { closeScreensDialogs(); });
   agent_.listen(director.enterModule, [this](std::string_view, const base::Agent&) { keepSurvivorsInFront(); });
   // A new screen may add stages for some frames yet.
@@ -79,6 +81,14 @@ void Dialogs::answerNetworkCallers(std::vector<Callback> NetworkCallers::*handle
 void Dialogs::loginError(Callback then) {
   if (!then) then = [this] { environment_.ui.engine().director().load(routes::Relink{}); };
   open({.id = DialogId::LoginFailed, .ok = then, .cancel = then});
+}
+
+void Dialogs::finishAnswered() {
+  for (Dialog* dialog : std::vector(open_)) {
+    // An answer may close other dialogs.
+    const bool stillOpen = std::ranges::find(open_, dialog) != open_.end();
+    if (stillOpen && !dialog->cfg().outlivesScreen && dialog->leaving()) dialog->finishLeaving();
+  }
 }
 
 void Dialogs::closeScreensDialogs() {

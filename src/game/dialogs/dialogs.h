@@ -52,6 +52,7 @@ class Dialogs {
   };
 
   void answerNetworkCallers(std::vector<Callback> NetworkCallers::*handlers);
+  void finishAnswered();
   void closeScreensDialogs();
   void keepSurvivorsInFront();
 
