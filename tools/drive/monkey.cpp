@@ -364,13 +364,25 @@ void Monkey::wakeUp() {
 
 void Monkey::checkSettled() {
   const std::string acting = device_;
+  // Two phones that signed in to one account through the same Facebook profile: the one that did not play last
+  // knows the balances only from its last refresh.
+  std::map<server::UserId, int> phonesOf;
+  for (const std::string& name : devices_) {
+    rig_.select(name);
+    if (const auto user = accountOf(rig_)) ++phonesOf[*user];
+  }
   for (const std::string& name : devices_) {
     device_ = name;
     rig_.select(name);
     wakeUp();
     ++counts_["checks"];
     waitUnlocked();
-    waitSameBalances();
+    const auto user = accountOf(rig_);
+    if (user && phonesOf[*user] > 1) {
+      ++counts_["checks of balances skipped"];
+    } else {
+      waitSameBalances();
+    }
   }
   device_ = acting;
   rig_.select(acting);
