@@ -107,7 +107,8 @@ void Pushes::takeUp(const Challenge& challenge, const protocol::PlayerRecord& ch
     user_.get_info({}, true);
   }
   context_.environment.screens.loadMatchmaking(
-      {.clubIndex = challenge.clubId, .friendGame = routes::Matchmaking::FriendGame{challenger, challenge.accept}});
+      {.clubIndex = challenge.clubId,
+       .friendGame = routes::Matchmaking::FriendGame{challenger, challenge.accept, challenge.reject}});
 }
 
 void Pushes::earn(int achievementId) {
