@@ -150,6 +150,23 @@ TEST_F(UpdaterTest, DistrustsWhatTheServerSends) {
   EXPECT_EQ(device.stored("auth.dat"), std::nullopt);
 }
 
+// Nothing in such a body tells whether the connection was cut before its end.
+TEST_F(UpdaterTest, AFileWithoutALengthIsInstalledOnlyWhenTwoTransfersAgree) {
+  content.publish(2, {"ani/a.png", "ani/b.png"});
+  content.unsized = true;
+  content.cuts["ani/a.png.2"] = 1;
+  EXPECT_EQ(run(), std::nullopt);
+  EXPECT_EQ(device.stored("cache2/ani/a.png"), std::nullopt);
+  EXPECT_EQ(device.stored("cache2/ani/b.png"), FakeContent::contentOf("ani/b.png", 2));
+  EXPECT_EQ(std::ranges::count(content.asked, "ani/b.png.2"), 2);
+
+  EXPECT_EQ(run(), std::nullopt);
+  EXPECT_EQ(content.asked, (Names{"ruvedirido.rev", "ani/a.png.2", "ani/a.png.2"}));
+  EXPECT_EQ(device.stored("cache2/ani/a.png"), FakeContent::contentOf("ani/a.png", 2));
+  EXPECT_EQ(run(), std::nullopt);
+  EXPECT_EQ(content.asked, Names{"ruvedirido.rev"});
+}
+
 TEST_F(UpdaterTest, FallsBackFromADamagedIndexToItsBackupAndThenToThePackage) {
   content.publish(2, {"ani/a.png"});
   run();
