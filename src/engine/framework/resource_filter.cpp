@@ -99,13 +99,15 @@ std::optional<Resolved> ResourceFilter::resolve(std::string_view uri) {
 
 ResourceFilter::Found ResourceFilter::firstExisting(std::string_view uri) const {
   Found found;
-  for (Resolved& candidate : filter(uri)) {
+  Candidates candidates = filter(uri);
+  for (Resolved& candidate : candidates) {
     const std::string raw = "@" + candidate.uri;
     // A name that would leave its folder has no place, and never exists.
     const auto place = files_.locate(raw);
     if (place) found.looked.push_back(*place);
     if (place && std::ranges::find(setAsidePlaces_, *place) != setAsidePlaces_.end()) continue;
     if (files_.exists(raw)) {
+      candidate.standsIn = &candidate != &candidates.back();
       found.file = std::move(candidate);
       break;
     }
@@ -115,7 +117,8 @@ ResourceFilter::Found ResourceFilter::firstExisting(std::string_view uri) const 
 
 bool ResourceFilter::distrust(const Resolved& file) {
   const auto place = files_.locate("@" + file.uri);
-  if (!place || !setAside_ || std::ranges::find(setAsidePlaces_, *place) != setAsidePlaces_.end()) return false;
+  if (!file.standsIn || !place || !setAside_ || std::ranges::find(setAsidePlaces_, *place) != setAsidePlaces_.end())
+    return false;
   if (!setAside_(file)) return false;
   setAsidePlaces_.push_back(*place);
   std::erase_if(found_, [&](const auto& entry) { return entry.second.file && entry.second.file->uri == file.uri; });

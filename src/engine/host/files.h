@@ -46,6 +46,8 @@ class FileChanges {
 struct Resolved {
   std::string uri;
   float scale = 1;
+  /// Takes the place of other candidates for the name, as a downloaded copy takes that of the shipped one.
+  bool standsIn = false;
 };
 
 /// Files by name: "res://" is the read-only package, "data://" the writable storage, and a name with neither lies

@@ -10,6 +10,7 @@
 #include "game/client/backdrop.h"
 #include "game/client/client.h"
 #include "game/client/edge_shift.h"
+#include "game/client/playable_level.h"
 #include "game/dialogs/art_font/art_text.h"
 #include "game/net/network.h"
 #include "game/screens/legacy/show_tip.h"
@@ -19,6 +20,7 @@
 #include "game/shell/routes/shop.h"
 #include "game/shell/screen_mode.h"
 #include "game/shell/sounds.h"
+#include "game/table/rules/legacy_levels.h"
 
 namespace rozu {
 namespace {
@@ -256,6 +258,9 @@ void ChallengeListScreen::placeThumb() const {
 
 void ChallengeListScreen::start(Row& row) {
   if (row.locked) return;
+  const ChallengePlace place = levels_.placeOf(row.listindex);
+  const auto level = loadLegacyLevel(client_.engine.files(), place.packageid, place.levelid, client_.random);
+  if (!isPlayable(client_, level)) return;
   setTouch(false);
   client_.network.challenge.askEnergy(agent_.guard([this, &row](const protocol::Reply& reply) {
     if (!reply.ok) {

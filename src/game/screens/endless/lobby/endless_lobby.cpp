@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/framework/engine.h"
 #include "engine/ui/ui.h"
 #include "game/client/backdrop.h"
 #include "game/client/client.h"
 #include "game/client/edge_shift.h"
+#include "game/client/playable_level.h"
 #include "game/client/rate_us.h"
 #include "game/dialogs/dialogs.h"
 #include "game/dialogs/faces.h"
@@ -171,6 +173,7 @@ void EndlessLobby::play_game() {
 }
 
 void EndlessLobby::launch(std::optional<int> slot) const {
+  if (!isPlayable(client_, loadLevel(client_.engine.files(), kEndlessLevelUri))) return;
   const kivo::Node button = layout_.node("btf_midbt40green__START");
   client_.sounds.playSound("challenge_ui_heatfly");
   hearts_.fly(slot, button, [this, button] {

@@ -1,9 +1,11 @@
 #include "game/screens/lessons/list/list_screen.h"
 
+#include "engine/framework/engine.h"
 #include "engine/ui/ui.h"
 #include "game/client/backdrop.h"
 #include "game/client/client.h"
 #include "game/client/edge_shift.h"
+#include "game/client/playable_level.h"
 #include "game/client/rate_us.h"
 #include "game/net/network.h"
 #include "game/screens/lessons/list/rows.h"
@@ -73,6 +75,7 @@ void LessonListScreen::reopenPosition() {
 }
 
 void LessonListScreen::go(const LessonRow& lesson) {
+  if (!isPlayable(client_, loadLesson(client_.engine.files(), lesson.packageid, lesson.levelid))) return;
   client_.network.school.play();
   client_.navigator.load(routes::Lesson{lesson.packageid, lesson.levelid});
 }
