@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -51,6 +52,16 @@ bool isPlainPng(std::string_view bytes) {
   return false;
 }
 
+/// A PNG's declared size, which a damaged file may put beyond any texture and beyond what a row's length can count,
+/// is checked before anything is made for it.
+bool hasTextureSize(std::string_view bytes) {
+  constexpr std::uint32_t kMaxSide = 16384;
+  const std::vector<PngChunk> chunks = pngChunks(bytes);
+  if (chunks.empty() || chunks.front().name != "IHDR" || chunks.front().data.size() < 8) return true;
+  const std::string_view header = chunks.front().data;
+  return bigEndian(header) <= kMaxSide && bigEndian(header.substr(4)) <= kMaxSide;
+}
+
 /// Reads such a file straight into a bitmap, without the two whole copies that SDL_image and a conversion would make.
 std::optional<Bitmap> decodePlainPng(std::string_view bytes) {
   png_image image{};
@@ -88,6 +99,7 @@ Pixel straightened(Pixel pixel) {
 Bitmap::Bitmap(int width, int height, Pixel fill) : width_(width), height_(height), pixels_(indexOf(0, height), fill) {}
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
+  if (!hasTextureSize(bytes)) return std::nullopt;
   if (isPlainPng(bytes)) return decodePlainPng(bytes);
   const SurfacePtr argb = loadArgb(bytes);
   if (!argb || argb->w <= 0 || argb->h <= 0) return std::nullopt;
