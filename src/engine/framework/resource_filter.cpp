@@ -99,18 +99,19 @@ std::optional<Resolved> ResourceFilter::resolve(std::string_view uri) {
 
 ResourceFilter::Found ResourceFilter::firstExisting(std::string_view uri) const {
   Found found;
-  Candidates candidates = filter(uri);
-  for (Resolved& candidate : candidates) {
+  for (Resolved& candidate : filter(uri)) {
     const std::string raw = "@" + candidate.uri;
     // A name that would leave its folder has no place, and never exists.
     const auto place = files_.locate(raw);
     if (place) found.looked.push_back(*place);
-    if (place && std::ranges::find(setAsidePlaces_, *place) != setAsidePlaces_.end()) continue;
-    if (files_.exists(raw)) {
-      candidate.standsIn = &candidate != &candidates.back();
-      found.file = std::move(candidate);
+    const bool setAside = place && std::ranges::find(setAsidePlaces_, *place) != setAsidePlaces_.end();
+    if (setAside || !files_.exists(raw)) continue;
+    // The first file found serves, and the next one tells that it stands in for another.
+    if (found.file) {
+      found.file->standsIn = true;
       break;
     }
+    found.file = std::move(candidate);
   }
   return found;
 }

@@ -46,7 +46,7 @@ class FileChanges {
 struct Resolved {
   std::string uri;
   float scale = 1;
-  /// Takes the place of other candidates for the name, as a downloaded copy takes that of the shipped one.
+  /// Another file that the name could stand for lies behind this one, as the shipped copy lies behind a download.
   bool standsIn = false;
 };
 
