@@ -1,9 +1,11 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -101,6 +103,24 @@ class Files {
       auto parsed = parse(std::move(file->second), std::as_const(file->first));
       if (parsed || !distrust_ || !distrust_(file->first)) return parsed;
     }
+  }
+  /// As `readParsed`, for a `parse` that throws on damaged bytes. When no copy is sound, the last copy's error goes on;
+  /// when there is none, "Cannot open uri ...".
+  template <class Parse>
+  [[nodiscard]] auto parseFile(std::string_view uri, Parse&& parse) const -> std::invoke_result_t<Parse&, std::string> {
+    using Value = std::invoke_result_t<Parse&, std::string>;
+    std::exception_ptr error;
+    std::optional<Value> value = readParsed(uri, [&](std::string bytes, const Resolved&) -> std::optional<Value> {
+      try {
+        return parse(std::move(bytes));
+      } catch (const std::exception&) {
+        error = std::current_exception();
+        return std::nullopt;
+      }
+    });
+    if (value) return std::move(*value);
+    if (error) std::rethrow_exception(error);
+    throw std::runtime_error("Cannot open uri " + std::string(uri));
   }
   /// The names in a folder, in byte order. Does not use the resolver.
   [[nodiscard]] std::vector<std::string> list(std::string_view folder) const;
