@@ -10,7 +10,6 @@
 #include "game/client/backdrop.h"
 #include "game/client/client.h"
 #include "game/client/edge_shift.h"
-#include "game/client/playable_level.h"
 #include "game/dialogs/art_font/art_text.h"
 #include "game/net/network.h"
 #include "game/screens/legacy/show_tip.h"
@@ -21,6 +20,7 @@
 #include "game/shell/screen_mode.h"
 #include "game/shell/sounds.h"
 #include "game/table/rules/legacy_levels.h"
+#include "game/table/rules/playable_level.h"
 
 namespace rozu {
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/ui/ui.h"
 #include "game/client/client.h"
 #include "game/client/edge_shift.h"
-#include "game/client/playable_level.h"
 #include "game/net/network.h"
 #include "game/shell/screen_mode.h"
 #include "game/table/rules/legacy_levels.h"
+#include "game/table/rules/playable_level.h"
 
 namespace rozu {
 namespace {

@@ -9,7 +9,6 @@
 #include "engine/ui/widgets/button.h"
 #include "game/client/client.h"
 #include "game/client/edge_shift.h"
-#include "game/client/playable_level.h"
 #include "game/client/purchases/shop_tip.h"
 #include "game/dialogs/faces.h"
 #include "game/dialogs/tips.h"
@@ -22,6 +21,7 @@
 #include "game/shell/routes/dev.h"
 #include "game/shell/routes/lobby.h"
 #include "game/shell/screen_mode.h"
+#include "game/table/rules/playable_level.h"
 
 namespace rozu {
 namespace {

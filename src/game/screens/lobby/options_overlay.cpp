@@ -4,13 +4,11 @@
 #include <map>
 #include <string>
 
-#include "engine/framework/engine.h"
 #include "engine/host/host.h"
 #include "engine/ui/ui.h"
 #include "game/client/backdrop.h"
 #include "game/client/client.h"
 #include "game/client/edge_shift.h"
-#include "game/client/playable_level.h"
 #include "game/dialogs/settings_page.h"
 #include "game/dialogs/tips.h"
 #include "game/net/network.h"
@@ -149,7 +147,6 @@ void OptionsOverlay::logOut() const {
 }
 
 void OptionsOverlay::replayTutorial() const {
-  if (!isPlayable(client_, loadLevel(client_.engine.files(), schoolLevelUri(0, 1)))) return;
   client_.backdrop.addBG();
   client_.navigator.load(routes::Tutorial{.flag = true});
 }

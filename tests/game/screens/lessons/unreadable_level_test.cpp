@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "../endless/endless_rig.h"
-#include "game/client/playable_level.h"
 #include "game/table/rules/course.h"
 #include "game/table/rules/legacy_levels.h"
+#include "game/table/rules/playable_level.h"
 
 namespace rozu {
 namespace {

@@ -7,7 +7,6 @@
 #include "game/client/backdrop.h"
 #include "game/client/client.h"
 #include "game/client/edge_shift.h"
-#include "game/client/playable_level.h"
 #include "game/client/player_labels.h"
 #include "game/client/rate_us.h"
 #include "game/dialogs/dialogs.h"
@@ -24,6 +23,7 @@
 #include "game/shell/screen_mode.h"
 #include "game/shell/sounds.h"
 #include "game/table/endless/effects.h"
+#include "game/table/rules/playable_level.h"
 
 namespace rozu {
 namespace {

@@ -5,7 +5,6 @@
 #include "game/client/backdrop.h"
 #include "game/client/client.h"
 #include "game/client/edge_shift.h"
-#include "game/client/playable_level.h"
 #include "game/client/rate_us.h"
 #include "game/net/network.h"
 #include "game/screens/lessons/list/rows.h"
@@ -14,6 +13,7 @@
 #include "game/shell/routes/lobby.h"
 #include "game/shell/screen_mode.h"
 #include "game/shell/sounds.h"
+#include "game/table/rules/playable_level.h"
 #include "game/update/packs.h"
 
 namespace rozu {

@@ -1,4 +1,4 @@
-#include "game/client/playable_level.h"
+#include "game/table/rules/playable_level.h"
 
 #include "game/client/client.h"
 #include "game/dialogs/tips.h"
