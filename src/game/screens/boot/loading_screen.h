@@ -22,7 +22,6 @@ class LoadingScreen {
 
   void preload();
   [[nodiscard]] kivo::async::Task inBackground(Names resources) const;
-  [[nodiscard]] kivo::async::Task onePerFrame(Names names, std::function<void(const std::string&)> read) const;
   void goToLogin();
 
   Boot& boot_;
