@@ -16,6 +16,9 @@ namespace rozu {
 namespace {
 
 struct PreloadLists {
+  /// Held for the whole run, as a picture that must show in the frame that asks for it.
+  std::vector<std::string> keptTextures;
+  /// Each list of pictures or sounds is held only until the next.
   std::vector<std::string> firstTextures;
   /// With their frame modes.
   std::map<std::string, int> sheets;
@@ -24,7 +27,7 @@ struct PreloadLists {
   std::vector<std::string> music;
   std::vector<std::string> layouts;
   std::vector<std::string> configurations;
-  PROTOCOL_FIELDS(firstTextures, sheets, secondTextures, keyframes, music, layouts, configurations);
+  PROTOCOL_FIELDS(keptTextures, firstTextures, sheets, secondTextures, keyframes, music, layouts, configurations);
 };
 
 }  // namespace
@@ -44,7 +47,7 @@ void LoadingScreen::preload() {
   const auto lists = readDataFile<PreloadLists>(client.engine.files(), "res://data/config/preload.json");
   kivo::async::series(
       agent_,
-      {inBackground(lists.firstTextures),
+      {keepForTheRun(lists.keptTextures), inBackground(lists.firstTextures),
        onePerFrame(agent_, sheetsOf(lists.sheets),
                    [&client](const std::string& name) { client.engine.animation(name); }),
        inBackground(lists.secondTextures),
@@ -63,7 +66,16 @@ void LoadingScreen::preload() {
 
 kivo::async::Task LoadingScreen::inBackground(Names resources) const {
   return [this, resources = std::move(resources)](const kivo::async::Done& done) {
-    boot_.client.engine.preloader().addLoad(resources, agent_.guard([done] { done(); }));
+    boot_.client.engine.preloader().startLoad(resources, agent_.guard([done] { done(); }));
+  };
+}
+
+kivo::async::Task LoadingScreen::keepForTheRun(Names resources) const {
+  return [this, resources = std::move(resources)](const kivo::async::Done& done) {
+    boot_.client.engine.preloader().addLoadLocal(resources, agent_.guard([this, done](kivo::Preloader::Release kept) {
+      boot_.keptForTheRun = std::move(kept);
+      done();
+    }));
   };
 }
 

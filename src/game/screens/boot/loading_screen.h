@@ -22,6 +22,7 @@ class LoadingScreen {
 
   void preload();
   [[nodiscard]] kivo::async::Task inBackground(Names resources) const;
+  [[nodiscard]] kivo::async::Task keepForTheRun(Names resources) const;
   void goToLogin();
 
   Boot& boot_;
