@@ -9,12 +9,12 @@ namespace {
 
 using testing::ElementsAreArray;
 
-/// The points that a walk tries, in order, on a grid where only `free` is free and columns left of -2 are outside.
+/// The points that a walk tries, in order, on a grid of five by five points where only `free` is free.
 std::vector<GridPoint> walked(GridWalk walk, GridPoint free, std::optional<GridPoint>& found) {
   std::vector<GridPoint> tried;
   found = searchGrid(walk, [&](GridPoint point) {
     tried.push_back(point);
-    if (point.column < -2 || std::abs(point.row) > 2) return Spot::Outside;
+    if (std::abs(point.column) > 2 || std::abs(point.row) > 2) return Spot::Outside;
     return point == free ? Spot::Free : Spot::Taken;
   });
   return tried;
