@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "engine/ui/layout/layout.h"
+#include "game/dialogs/dialog_buttons.h"
 #include "game/dialogs/dialog_catalogue.h"
 
 namespace kivo {
@@ -16,14 +16,6 @@ class Ui;
 namespace rozu {
 
 class Dialog;
-
-/// How a `waitOk` or its like ends the wait. Both calls do nothing once the dialog has begun to leave.
-struct DialogAnswer {
-  /// Closes the dialog, and then runs the callback, which may be empty.
-  std::function<void(std::function<void()> after)> close;
-  /// The button answers the next press again.
-  std::function<void()> stayOpen;
-};
 
 /// Which dialog to open, what it says and whom it answers. Only `id` is needed.
 struct DialogArgs {
@@ -88,12 +80,6 @@ class Dialog {
   void leave(std::function<void()> after = {});
 
  private:
-  enum class Guard { WhileWaiting, None };
-
-  void bind(const std::optional<std::string>& button, Guard guard, const DialogArgs::WaitingCallback& wait,
-            const DialogArgs::Callback& after);
-  [[nodiscard]] DialogAnswer answerFor(const std::string& button);
-
   kivo::Engine& engine_;
   base::Agent agent_;
   DialogDefinition cfg_;
@@ -101,8 +87,7 @@ class Dialog {
   kivo::Stage stage_;
   kivo::Layout layout_;
   kivo::Action motion_;
-  std::set<std::string> waitingButtons_;
-  bool leaving_ = false;
+  DialogButtons buttons_;
 };
 
 }  // namespace rozu

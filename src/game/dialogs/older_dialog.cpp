@@ -35,7 +35,8 @@ OlderDialog::OlderDialog(const DialogEnvironment& environment, Tips& tips,
       catalogue_(catalogue),
       form_(form),
       agent_(agent.child()),
-      stage_(environment.ui.engine().display().newStage2D()) {
+      stage_(environment.ui.engine().display().newStage2D()),
+      answers_([this](std::function<void()> after) { goOut(std::move(after)); }) {
   agent_.onDestroy([stage = stage_] { stage.remove(); });
   layout_ = environment_.ui.load(form_ == Form::Full ? "mode_dialog" : "mode_dialog_setting", stage_, agent_);
   motion_ = layout_.player("data/action/menu", {{"mask", "black_bg"}, {"layer", "layer_bg"}});
@@ -87,8 +88,7 @@ void OlderDialog::showDialog(DialogArgs args, Hook pre, Hook ready) {
 void OlderDialog::ins(DialogArgs args, const DialogDefinition& row, const Hook& pre, Hook ready) {
   lock();
   shown_ = agent_.child();
-  leaving_ = false;
-  waitingButtons_.clear();
+  answers_.reset();
   args_ = std::move(args);
   cfg_ = row;
   if (pre) pre(*this);
@@ -207,11 +207,13 @@ void OlderDialog::removeStage() {
 }
 
 void OlderDialog::registerButtons() {
+  using enum DialogButtons::Guard;
+  const DialogArgs& args = *args_;
   if (form_ == Form::Full) {
-    listen(cfg_->yes, Guard::WhileWaiting, &DialogArgs::waitOk, &DialogArgs::ok);
-    listen(cfg_->no, Guard::WhileWaiting, &DialogArgs::waitCancel, &DialogArgs::cancel);
+    answers_.bind(layout_, shown_, cfg_->yes, WhileWaiting, args.waitOk, args.ok);
+    answers_.bind(layout_, shown_, cfg_->no, WhileWaiting, args.waitCancel, args.cancel);
   }
-  listen(cfg_->exit, Guard::None, &DialogArgs::waitCancel, &DialogArgs::cancel);
+  answers_.bind(layout_, shown_, cfg_->exit, None, args.waitCancel, args.cancel);
 
   std::vector<const kivo::TouchNode*> own;
   for (const std::string& button : buttons()) {
@@ -223,28 +225,11 @@ void OlderDialog::registerButtons() {
 
 void OlderDialog::unregister() { onlyselfFilter_.cancel(); }
 
-void OlderDialog::listen(const std::optional<std::string>& button, Guard guard,
-                         DialogArgs::WaitingCallback DialogArgs::*wait, DialogArgs::Callback DialogArgs::*after) {
-  if (!button || !layout_.hasSelector(*button)) return;
-  layout_.clear(*button);
-  layout_.on(*button, shown_.guard([this, name = *button, guard, wait, after] {
-    if (leaving_) return;
-    if (guard == Guard::WhileWaiting) {
-      if (std::ranges::find(waitingButtons_, name) != waitingButtons_.end()) return;
-      waitingButtons_.push_back(name);
-    }
-    const DialogArgs::WaitingCallback& waiting = (*args_).*wait;
-    waiting ? waiting(answerFor(name)) : leave((*args_).*after);
-  }));
-}
-
-DialogAnswer OlderDialog::answerFor(const std::string& button) {
-  return {.close = shown_.guard([this](std::function<void()> after) { leave(std::move(after)); }),
-          .stayOpen = shown_.guard([this, button] { std::erase(waitingButtons_, button); })};
-}
-
 void OlderDialog::leave(std::function<void()> after) {
-  if (!isActive_ || std::exchange(leaving_, true)) return;
+  if (isActive_) answers_.leave(std::move(after));
+}
+
+void OlderDialog::goOut(std::function<void()> after) {
   // Sent away while it came in: what the coming in held must not outlast it.
   if (std::exchange(entering_, false)) {
     enterFilter_.cancel();

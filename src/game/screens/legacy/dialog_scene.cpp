@@ -38,7 +38,11 @@ DialogScene::DialogScene(Client& client, base::Agent agent, routes::DialogScene 
     : DialogScene(client, std::move(agent), std::move(route), Form::Full) {}
 
 DialogScene::DialogScene(Client& client, base::Agent agent, routes::DialogScene route, Form form)
-    : client_(client), agent_(std::move(agent)), route_(std::move(route)), form_(form) {
+    : client_(client),
+      agent_(std::move(agent)),
+      route_(std::move(route)),
+      form_(form),
+      buttons_([this](routes::Callback callback) { goOut(std::move(callback)); }) {
   if (!findRow()) {
     fail();
     return;
@@ -150,26 +154,21 @@ void DialogScene::fillSettings() const {
 }
 
 void DialogScene::bindButtons() {
-  if (cfg_.yes) layout_.on(*cfg_.yes, [this] { selectOk(); });
-  for (const auto& button : {cfg_.no, cfg_.exit}) {
-    if (button) layout_.on(*button, [this] { selectNo(); });
+  // `selectOk`: the caller's `waitOk` answers with an error to keep the dialog open.
+  DialogButtons::WaitingCallback waitOk;
+  if (route_.waitOk) {
+    waitOk = [waitOk = route_.waitOk](const DialogAnswer& answer) {
+      waitOk(
+          [answer](bool error, routes::Callback after) { error ? answer.stayOpen() : answer.close(std::move(after)); });
+    };
   }
+  using enum DialogButtons::Guard;
+  buttons_.bind(layout_, agent_, cfg_.yes, WhileWaiting, std::move(waitOk), route_.ok);
+  // `selectNo`.
+  for (const auto& button : {cfg_.no, cfg_.exit}) buttons_.bind(layout_, agent_, button, None, {}, route_.cancel);
 }
 
-void DialogScene::selectOk() {
-  if (leaving_) return;
-  if (!route_.waitOk) return leave(route_.ok);
-  route_.waitOk(agent_.guard([this](bool error, routes::Callback after) {
-    if (!error) leave(std::move(after));
-  }));
-}
-
-void DialogScene::selectNo() {
-  if (!leaving_) leave(route_.cancel);
-}
-
-void DialogScene::leave(routes::Callback callback) {
-  leaving_ = true;
+void DialogScene::goOut(routes::Callback callback) {
   if (form_ == Form::Network) {
     for (const auto& button : {cfg_.yes, cfg_.no, cfg_.exit}) {
       if (button) layout_.clear(*button);
@@ -180,7 +179,7 @@ void DialogScene::leave(routes::Callback callback) {
     layout_.stage().unlock();
     motion_.remove();
     agent_.remove();
-    callback();
+    if (callback) callback();
   });
 }
 
