@@ -15,6 +15,7 @@ namespace kivo {
 class Decoder;
 class FileTexture;
 class Files;
+class MemoryTally;
 
 /// Hands out textures and faces by name. Names pass the resolver hook of `Files`, and two names of one file give the
 /// same object for as long as somebody holds it.
@@ -45,14 +46,12 @@ class Resources {
   /// queue, until it is drawn.
   void frameDrawn();
 
-  /// From now on hears a line when a texture of a file is made ("++++") and let go ("----"), with its size in memory
-  /// once decoded and the running total of those sizes.
-  void setTrace(std::function<void(std::string_view line)> trace);
+  /// From now on counts each texture of a file in when it is made and out when it is let go, at its size once decoded.
+  void setTrace(std::shared_ptr<MemoryTally> tally);
 
  private:
   [[nodiscard]] const FontFacePtr& fallbackFace();
 
-  struct Tally;
   struct Guess {
     std::weak_ptr<FileTexture> texture;
     int frames = 0;
@@ -60,7 +59,7 @@ class Resources {
 
   Files& files_;
   Decoder& decoder_;
-  std::shared_ptr<Tally> tally_;
+  std::shared_ptr<MemoryTally> tally_;
   std::unordered_map<std::string, std::weak_ptr<Texture>> textures_;
   std::vector<Guess> guesses_;
   std::unordered_map<std::string, std::weak_ptr<FontFace>> faces_;

@@ -14,6 +14,7 @@
 #include "game/dialogs/art_font/art_text.h"
 #include "game/dialogs/dialog_content.h"
 #include "game/dialogs/dialogs.h"
+#include "game/dialogs/pack_picture.h"
 #include "game/dialogs/settings_page.h"
 #include "game/dialogs/tips.h"
 #include "game/net/user_info.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr int kSettingsLayer = 5;
 constexpr int kAchievement = 11001;
 constexpr double kWidestText = 560;
-constexpr double kSpinnerFps = 8;
 constexpr std::string_view kAchievementPack = "achievementdown";
 
 std::string layerName(int layer) { return fmt::format("layer_{}", layer); }
@@ -141,8 +141,7 @@ void DialogScene::showAchievement() const {
     kivo::newImageRectWithAni(holder, client_.engine.animation("res://ani/ui/ui_achievement.plist"), icon);
   };
   if (client_.packs.check(kAchievementPack)) return place();
-  kivo::newSpriteWith(holder, agent_, client_.engine.animation("res://ani/ui/ani_loading.plist", {.fps = kSpinnerFps}),
-                      "flower");
+  newLoadingFlower(client_.engine, holder, agent_);
   client_.packs.download(std::string(kAchievementPack), agent_.guard([place](const UpdateError& error) {
     if (!error) place();
   }));
