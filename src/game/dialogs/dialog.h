@@ -8,6 +8,7 @@
 #include "engine/ui/layout/layout.h"
 #include "game/dialogs/dialog_buttons.h"
 #include "game/dialogs/dialog_catalogue.h"
+#include "protocol/config/shop_catalogue.h"
 
 namespace kivo {
 class Ui;
@@ -31,9 +32,11 @@ struct DialogArgs {
 
   /// `Achievement`: whose icon to show.
   int achievementid = 0;
-  /// The price button of `QuickBuy` and its like: chips or gems, and how many.
+  /// The price button of `QuickBuy` and its like: chips or gems, and what it costs, which is `num` if given, else the
+  /// `cost` of the goods.
   bool isChip = false;
-  std::int64_t num = 0;
+  std::optional<std::int64_t> num = {};
+  std::optional<protocol::Goods> price = {};
   /// `ChalkOffer`: 1 to 3.
   int skillnum = 0;
   /// `ChipsBought` and `GemsBought`.

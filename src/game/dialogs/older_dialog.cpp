@@ -129,7 +129,7 @@ void OlderDialog::fillFull() {
   const DialogDefinition& cfg = *cfg_;
   if (cfg.yes == "btt_menu3_yes") {
     layout_.show("bt_menu3_yes");
-    layout_.write("txt_tip6_num", std::to_string(args.num), "mid28white");
+    layout_.write("txt_tip6_num", priceText(args.num, args.price), "mid28white");
   }
   if (cfg.yes == "btt_fblogin") layout_.show("bt_fblogin");
   if (cfg.yes == "btt_fbshare") {

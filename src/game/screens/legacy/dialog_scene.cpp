@@ -117,7 +117,7 @@ void DialogScene::fill() {
   }
   if (form_ == Form::Full && cfg_.yes == "btt_menu3_yes") {
     layout_.show("bt_menu3_yes");
-    layout_.write("txt_tip6_num", std::to_string(route_.num), "mid28white");
+    layout_.write("txt_tip6_num", priceText(route_.num, route_.price), "mid28white");
   }
 }
 
