@@ -71,7 +71,7 @@ void OlderDialog::showDialog(DialogArgs args, Hook pre, Hook ready) {
     refusal = "another dialog is still shown";
   } else if (row == catalogue_.end()) {
     refusal = "the catalogue has no such row";
-  } else if (!row->layer || !layout_.has(fmt::format("layer_{}", *row->layer))) {
+  } else if (!row->layer || !layout_.has("layer_" + row->layerName())) {
     refusal = "it has no layer here";
   }
   if (refusal) {
@@ -105,7 +105,7 @@ void OlderDialog::ins(DialogArgs args, const DialogDefinition& row, const Hook& 
   });
 }
 
-std::string OlderDialog::numbered(std::string_view name) const { return fmt::format("{}{}", name, *cfg_->layer); }
+std::string OlderDialog::numbered(std::string_view name) const { return std::string(name) + cfg_->layerName(); }
 
 std::vector<std::string> OlderDialog::buttons() const {
   std::vector<std::string> names;
@@ -120,7 +120,7 @@ void OlderDialog::addStage() {
   layout_.show(numbered("layer_"));
   for (const std::string& button : buttons()) layout_.show(button);
   if (form_ == Form::Full) fillFull();
-  if (*cfg_->layer == kSettingsLayer) showSettings();
+  if (cfg_->layerNumber() == kSettingsLayer) showSettings();
   environment_.ui.bringToFront(stage_);
 }
 
@@ -144,7 +144,7 @@ void OlderDialog::fillFull() {
   layout_.node("img_menu3_chip").changeAction(args.isChip ? "ui_public_chipbg.png" : "ui_public_cny.png");
   if (cfg.layer_chip) showBalance();
   if (cfg.id == kDownloading) layout_.show("layer12_downframe");
-  if (*cfg.layer == kChalkLayer) {
+  if (cfg.layerNumber() == kChalkLayer) {
     layout_.show("bt_menu6_yes");
     showChalkIcon(layout_.node("img_icon_layer17"), args.skillnum);
   }
@@ -192,7 +192,7 @@ void OlderDialog::removeStage() {
     layout_.hide(button);
     layout_.clear(button);
   }
-  if (*cfg_->layer == kSettingsLayer) layout_.hide("img_setting");
+  if (cfg_->layerNumber() == kSettingsLayer) layout_.hide("img_setting");
   if (form_ == Form::Full) {
     for (const char* shown :
          {"bt_menu3_yes", "bt_fblogin", "bt_fbshare", "layer_chip", "layer_cny", "layer12_downframe", "bt_menu6_yes"}) {
