@@ -137,7 +137,7 @@ struct App::Parts {
   void plugTogether() {
     ui.showUIData = options.debugcfg.KIVO_DEBUG;
     host.setIcon("res://launcher/icon.png");
-    ui.debugSelectors = options.debugcfg.debug;
+    ui.debugSelectors = &options.debugcfg.debug;
     host.nativeViews().setPageFetcher([this](const std::string& url, auto done) {
       http.get(url, [done](Fetched page) { done(page.error ? std::nullopt : std::optional(std::move(page.content))); });
     });

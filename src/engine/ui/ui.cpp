@@ -60,7 +60,7 @@ Layout Ui::build(std::string_view name, const std::function<Node()>& makeRoot, c
   auto description = cache(file);
   auto state = std::make_shared<LayoutState>(*this, file, std::move(description), makeRoot());
   state->build(agent);
-  if (debugSelectors) {
+  if (debugSelectors != nullptr && *debugSelectors) {
     for (const auto& [selector, signal] : state->selectors()) {
       signal->add([name = selector] { base::log("selectors: {}", name); });
     }

@@ -23,7 +23,7 @@ Demonstration::Demonstration(Client& client, base::Agent agent, routes::Demonstr
     : client_(client),
       agent_(std::move(agent)),
       route_(std::move(route)),
-      frame_(client, agent_, {.layout = "mode_video"}) {
+      frame_(client, agent_, {.layout = "mode_video", .cue = Ingame::CueShown::OwnIfHere}) {
   const kivo::Layout& layout = frame_.layout;
   const ScreenMode& mode = client_.screenMode;
   shiftToEdges(layout, {0, mode.heightModify}, {{"layer_mainframe", -1}});

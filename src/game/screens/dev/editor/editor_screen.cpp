@@ -27,7 +27,7 @@ LevelTable levelOf(const Client& client, routes::LevelEditor route) {
 EditorScreen::EditorScreen(Client& client, base::Agent agent, routes::LevelEditor route)
     : client_(client),
       agent_(std::move(agent)),
-      frame_(client, agent_, {.layout = "mode_moveball", .houseCue = true}),
+      frame_(client, agent_, {.layout = "mode_moveball", .cue = Ingame::CueShown::House}),
       game_(frame_.newGame<PoolMoveball>(frame_.rtAgent_game, levelOf(client, std::move(route)))),
       handles_(client.ui, frame_.rtAgent_UI, game_),
       assistant_(client, agent_, commands()),

@@ -6,12 +6,12 @@
 #include "game/client/backdrop.h"
 #include "game/client/client.h"
 #include "game/client/edge_shift.h"
+#include "game/client/player_labels.h"
 #include "game/client/rate_us.h"
 #include "game/dialogs/dialogs.h"
 #include "game/dialogs/faces.h"
 #include "game/dialogs/tips.h"
 #include "game/net/network.h"
-#include "game/screens/endless/player_labels.h"
 #include "game/screens/endless/standings.h"
 #include "game/services/analytics.h"
 #include "game/services/services.h"
@@ -43,6 +43,11 @@ EndlessLobby::EndlessLobby(Client& client, base::Agent agent, routes::EndlessLob
       hearts_(client, agent_, layout_),
       ranking_(client, agent_, layout_.node("layer_level1"), layout_.node("img_slip")) {
   client_.analytics.setScreen("Challenge Main Screen");
+  if (client_.debugcfg.facebook) {
+    FriendList& list = client_.services.friendList;
+    useSampleRanking(list.me, list.installed,
+                     {std::make_shared<Friend>(), std::make_shared<Friend>(), std::make_shared<Friend>()});
+  }
   fitToView();
   writeTexts();
   client_.faces.newFace(agent_, layout_.node("img_personal_face"), client_.userinfo);
@@ -122,7 +127,7 @@ void EndlessLobby::updateList() {
     if (failure) return showBtt(Offer::Retry);
     layout_.hide("layer_flower");
     ranking_.fill();
-    writeName(client_.services.friendList.me.name);
+    writeName(client_.locale.toNickname(client_.services.friendList.me.name));
   });
   client_.network.user.getAccountInfo(agent_.guard([this, onRanking](const protocol::AccountInfoReply& account) {
     if (account.FB || client_.debugcfg.facebook) return client_.services.friendList.updateFriendList(onRanking);
@@ -164,16 +169,16 @@ void EndlessLobby::invite() const {
 // Energy
 
 void EndlessLobby::play_game() {
-  const auto start = agent_.guard([this](std::optional<int> slot) { launch(slot); });
+  const auto start = agent_.guard([this](const HeartStart& heart) { launch(heart); });
   client_.network.challenge.energy(
       [&userinfo = client_.userinfo, start](const protocol::Reply&) { start(spendEnergy(userinfo)); },
       lockUntilCalled());
 }
 
-void EndlessLobby::launch(std::optional<int> slot) const {
+void EndlessLobby::launch(const HeartStart& heart) const {
   const kivo::Node button = layout_.node("btf_midbt40green__START");
   client_.sounds.playSound("challenge_ui_heatfly");
-  hearts_.fly(slot, button, [this, button] {
+  hearts_.fly(heart, button, [this, button] {
     client_.sounds.playSound("challenge_ui_heatstart");
     client_.ui.effect(endless::effectTable("redheart"), button, agent_).playOnce(endless::kEffectAction, [this] {
       client_.navigator.load(routes::EndlessRun{});
