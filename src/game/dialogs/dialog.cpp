@@ -21,19 +21,17 @@ Dialog::Dialog(kivo::Ui& ui, base::Agent agent, DialogDefinition row, DialogArgs
       stage_(engine_.display().newStage2D()),
       buttons_([this](std::function<void()> after) {
         stage_.lock();
-        motion_.playAction("down", [this, after = std::move(after)] {
-          if (after) after();
-          if (args_.overCallback) args_.overCallback();
-          agent_.remove();
-        });
+        afterLeaving_ = std::move(after);
+        motion_.playAction("down", [this] { finishLeaving(); });
       }) {
   agent_.onDestroy([stage = stage_] { stage.remove(); });
   replaceText(cfg_.font_title, args_.font_title);
   replaceText(cfg_.font_word, args_.font_word);
   replaceText(cfg_.txt_achivement_title, args_.txt_achivement_title);
 
-  // Made before the layout, so the buttons are asked first.
+  // Made before the layout, so the buttons are asked first. Nothing below answers while the dialog takes presses.
   ui.tapCatcher(agent_, stage_).catchDrag();
+  ui.touchNode(agent_, stage_).setModal();
   layout_ = ui.load(cfg_.CCB, stage_, agent_);
   motion_ = layout_.player("data/action/" + cfg_.action, {{"mask", "black_bg"}, {"layer", "layer_bg"}});
 }
@@ -53,5 +51,16 @@ void Dialog::ins() {
 }
 
 void Dialog::leave(std::function<void()> after) { buttons_.leave(std::move(after)); }
+
+void Dialog::finishLeaving() {
+  if (!buttons_.leaving() || std::exchange(finished_, true)) return;
+  // The agent may end within the callbacks, and this with it.
+  const std::function<void()> after = std::move(afterLeaving_);
+  const DialogArgs::Callback over = args_.overCallback;
+  const base::Agent agent = agent_;
+  if (after) after();
+  if (over) over();
+  agent.remove();
+}
 
 }  // namespace rozu

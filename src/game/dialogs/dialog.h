@@ -81,6 +81,9 @@ class Dialog {
   void ins();
   /// Goes out, runs `after` and `overCallback`, and ends. Only the first call counts.
   void leave(std::function<void()> after = {});
+  /// For a dialog that has begun to leave: runs at once what its going out would run at the end, and ends.
+  void finishLeaving();
+  [[nodiscard]] bool leaving() const { return buttons_.leaving(); }
 
  private:
   kivo::Engine& engine_;
@@ -91,6 +94,8 @@ class Dialog {
   kivo::Layout layout_;
   kivo::Action motion_;
   DialogButtons buttons_;
+  std::function<void()> afterLeaving_;
+  bool finished_ = false;
 };
 
 }  // namespace rozu
