@@ -14,6 +14,7 @@ namespace kivo {
 
 class Decoder;
 class FileTexture;
+struct Resolved;
 class Files;
 class MemoryTally;
 
@@ -52,6 +53,7 @@ class Resources {
  private:
   [[nodiscard]] const FontFacePtr& fallbackFace();
 
+  [[nodiscard]] std::shared_ptr<FileTexture> makeTexture(std::string bytes, const Resolved& file);
   struct Guess {
     std::weak_ptr<FileTexture> texture;
     int frames = 0;

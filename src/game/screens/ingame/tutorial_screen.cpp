@@ -76,7 +76,9 @@ TutorialScreen::TutorialScreen(Client& client, base::Agent agent, routes::Tutori
 }
 
 void TutorialScreen::startGame() {
-  auto& game = frame_.newGame<PoolGuide>(frame_.rtAgent_game, loadLevel(client_.engine.files(), schoolLevelUri(0, 1)));
+  auto& game = frame_.newGame<PoolGuide>(
+      frame_.rtAgent_game,
+      playableLevel(loadLevel(client_.engine.files(), schoolLevelUri(0, 1)), schoolLevelUri(0, 1)));
   frame_.addControls();
   listenTo(game);
   game.startGame();

@@ -55,8 +55,10 @@ ChallengeScreen::ChallengeScreen(Client& client, base::Agent agent, routes::Stag
       levels_(client.engine.files()),
       place_(placeOf(levels_, route)),
       frame_(client, agent_, {.layout = "mode_ingamechallenge", .cue = Ingame::CueShown::OwnIfHere}),
-      game_(frame_.newGame<PoolChallenge>(frame_.rtAgent_game, loadLegacyLevel(client.engine.files(), place_.packageid,
-                                                                               place_.levelid, client.random))),
+      game_(frame_.newGame<PoolChallenge>(
+          frame_.rtAgent_game,
+          playableLevel(loadLegacyLevel(client.engine.files(), place_.packageid, place_.levelid, client.random),
+                        challengeLevelUri(place_.packageid, place_.levelid)))),
       lives_(client, agent_, frame_.layout, game_.gamecfg().pole) {
   dress();
   frame_.addControls();

@@ -19,6 +19,8 @@
 #include "game/shell/routes/shop.h"
 #include "game/shell/screen_mode.h"
 #include "game/shell/sounds.h"
+#include "game/table/rules/legacy_levels.h"
+#include "game/table/rules/playable_level.h"
 
 namespace rozu {
 namespace {
@@ -224,6 +226,9 @@ void ChallengeListScreen::remember(const Row& row, bool level) {
 
 void ChallengeListScreen::start(Row& row) {
   if (row.locked) return;
+  const ChallengePlace place = levels_.placeOf(row.listindex);
+  const auto level = loadLegacyLevel(client_.engine.files(), place.packageid, place.levelid, client_.random);
+  if (!isPlayable(client_, level)) return;
   setTouch(false);
   const auto answered = agent_.guard([this, &row](const std::optional<HeartStart>& heart) {
     if (!heart) {

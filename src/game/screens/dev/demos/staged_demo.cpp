@@ -73,9 +73,11 @@ StagedDemo::StagedDemo(Client& client, base::Agent agent, routes::StagedDemo rou
               .table = kClub + 1,
               .music = "ingame_global_club2",
               .cue = Ingame::CueShown::House}),
-      game_(frame_.newGame<Video>(frame_.rtAgent_game,
-                                  loadLevel(client.engine.files(), schoolLevelUri(route_.pack, route_.level)),
-                                  frame_.controls.slider, frame_.controls.disc)),
+      game_(frame_.newGame<Video>(
+          frame_.rtAgent_game,
+          playableLevel(loadLevel(client.engine.files(), schoolLevelUri(route_.pack, route_.level)),
+                        schoolLevelUri(route_.pack, route_.level)),
+          frame_.controls.slider, frame_.controls.disc)),
       clock_(client, frame_.rtAgent_game, frame_.layout) {
   dressUp();
   const auto startClock = [this] { clock_.start(kOpponent, std::nullopt); };

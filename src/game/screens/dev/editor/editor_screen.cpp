@@ -19,7 +19,8 @@ constexpr const char* kReady = "开始编辑";
 constexpr double kOutputWidth = 196;
 
 LevelTable levelOf(const Client& client, routes::LevelEditor route) {
-  return route.level ? std::move(*route.level) : loadLevel(client.engine.files(), kBlankLevel);
+  return route.level ? std::move(*route.level)
+                     : playableLevel(loadLevel(client.engine.files(), kBlankLevel), kBlankLevel);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/framework/engine.h"
 #include "engine/ui/ui.h"
 #include "game/client/backdrop.h"
 #include "game/client/client.h"
@@ -22,6 +23,7 @@
 #include "game/shell/screen_mode.h"
 #include "game/shell/sounds.h"
 #include "game/table/endless/effects.h"
+#include "game/table/rules/playable_level.h"
 
 namespace rozu {
 namespace {
@@ -169,6 +171,8 @@ void EndlessLobby::invite() const {
 // Energy
 
 void EndlessLobby::play_game() {
+  // Checked before the energy is asked for, so that a run that cannot be played costs nothing.
+  if (!isPlayable(client_, loadLevel(client_.engine.files(), kEndlessLevelUri))) return;
   const auto start = agent_.guard([this](const HeartStart& heart) { launch(heart); });
   client_.network.challenge.energy(
       [&userinfo = client_.userinfo, start](const protocol::Reply&) { start(spendEnergy(userinfo)); },
