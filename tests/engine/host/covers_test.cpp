@@ -12,10 +12,12 @@ namespace {
 
 /// Lists the textures that it is asked to draw with.
 struct TextureList final : RenderDevice {
-  void draw(const Material& material, std::span<const Vertex> /*triangles*/) override {
+  void draw(const Material& material, std::span<const Vertex> triangles) override {
     textures.push_back(material.texture);
+    vertices.push_back(triangles.size());
   }
   std::vector<const Texture*> textures;
+  std::vector<std::size_t> vertices;
 };
 
 TEST(CoversTest, APieceIsLeftOutOnlyWhenWhatIsDrawnAfterItLeavesNothingOfItToSee) {
@@ -113,6 +115,21 @@ TEST(CoversTest, WhatIsDrawnBeforeAFlushIsNotHiddenByWhatComesAfterIt) {
   canvas.fillRect({0, 0, 100, 100});
   canvas.flush();
   EXPECT_EQ(device.textures, (std::vector<const Texture*>{behind.get(), nullptr}));
+}
+
+TEST(CoversTest, PiecesOfOneSheetWithAHiddenOneBetweenThemShareADrawCall) {
+  GlyphCache glyphs;
+  const auto sheet = std::make_shared<DynamicTexture>(quarters());
+  TextureList device;
+  Canvas canvas(device, glyphs, {200, 100});
+  canvas.drawTexture(*sheet, {0, 0, 20, 20}, {0, 0, 20, 20});
+  canvas.fillRect({100, 20, 10, 10});
+  canvas.drawTexture(*sheet, {30, 0, 20, 20}, {0, 0, 20, 20});
+  canvas.drawTexture(*sheet, {60, 0, 10, 10}, {0, 0, 20, 20});
+  canvas.fillRect({80, 0, 80, 80});
+  canvas.flush();
+  EXPECT_EQ(device.textures, (std::vector<const Texture*>{sheet.get(), nullptr}));
+  EXPECT_EQ(device.vertices, (std::vector<std::size_t>{18, 6}));
 }
 
 class HiddenPictureTest : public HostTest {

@@ -1,7 +1,9 @@
 #include "engine/host/render/batcher.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/host/texture.h"
 
@@ -36,7 +38,17 @@ void cutAlong(const ClipEdge& edge, std::span<const Vertex> polygon, std::vector
   }
 }
 
+/// Enough for most frames, which a canvas draws one each, to need no more room as they are gathered.
+constexpr std::size_t kUsualPieces = 1024;
+constexpr std::size_t kUsualMaterials = 128;
+
 }  // namespace
+
+Batcher::Batcher(RenderDevice& device, Size frame) : device_(device), covers_(frame), frame_(frame) {
+  pieces_.reserve(kUsualPieces);
+  vertices_.reserve(kUsualPieces * 6);
+  materials_.reserve(kUsualMaterials);
+}
 
 void Batcher::add(const Material& material, std::span<const Vertex> polygon, std::span<const ClipEdge> clip) {
   if (!touchesFrame(polygon)) return;
@@ -48,8 +60,9 @@ void Batcher::add(const Material& material, std::span<const Vertex> polygon, std
       !shareDrawCall(material, materials_.back().material))
     queueMaterial(material);
   separate_ = false;
-  pieces_.push_back({materials_.size() - 1, vertices_.size(), polygon.size(), Extent::of(polygon)});
-  vertices_.insert(vertices_.end(), polygon.begin(), polygon.end());
+  pieces_.push_back({materials_.size() - 1, vertices_.size(), 3 * (polygon.size() - 2), Extent::of(polygon)});
+  for (std::size_t corner = 2; corner < polygon.size(); ++corner)
+    vertices_.insert(vertices_.end(), {polygon[0], polygon[corner - 1], polygon[corner]});
 }
 
 void Batcher::queueMaterial(const Material& material) {
@@ -65,33 +78,55 @@ void Batcher::queueMaterial(const Material& material) {
 
 void Batcher::flush() {
   if (pieces_.empty()) return;
-  // From the last piece back: each is shown unless one drawn after it paints it over.
+  // From the last piece back: each is shown unless one drawn after it paints it over. Only a quad, two triangles of
+  // a fan, can be an upright rectangle.
   covers_.clear();
-  shown_.assign(pieces_.size(), true);
   for (std::size_t i = pieces_.size(); i-- > 0;) {
-    const Piece& piece = pieces_[i];
-    if (covers_.hide(piece.extent)) {
-      shown_[i] = false;
-    } else {
-      covers_.add(materials_[piece.material].material, verticesOf(piece), piece.extent);
+    Piece& piece = pieces_[i];
+    piece.shown = !covers_.hide(piece.extent);
+    if (piece.shown && piece.vertices == 6) {
+      const Vertex* triangles = &vertices_[piece.firstVertex];
+      const std::array corners{triangles[0], triangles[1], triangles[2], triangles[5]};
+      covers_.add(materials_[piece.material].material, corners, piece.extent);
     }
   }
 
-  // Neighbours that are left, and would share a draw call, do.
+  // Neighbours that are left, and would share a draw call, do. Those that lie side by side go as they lie.
   std::size_t drawing = 0;
-  for (std::size_t i = 0; i < pieces_.size(); ++i) {
-    if (!shown_[i]) continue;
-    const Piece& piece = pieces_[i];
-    if (!triangles_.empty() && piece.material != drawing &&
+  std::size_t first = 0;
+  std::size_t end = 0;
+  const auto drawQueued = [&] {
+    if (!triangles_.empty()) {
+      draw(drawing, triangles_);
+      triangles_.clear();
+    } else if (end > first) {
+      draw(drawing, std::span(vertices_).subspan(first, end - first));
+    }
+    first = end = 0;
+  };
+  for (const Piece& piece : pieces_) {
+    if (!piece.shown) continue;
+    const bool open = end > first || !triangles_.empty();
+    if (open && piece.material != drawing &&
         (materials_[piece.material].uniformCount > 0 || materials_[drawing].uniformCount > 0 ||
          !shareDrawCall(materials_[piece.material].material, materials_[drawing].material)))
-      draw(drawing);
-    if (triangles_.empty()) drawing = piece.material;
-    const std::span<const Vertex> polygon = verticesOf(piece);
-    for (std::size_t corner = 2; corner < polygon.size(); ++corner)
-      triangles_.insert(triangles_.end(), {polygon[0], polygon[corner - 1], polygon[corner]});
+      drawQueued();
+    if (end == first && triangles_.empty()) {
+      drawing = piece.material;
+      first = end = piece.firstVertex;
+    }
+    if (triangles_.empty() && piece.firstVertex == end) {
+      end += piece.vertices;
+      continue;
+    }
+    // A piece left out lies between: the call's triangles are gathered apart.
+    if (triangles_.empty())
+      triangles_.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(first),
+                        vertices_.begin() + static_cast<std::ptrdiff_t>(end));
+    const auto from = vertices_.begin() + static_cast<std::ptrdiff_t>(piece.firstVertex);
+    triangles_.insert(triangles_.end(), from, from + static_cast<std::ptrdiff_t>(piece.vertices));
   }
-  if (!triangles_.empty()) draw(drawing);
+  drawQueued();
 
   pieces_.clear();
   vertices_.clear();
@@ -99,19 +134,14 @@ void Batcher::flush() {
   uniformStore_.clear();
 }
 
-void Batcher::draw(std::size_t material) {
+void Batcher::draw(std::size_t material, std::span<const Vertex> triangles) {
   const Queued& queued = materials_[material];
   uniforms_.clear();
   for (std::size_t i = queued.firstUniform; i < queued.firstUniform + queued.uniformCount; ++i)
     uniforms_.push_back({uniformStore_[i].name.c_str(), uniformStore_[i].values});
   Material shown = queued.material;
   shown.uniforms = uniforms_;
-  device_.draw(shown, triangles_);
-  triangles_.clear();
-}
-
-std::span<const Vertex> Batcher::verticesOf(const Piece& piece) const {
-  return std::span(vertices_).subspan(piece.firstVertex, piece.vertices);
+  device_.draw(shown, triangles);
 }
 
 bool Batcher::touchesFrame(std::span<const Vertex> polygon) const {

@@ -23,7 +23,7 @@ struct ClipEdge {
 /// later opaque rectangle paints over is left out: it is neither drawn, nor handed to the device to decode.
 class Batcher {
  public:
-  Batcher(RenderDevice& device, Size frame) : device_(device), covers_(frame), frame_(frame) {}
+  Batcher(RenderDevice& device, Size frame);
 
   /// `polygon` is convex and in frame pixels. The material's uniforms are copied.
   void add(const Material& material, std::span<const Vertex> polygon, std::span<const ClipEdge> clip);
@@ -45,18 +45,19 @@ class Batcher {
     std::string name;
     std::vector<float> values;
   };
+  /// A polygon, kept as the triangles of a fan from its first corner.
   struct Piece {
     std::size_t material;
     std::size_t firstVertex;
     std::size_t vertices;
     Extent extent;
+    bool shown = true;
   };
 
   [[nodiscard]] bool touchesFrame(std::span<const Vertex> polygon) const;
   [[nodiscard]] std::span<const Vertex> cut(std::span<const Vertex> polygon, std::span<const ClipEdge> clip);
-  [[nodiscard]] std::span<const Vertex> verticesOf(const Piece& piece) const;
   void queueMaterial(const Material& material);
-  void draw(std::size_t material);
+  void draw(std::size_t material, std::span<const Vertex> triangles);
 
   RenderDevice& device_;
   Covers covers_;
@@ -66,7 +67,7 @@ class Batcher {
   std::vector<Piece> pieces_;
   std::vector<Vertex> vertices_;
   bool separate_ = false;
-  std::vector<bool> shown_;
+  /// For a draw call whose pieces do not lie side by side in `vertices_`.
   std::vector<Vertex> triangles_;
   std::vector<Uniform> uniforms_;
   std::vector<Vertex> kept_;
