@@ -17,6 +17,11 @@ Fit read(JsonView json, bool& value) {
   return Fit::Complete;
 }
 
+Fit read(JsonView json, Flag& value) {
+  value = json.flag();
+  return Fit::Complete;
+}
+
 Fit read(JsonView json, std::string& value) {
   auto text = json.text();
   if (!text) return Fit::Unusable;

@@ -15,7 +15,7 @@
 #include "protocol/json.h"
 #include "protocol/reply.h"
 
-// Reads and writes everything that lists its fields. A member may be a bool, a number, a string, an Error,
+// Reads and writes everything that lists its fields. A member may be a bool, a Flag, a number, a string, an Error,
 // another such struct, an enum with a `wireNames(Enum)` function beside it, or a std::optional, std::vector,
 // std::array or std::map (keyed by int or string) of those.
 
@@ -53,12 +53,13 @@ inline constexpr bool kIsArray<std::array<T, N>> = true;
 
 template <class T>
 inline constexpr bool kMayBeAbsent =
-    std::same_as<T, bool> || kIs<T, std::optional> || kIs<T, std::vector> || kIs<T, std::map>;
+    std::same_as<T, bool> || std::same_as<T, Flag> || kIs<T, std::optional> || kIs<T, std::vector> || kIs<T, std::map>;
 
 /// Takes the first name off a list such as "id, friend_".
 std::string_view takeName(std::string_view& names);
 
 Fit read(JsonView json, bool& value);
+Fit read(JsonView json, Flag& value);
 Fit read(JsonView json, std::string& value);
 Fit read(JsonView json, Error& value);
 
@@ -196,7 +197,7 @@ void encodeMembers(JsonWriter& writer, const ListsFields auto& record) {
 
 template <class T>
 void encode(JsonWriter& writer, const T& value) {
-  if constexpr (std::same_as<T, bool>) {
+  if constexpr (std::same_as<T, bool> || std::same_as<T, Flag>) {
     writer.flag(value);
   } else if constexpr (std::integral<T>) {
     writer.integer(value);

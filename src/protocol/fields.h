@@ -5,6 +5,18 @@
 // A struct that travels as JSON names its members once, with one of these macros, and codec.h reads and
 // writes it from that list. A member's name is its name on the wire, less a trailing underscore (`friend_`).
 
+namespace protocol {
+
+/// A yes or no that is written when it is false too, for the commands that send their flag either way. A bool member
+/// is left out when false.
+struct Flag {
+  constexpr Flag(bool on = false) : on(on) {}     // NOLINT(google-explicit-constructor): it stands in for a bool.
+  constexpr operator bool() const { return on; }  // NOLINT(google-explicit-constructor)
+  bool on;
+};
+
+}  // namespace protocol
+
 /// Lists the members that travel.
 #define PROTOCOL_FIELDS(...) PROTOCOL_EXTENDS(::protocol::NoFields __VA_OPT__(, ) __VA_ARGS__)
 

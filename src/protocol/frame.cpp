@@ -26,11 +26,17 @@ std::string frame(std::string_view body) {
 void FrameParser::push(std::string_view bytes) {
   if (error_) return;
   buffer_.erase(0, std::exchange(consumed_, 0));
-  if (buffer_.size() + bytes.size() > maxBufferBytes_) {
-    fail("Buffer size exceeded.");
-    return;
-  }
   buffer_ += bytes;
+  // The limit is a frame's, not a read's: a read that ends one large frame may begin the next ones.
+  for (std::string_view waiting = buffer_; waiting.size() >= kPrefixBytes;) {
+    const std::size_t frameBytes = kPrefixBytes + readLength(waiting);
+    if (frameBytes > maxBufferBytes_) {
+      fail("Buffer size exceeded.");
+      return;
+    }
+    if (waiting.size() < frameBytes) break;
+    waiting.remove_prefix(frameBytes);
+  }
 }
 
 std::optional<Message> FrameParser::poll() {

@@ -10,7 +10,7 @@
 
 namespace protocol {
 
-/// The most unconsumed bytes a parser holds, length prefixes included.
+/// The largest frame a parser takes, its length prefix included.
 inline constexpr std::size_t kMaxBufferBytes = 1 << 20;
 inline constexpr std::size_t kPrefixBytes = 4;
 inline constexpr std::string_view kResponseCommand = "response";
@@ -30,7 +30,9 @@ struct Message {
 /// `body` behind its length in four bytes, least significant first.
 [[nodiscard]] std::string frame(std::string_view body);
 
-/// Cuts a byte stream into messages. After its first error it stays broken and ignores further bytes.
+/// Cuts a byte stream into messages. A frame over the limit is an error as soon as its length arrives, so the parser
+/// holds at most one incomplete frame beside what one push brings. After its first error it stays broken and ignores
+/// further bytes.
 class FrameParser {
  public:
   explicit FrameParser(std::size_t maxBufferBytes = kMaxBufferBytes) : maxBufferBytes_(maxBufferBytes) {}

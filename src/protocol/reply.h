@@ -29,6 +29,9 @@ class Error {
   std::string text_;
 };
 
+/// The server's `err` for too few chips, gems, tickets, energy or items.
+inline constexpr int kCannotAfford = 105;
+
 /// The connection dropped while the request waited.
 inline constexpr const char* kDisconnected = "disconnected";
 /// The gate closed without naming a game server.

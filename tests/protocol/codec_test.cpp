@@ -4,6 +4,7 @@
 
 #include "protocol/messages/friends.h"
 #include "protocol/messages/moves.h"
+#include "protocol/messages/play.h"
 #include "protocol/messages/user.h"
 #include "protocol/pack.h"
 
@@ -23,6 +24,8 @@ TEST(Codec, WritesValidJsonAndLeavesOutWhatIsUnset) {
   EXPECT_EQ(toJson(MoveRequest<Hit>{{.vigor = 1.5, .rx = -2}, "m1", true}),
             R"({"vigor":1.5,"rx":-2,"ry":0,"tx":0,"ty":0,"px":0,"py":0,"serverid":"m1","isAI":true})");
   EXPECT_EQ(toJson(MoveRequest<Talk>{{3}}), R"({"id":3})");
+  EXPECT_EQ(toJson(PlayApply{2}), R"({"id":2,"withRaduzu":false})");
+  EXPECT_EQ(toJson(PlayReapply{"m1"}), R"({"serverid":"m1","isAI":false})");
   EXPECT_EQ(toJson(success(FriendIds{{"a", "b"}})), R"({"ok":true,"friend":["a","b"]})");
   EXPECT_EQ(toJson(failure<MatchReply>(kApplyCancelled)), R"({"err":21012})");
   EXPECT_THAT(toJson(OwnRecord{}), testing::HasSubstr(R"("skill":[])"));

@@ -29,17 +29,29 @@ TEST(FrameParser, GivesWholeMessagesWhereverTheStreamIsCut) {
   }
 }
 
-TEST(FrameParser, HoldsExactlyOneMebibyte) {
+TEST(FrameParser, TakesFramesOfUpToOneMebibyteHoweverTheReadsFall) {
   std::string body = R"({"cmd":"big"})";
-  body.resize(1'048'572, ' ');
-  FrameParser parser;
-  for (int round = 0; round < 2; ++round) {
-    parser.push(frame(body));
-    EXPECT_TRUE(parser.poll());
+  body.resize(kMaxBufferBytes - kPrefixBytes, ' ');
+  const std::string stream = frame(body) + packPush(Kick{}) + frame(body) + packRequest(7, Ping{});
+  for (const std::size_t read : {std::size_t{1000}, kMaxBufferBytes / 4, kMaxBufferBytes - 1, stream.size()}) {
+    FrameParser parser;
+    std::vector<std::string> seen;
+    for (std::size_t at = 0; at < stream.size(); at += read) {
+      parser.push(std::string_view(stream).substr(at, read));
+      while (const auto message = parser.poll()) seen.push_back(message->cmd);
+    }
+    EXPECT_EQ(parser.error(), std::nullopt) << read;
+    EXPECT_THAT(seen, testing::ElementsAre("big", "kick", "big", "ping")) << read;
   }
-  parser.push(frame(body + ' '));
-  EXPECT_FALSE(parser.poll());
+}
+
+TEST(FrameParser, RefusesALargerFrameAsSoonAsItsLengthArrives) {
+  std::string body = R"({"cmd":"big"})";
+  body.resize(kMaxBufferBytes - kPrefixBytes + 1, ' ');
+  FrameParser parser;
+  parser.push(packPush(Kick{}) + frame(body).substr(0, kPrefixBytes));
   EXPECT_EQ(parser.error(), "Buffer size exceeded.");
+  EXPECT_FALSE(parser.poll());
 }
 
 TEST(FrameParser, StaysBrokenAfterABadFrame) {

@@ -1,7 +1,5 @@
 #include "game/dialogs/dialog_content.h"
 
-#include <array>
-
 #include <fmt/core.h>
 
 #include "engine/framework/engine.h"
@@ -12,6 +10,7 @@
 #include "game/dialogs/reward.h"
 #include "game/dialogs/settings_page.h"
 #include "game/net/user_info.h"
+#include "protocol/messages/rewards.h"
 
 namespace rozu {
 namespace {
@@ -25,10 +24,8 @@ constexpr std::string_view kTextStyle = "mid24orange";
 
 constexpr int kChalkKinds = 3;
 constexpr base::Seconds kRefusalNoteTime = 5;
-/// The chips promised for the first, second and third share.
 constexpr double kBalanceScale = 0.8;
 constexpr double kBalanceAdvance = 16 * kBalanceScale;
-constexpr std::array kShareAwards = {300, 200, 100};
 
 void writeTitle(const Dialog& dialog, std::string_view symbol, const std::string& title) {
   const kivo::Node node = dialog.layout().node(symbol);
@@ -113,9 +110,11 @@ void showBalance(const kivo::Layout& layout, ArtText& artText, const UserInfo& u
 }
 
 std::optional<std::string> shareAwardLine(const UserInfo& userinfo) {
+  // The amounts that the server pays, so that the line promises no more.
+  const auto& awards = protocol::GiftFBShareAward::kChips;
   const auto shares = static_cast<std::size_t>(std::max(userinfo.fbShareAward, 0));
-  if (shares >= kShareAwards.size()) return std::nullopt;
-  return fmt::format("Share to facebook and you will get {}", kShareAwards[shares]);
+  if (shares >= awards.size()) return std::nullopt;
+  return fmt::format("Share to facebook and you will get {}", awards.at(shares));
 }
 
 void fillDialog(Dialog& dialog, const DialogEnvironment& environment, Tips& tips) {

@@ -11,7 +11,7 @@ Network::Network(const base::Agent& parent, const NetworkEnvironment& environmen
       play(session),
       challenge(context_),
       school(context_),
-      shop(session),
+      shop(context_),
       mail(session),
       achievement(session),
       recharge(session),

@@ -105,7 +105,8 @@ void Pushes::takeUp(const Challenge& challenge, const protocol::PlayerRecord& ch
     match->leaveGame(agent_.guard([this] { moves_.removeNetListener(); }));
   }
   context_.environment.screens.loadMatchmaking(
-      {.clubIndex = challenge.clubId, .friendGame = routes::Matchmaking::FriendGame{challenger, challenge.accept}});
+      {.clubIndex = challenge.clubId,
+       .friendGame = routes::Matchmaking::FriendGame{challenger, challenge.accept, challenge.reject}});
 }
 
 void Pushes::earn(int achievementId) {

@@ -131,7 +131,8 @@ void FriendList::fillOwnEntry(const FriendPtr& entry, const graph::PersonReply& 
   entry->_id = userinfo._id;
   entry->level = userinfo.level;
   entry->nickname = me.nickname = userinfo.nickname;
-  entry->name = me.name = profile.err ? "err" : profile.name;
+  // Without the profile the player still goes by the name that their record holds.
+  entry->name = me.name = profile.err ? userinfo.storedName() : profile.name;
   entry->fbid = me.fbid = profile.err ? kPlaceholderFacebookId : profile.id;
   me.score = profile.err ? 0 : entry->score;
   me.rankPoint = entry;

@@ -34,7 +34,7 @@ using FriendPtr = std::shared_ptr<Friend>;
 
 /// The player's own ranking data.
 struct OwnRanking {
-  /// The Facebook name, or "err" when Facebook would not tell.
+  /// The Facebook name, or the record's name when Facebook would not tell.
   std::string name = "自己";
   std::string fbid;
   std::string nickname;

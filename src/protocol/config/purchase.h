@@ -44,6 +44,12 @@ void applyPurchase(auto& player, const Goods& goods, const ShopCatalogue& catalo
   }
 }
 
+/// Turns `gems` into chips at the rate of the catalogue's exchange row.
+void applyExchange(auto& player, const ShopCatalogue& catalogue, std::int64_t gems) {
+  player.rmb -= gems;
+  player.gold += gems * catalogue.buy.num;
+}
+
 /// Whether the player has this cue, avatar or video. False for goods that can be bought again.
 [[nodiscard]] bool owns(const auto& player, GoodsId id, const ShopCatalogue& catalogue) {
   const auto holds = [](const auto& owned, int key) {

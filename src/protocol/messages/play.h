@@ -31,7 +31,7 @@ struct PlayApply {
   /// The club.
   int id = 0;
   /// Asks for the tutorial's computer opponent.
-  bool withRaduzu = false;
+  Flag withRaduzu;
   PROTOCOL_REQUEST("play.apply", MatchReply, id, withRaduzu);
 };
 
@@ -44,7 +44,7 @@ struct PlayCancelApply {
 /// Asks for a rematch. The reply is held until the opponent agrees.
 struct PlayReapply {
   std::optional<std::string> serverid;
-  bool isAI = false;
+  Flag isAI;
   PROTOCOL_REQUEST("play.reapply", MatchReply, serverid, isAI);
 };
 

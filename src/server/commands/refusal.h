@@ -2,9 +2,11 @@
 
 #include <exception>
 
+#include "protocol/reply.h"
+
 namespace server {
 
-// The `err` codes to which the client attaches no meaning of its own. Those it tests are in protocol/messages.
+// The `err` codes to which the client attaches no meaning of its own. Those it tests come from protocol.
 
 inline constexpr int kUnknownCommand = 100;
 /// An argument is missing, of the wrong type or out of range.
@@ -12,8 +14,7 @@ inline constexpr int kBadArguments = 101;
 inline constexpr int kNotLoggedIn = 102;
 inline constexpr int kBadCredential = 103;
 inline constexpr int kNoSuchUser = 104;
-/// Too few chips, gems, tickets or items.
-inline constexpr int kCannotAfford = 105;
+using protocol::kCannotAfford;
 inline constexpr int kLevelTooLow = 106;
 /// Claimed before, or not earned yet.
 inline constexpr int kNotDue = 107;

@@ -48,7 +48,7 @@ void installEndless(World& world) {
     world.accounts.change(user, [&](Account& account) { clearLevel(account, world.configs.challenge, request.id); });
   });
 
-  // A run that starts from the energy shop asks for no point, so a score cannot be matched to one.
+  // A run is played on the device alone, so a score cannot be matched to the point that paid for it.
   world.commands.serve<protocol::ChallengeUploadData>([&world](UserId user, const auto& request) {
     require(request.score >= 0 && request.score <= world.configs.challenge.maxScore, kBadArguments);
     world.accounts.change(

@@ -28,8 +28,7 @@ void use(Account& account, GoodsId id, const ShopCatalogue& catalogue) {
 
 void exchange(Account& account, GoodsId id, std::int64_t gems, const ShopCatalogue& catalogue) {
   require(id == catalogue.buy.id && gems > 0, kBadArguments);
-  account.rmb -= gems;
-  account.gold += gems * catalogue.buy.num;
+  protocol::applyExchange(account, catalogue, gems);
 }
 
 }  // namespace

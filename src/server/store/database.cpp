@@ -56,8 +56,9 @@ Database::Database(const std::filesystem::path& file) {
   handle_.reset(handle);
   if (status != SQLITE_OK) throw DatabaseError(fmt::format("{}: {}", file.string(), sqlite3_errstr(status)));
 
-  // A second server on this file would return the stakes of matches that are still being played.
-  define("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+  // A second server on this file would return the stakes of matches that are still being played. Each commit is synced
+  // before it returns, since replies go out after it: what a player has been told was bought must outlive a power cut.
+  define("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
   define("BEGIN EXCLUSIVE; COMMIT;");
 }
 

@@ -44,8 +44,8 @@ class Query {
   int bound_ = 0;
 };
 
-/// The servers' one SQLite file. What is committed survives the death of the process; a power cut may lose the last
-/// commits, but never leaves half of one. Every failure throws DatabaseError.
+/// The servers' one SQLite file. What is committed is on the disk when the commit returns, and survives the death of
+/// the process and a loss of power; nothing is ever left half done. Every failure throws DatabaseError.
 class Database {
  public:
   /// Creates the file and its folder when missing, and locks it against other processes.

@@ -127,6 +127,10 @@ TEST_F(DialogTest, PromisesAnAwardForTheFirstThreeSharesOnly) {
     showReward(dialog, "You won", " ticket x 2", {.frame = "ui_ingamepublic_ticket.png"});
     playRewardBurst(dialog);
   };
+  userinfo.fbShareAward = 0;
+  open({.id = DialogId::SpinPrize});
+  EXPECT_TRUE(shows("Share to facebook and you will get 200")) << "what the first share pays";
+  changeScreen();
   userinfo.fbShareAward = 2;
   open({.id = DialogId::SpinPrize, .pre = prize});
   EXPECT_TRUE(shows("Share to facebook and you will get 100") && shows(" ticket x 2"));

@@ -69,6 +69,19 @@ TEST_F(RequestsTest, TheRecordRefreshesEveryTenMinutesButNotAtATable) {
   EXPECT_EQ(server.count("user.get_info"), 2);
 }
 
+TEST_F(RequestsTest, OneRefreshTimerRunsOverRefreshesAndReconnects) {
+  network.user.get_info();
+  settle();
+  server.drop();
+  network.shop.buy(1, {});
+  settle();
+  const int refreshes = server.count("user.get_info");
+  run(600);
+  EXPECT_EQ(server.count("user.get_info"), refreshes + 1);
+  run(600);
+  EXPECT_EQ(server.count("user.get_info"), refreshes + 2);
+}
+
 TEST_F(RequestsTest, AReplyLostWithTheLinkIsMadeGoodByTheRecordAfterTheResume) {
   network.gift.drawGold(note("draw"));
   settle();
@@ -175,13 +188,34 @@ TEST_F(RequestsTest, MovesCarryTheIdOfTheLastMatchThatNamedOne) {
   EXPECT_EQ(heard, (Lines{"hit:", "spin:"}));
 }
 
-TEST_F(RequestsTest, ARefusedRunOffersTheEnergyShop) {
-  server.answers["challenge.energy"] = R"("err":6)";
-  network.challenge.energy(note("granted"), [this] { heard.emplace_back("again"); });
+TEST_F(RequestsTest, ARunWithoutEnergyIsPaidForOnTheServerAfterAPurchaseInTheShop) {
+  const auto ask = [this] { network.challenge.energy(note("granted"), [this] { heard.emplace_back("again"); }); };
+  server.answers["challenge.energy"] = R"("err":105)";
+  ask();
   settle();
   EXPECT_EQ(player.shown, Lines{"energy shop"});
   player.no();
+  ask();
+  settle();
+  server.answers["challenge.energy"] = R"("ok":true)";
   player.yes();
+  settle();
+  EXPECT_EQ(heard, (Lines{"again", "granted:"}));
+  EXPECT_EQ(server.count("challenge.energy"), 3) << "the purchase does not stand in for the point";
+}
+
+TEST_F(RequestsTest, ARunRefusedForAnotherReasonOpensNoShop) {
+  const auto ask = [this] { network.challenge.energy(note("granted"), [this] { heard.emplace_back("again"); }); };
+  server.answers["challenge.energy"] = R"("err":500)";
+  ask();
+  settle();
+  server.drop();
+  ask();
+  settle();
+  EXPECT_EQ(player.shown, Lines{"dialog 5002"});
+  server.answers["challenge.energy"] = R"("ok":true)";
+  player.yes();
+  settle();
   EXPECT_EQ(heard, (Lines{"again", "granted:"}));
 }
 

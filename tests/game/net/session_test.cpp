@@ -42,7 +42,8 @@ TEST_F(SessionTest, AFrameOfOneMebibyteArrivesAndOneByteMoreClosesTheConnection)
     auto body = fmt::format(R"({{"cmd":"response","seqid":{}}})", *server.last("gift.drawGold")["seqid"].integer());
     body.resize(size, ' ');
     const std::string bytes = protocol::frame(body);
-    for (std::size_t sent = 0; sent < bytes.size(); sent += 8192) {
+    // The frame that is too long is refused as soon as its length arrives, and the link with it.
+    for (std::size_t sent = 0; sent < bytes.size() && server.hasClient(); sent += 8192) {
       server.write(bytes.substr(sent, 8192));
       run(base::kTickStep);
     }

@@ -60,7 +60,8 @@ TEST_F(FriendListTest, AMissingRecordOrProfileDoesNotFailTheRanking) {
   list.updateFriendList(outcome("ranking"));
   answerRanking(std::nullopt);
   EXPECT_THAT(heard, ElementsAre("ranking:"));
-  EXPECT_THAT(ranking(), ElementsAre("1 err 7 level 1", "2 Ann 0 level 0"));
+  EXPECT_THAT(ranking(), ElementsAre("1 *1 7 level 1", "2 Ann 0 level 0"));
+  EXPECT_EQ(list.me.name, "*1") << "the player keeps their own name";
   EXPECT_FALSE(list.installed.back()->userid);
 }
 

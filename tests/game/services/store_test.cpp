@@ -31,10 +31,51 @@ TEST_F(StoreTest, APurchaseIsConsumedOnlyWhenTheServerHasCreditedIt) {
     settle();
     if (!stores.consumed.callbacks.empty()) stores.consumed.answer();
   }
+  stores.inventories.answer(std::nullopt, {});
   EXPECT_THAT(heard, ElementsAre("a:", "b:1", "c:103"));
   EXPECT_EQ(stores.purchases.subjects.front(), R"(google.chip.2 {"uid":"u1"})");
   EXPECT_THAT(stores.consumed.subjects, ElementsAre("a", "b"));
   EXPECT_EQ(stores.inventories.subjects.size(), 1) << "the refusal starts a restore";
+}
+
+TEST_F(StoreTest, ARefusedPurchaseThatTheRestoreCreditsIsReportedAsBought) {
+  struct Case {
+    const char* restored;
+    bool inInventory;
+    const char* heard;
+    int refreshes;
+  };
+  for (const Case& row : {Case{R"("gold":5)", true, "credited:", 0}, Case{R"("err":1)", true, "credited:", 1},
+                          Case{R"("err":500)", true, "credited:500", 0}, Case{"", false, "credited:500", 0}}) {
+    heard.clear();
+    server.answers["recharge.google"] = R"("err":500)";
+    buy("credited");
+    stores.purchases.answer(std::nullopt, bought("a"));
+    settle();
+    EXPECT_THAT(heard, IsEmpty()) << row.restored << ": the restore has not answered yet";
+
+    const int refreshes = server.count("user.get_info");
+    server.answers["recharge.google"] = row.restored;
+    stores.inventories.answer(std::nullopt, row.inInventory ? std::vector{bought("a")} : std::vector<Purchase>{});
+    settle();
+    EXPECT_THAT(heard, ElementsAre(row.heard)) << row.restored;
+    EXPECT_EQ(server.count("user.get_info") - refreshes, row.refreshes) << row.restored;
+    if (!stores.consumed.callbacks.empty()) stores.consumed.answer();
+  }
+}
+
+TEST_F(StoreTest, ARestoreAnsweredAlreadyCreditedRefreshesTheRecordInBothStores) {
+  server.answers["recharge.google"] = R"("err":1)";
+  int refreshes = server.count("user.get_info");
+  restore({bought("A")});
+  EXPECT_EQ(server.count("user.get_info"), refreshes + 1);
+
+  runOn(kivo::Os::Ios);
+  buy("gems", "appstore.cny.5");
+  refreshes = server.count("user.get_info");
+  stores.report({Transaction::State::Purchased, "appstore.chip.2", "old"});
+  settle();
+  EXPECT_EQ(server.count("user.get_info"), refreshes + 1);
 }
 
 TEST_F(StoreTest, EveryFailureBeforeTheServerAnswersItsOwnCaller) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include <netinet/in.h>
@@ -97,7 +98,11 @@ class HttpClientTest : public testing::Test, protected UpdateFixture {
     for (const auto& [name, bytes] : content.files) device.ship("site/" + name, bytes);
     const std::string program = command[0];
     const Process server(std::move(command));
-    if (!server.started) GTEST_SKIP() << program << " is not installed";
+    if (!server.started) {
+      // Where everything must pass, a missing server is a missing package, not a reason to skip.
+      if (std::getenv("CI") != nullptr) FAIL() << program << " is not installed";
+      GTEST_SKIP() << program << " is not installed";
+    }
 
     settings.updateUrl = urlOf(port) + "site";
     for (int tries = 0; tries < 600 && fetch(http, settings.contentUrl("ruvedirido.rev")).error; ++tries) {

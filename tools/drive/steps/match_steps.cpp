@@ -7,6 +7,7 @@
 #include "drive/club_play.h"
 #include "drive/shot_plan.h"
 #include "drive/steps.h"
+#include "game/client/clubs/club_packs.h"
 #include "game/net/network.h"
 #include "game/shell/routes/clubs.h"
 #include "game/table/club/pool8.h"
@@ -28,7 +29,10 @@ const Pool8& awaitOwnTurn(Rig& rig) {
 
 void joinMatch(Rig& rig, const Step& step) {
   rozu::Client& client = rig.client();
-  client.network.play.apply(step.integer(0), false, [&client](const protocol::MatchReply& reply) {
+  const int club = static_cast<int>(step.integer(0));
+  // No road by touch reaches a table without its pictures, so the shortcut does not either.
+  if (!rozu::hasClubPacks(client.packs, club)) throw Failure(fmt::format("club {} needs its packs: own-packs", club));
+  client.network.play.apply(club, false, [&client](const protocol::MatchReply& reply) {
     if (reply.err) throw Failure("the application was refused: " + reply.err->text());
     client.navigator.load(rozu::routes::ClubMatch{{reply}});
   });

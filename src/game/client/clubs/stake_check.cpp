@@ -3,20 +3,10 @@
 #include "game/client/client.h"
 #include "game/client/purchases/goods.h"
 #include "game/client/purchases/shop_tip.h"
-#include "game/net/network.h"
+#include "game/net/user_info.h"
 #include "game/shell/configurations.h"
 
 namespace rozu {
-namespace {
-
-// Booked at once as well as refreshed, so that not even a failed refresh has the same gems asked for again.
-void bookExchange(Client& client, std::int64_t gems) {
-  client.userinfo.rmb -= gems;
-  client.userinfo.gold += gems * client.configs.shop().buy.num;
-  client.network.user.get_info();
-}
-
-}  // namespace
 
 void checkStake(Client& client, const base::Agent& agent, int club, const std::function<void(Stake)>& answer) {
   const std::int64_t missing = client.configs.club().at(club).wager - client.userinfo.gold;
@@ -27,11 +17,8 @@ void checkStake(Client& client, const base::Agent& agent, int club, const std::f
   const auto fallShort = [answer] { answer(Stake::Short); };
   if (gems > client.userinfo.rmb) return openTopUp(client, agent, protocol::Currency::Chips, fallShort);
 
-  const auto paid = [&client, gems, answer] {
-    bookExchange(client, gems);
-    answer(Stake::Exchanged);
-  };
-  payNow(client, agent, shop.buy, gems, paid, fallShort);
+  payNow(
+      client, agent, shop.buy, gems, [answer] { answer(Stake::Exchanged); }, fallShort);
 }
 
 }  // namespace rozu

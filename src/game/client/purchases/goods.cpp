@@ -4,31 +4,31 @@
 
 #include "game/client/client.h"
 #include "game/net/network.h"
-#include "game/shell/configurations.h"
 #include "game/shell/routes/shop.h"
-#include "protocol/config/purchase.h"
 
 namespace rozu {
 
 void buyGoods(Client& client, const protocol::Goods& goods, OnReply<> onReply, Announce announce) {
   client.network.shop.buy(goods.id.value,
-                          [&client, goods, announce, onReply = std::move(onReply)](const protocol::Reply& reply) {
-                            if (reply.ok) {
-                              protocol::applyPurchase(client.userinfo, goods, client.configs.shop());
-                              if (announce == Announce::Yes) client.network.updateInfoEvent();
-                            }
+                          [&client, announce, onReply = std::move(onReply)](const protocol::Reply& reply) {
+                            if (reply.ok && announce == Announce::Yes) client.network.updateInfoEvent();
                             notify(onReply, reply);
                           });
 }
 
 void useGoods(Client& client, protocol::GoodsId id, OnReply<> onReply) {
-  client.network.shop.use(id.value, [&client, id, onReply = std::move(onReply)](const protocol::Reply& reply) {
-    if (!reply.err) {
-      protocol::inUse(client.userinfo, id.kind()) = id.number();
-      client.network.updateInfoEvent();
-    }
+  client.network.shop.use(id.value, [&client, onReply = std::move(onReply)](const protocol::Reply& reply) {
+    if (!reply.err) client.network.updateInfoEvent();
     notify(onReply, reply);
   });
+}
+
+void exchangeGems(Client& client, const protocol::Goods& exchange, std::int64_t gems, OnReply<> onReply) {
+  client.network.shop.pay(exchange.id.value, static_cast<int>(gems),
+                          [&client, onReply = std::move(onReply)](const protocol::Reply& reply) {
+                            if (reply.ok) client.network.updateInfoEvent();
+                            notify(onReply, reply);
+                          });
 }
 
 void openTopUp(Client& client, const base::Agent& opener, protocol::Currency currency, std::function<void()> onClose) {

@@ -6,8 +6,8 @@
 #include "game/net/on_reply.h"
 #include "protocol/config/shop_catalogue.h"
 
-// Goods paid for with chips or gems. The player's record follows the server's even if the screen that asked has gone
-// by the time of the reply, so guard only the callback, and credit nothing in it.
+// Goods paid for with chips or gems. The requests book each change in the player's record as the reply arrives, even if
+// the screen that asked has gone by then, so guard only the callback, and credit nothing in it.
 namespace rozu {
 
 struct Client;
@@ -20,6 +20,9 @@ void buyGoods(Client& client, const protocol::Goods& goods, OnReply<> onReply, A
 
 /// "shop.use": puts an owned cue or avatar to use.
 void useGoods(Client& client, protocol::GoodsId id, OnReply<> onReply);
+
+/// "shop.pay": turns `gems` into chips at the rate of `exchange`, the catalogue's exchange row.
+void exchangeGems(Client& client, const protocol::Goods& exchange, std::int64_t gems, OnReply<> onReply);
 
 /// The quick top-up popup of that currency, on a child of `opener`.
 void openTopUp(Client& client, const base::Agent& opener, protocol::Currency currency, std::function<void()> onClose);

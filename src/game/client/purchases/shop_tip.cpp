@@ -10,7 +10,7 @@
 #include "game/client/purchases/goods.h"
 #include "game/dialogs/dialogs.h"
 #include "game/dialogs/tips.h"
-#include "game/net/network.h"
+#include "game/net/user_info.h"
 #include "protocol/config/purchase.h"
 
 namespace rozu {
@@ -76,9 +76,7 @@ void payNow(Client& client, const base::Agent& agent, const Goods& exchange, std
     client.tips.show(TipId::PurchaseFailed);
     cancel();
   });
-  const auto send = [&client, id = exchange.id, gems, answered] {
-    client.network.shop.pay(id.value, static_cast<int>(gems), answered);
-  };
+  const auto send = [&client, exchange, gems, answered] { exchangeGems(client, exchange, gems, answered); };
   client.dialogs.open(
       {.id = DialogId::QuickBuy,
        .font_title = "CHIP DEFICIENCY",

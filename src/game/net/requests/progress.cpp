@@ -78,18 +78,21 @@ void SchoolRequests::claimPacks(const StarSums& sums) {
 }
 
 void ChallengeRequests::energy(OnReply<> onGranted, std::function<void()> again) {
-  const auto shopClosed = [this, onGranted, again = std::move(again)](bool bought) {
+  const auto askAgain = [this, onGranted, again] { energy(onGranted, again); };
+  const auto shopClosed = [this, askAgain, again](bool bought) {
     context_.updateInfoEvent();
-    bought ? notify(onGranted, protocol::success()) : notify(again);
+    bought ? askAgain() : notify(again);
   };
-  context_.session.sendRequest(protocol::ChallengeEnergy{},
-                               [this, shopClosed, onGranted = std::move(onGranted)](const protocol::Reply& reply) {
-                                 if (reply.err) {
-                                   context_.environment.prompts.openEnergyShop(shopClosed);
-                                 } else {
-                                   notify(onGranted, reply);
-                                 }
-                               });
+  context_.session.sendRequest(
+      protocol::ChallengeEnergy{}, [this, askAgain, shopClosed, onGranted, again](const protocol::Reply& reply) {
+        NetworkPrompts& prompts = context_.environment.prompts;
+        if (!reply.err) return notify(onGranted, reply);
+        if (reply.err->code() == protocol::kCannotAfford) return prompts.openEnergyShop(shopClosed);
+        if (reply.err == protocol::kDisconnected) {
+          return prompts.showNetworkDialog(NetworkDialog::NoNetwork, askAgain, [again] { notify(again); });
+        }
+        notify(again);
+      });
 }
 
 void ChallengeRequests::updateScore(int score, OnReply<> onReply) {

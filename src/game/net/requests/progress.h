@@ -41,8 +41,9 @@ class ChallengeRequests {
  public:
   explicit ChallengeRequests(const RequestContext& context) : context_(context) {}
 
-  /// Asks for the energy point of one run. When refused it opens the energy shop: a purchase there counts as the grant,
-  /// and otherwise `again` runs. The caller takes the point off the record.
+  /// Asks for the energy point of one run. When there is none it opens the energy shop, and after a purchase there asks
+  /// again, so that the run is paid for on the server as well. A dropped link offers to try again. Whatever else
+  /// happens, `again` runs. The caller takes the point off the record.
   void energy(OnReply<> onGranted, std::function<void()> again);
   /// The same request, for a caller that deals with a refusal itself: the reply's `ok` is the grant.
   void askEnergy(OnReply<> onReply);

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "game/net/requests/context.h"
 #include "game/net/session.h"
 #include "protocol/messages/shop.h"
 
 namespace rozu {
 
-/// Goods sold for chips and gems. The caller makes the same change to the player's record.
+/// Goods sold for chips and gems. Each makes the server's change to the player's record as its reply arrives, before
+/// `onReply` hears of it, so that a guarded callback whose screen has gone loses nothing. None fires
+/// `updateInfoEvent`.
 class ShopRequests {
  public:
-  explicit ShopRequests(Session& session) : session_(session) {}
+  explicit ShopRequests(const RequestContext& context) : context_(context) {}
 
   void buy(int goodsid, OnReply<> onReply);
   /// Turns `num` gems into chips.
@@ -17,7 +20,7 @@ class ShopRequests {
   void use(int goodsid, OnReply<> onReply);
 
  private:
-  Session& session_;
+  const RequestContext& context_;
 };
 
 /// Verification of purchases made with real money. The caller adds what the reply says was credited.

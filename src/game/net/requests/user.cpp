@@ -80,7 +80,8 @@ void UserRequests::refreshAnswered(protocol::JsonView fields) {
   getAccountInfo();
   takeRecord(fields, reply);
   clock_ = agent_.onFrame([this](base::Seconds, base::Seconds step) { context_.userinfo.advance(step); });
-  agent_.setTimeout(kRefreshPeriod, [this] { get_info(); });
+  // One timer at a time, however many refreshes and reconnects there are.
+  refreshTimer_ = agent_.setTimeout(kRefreshPeriod, [this] { get_info(); });
 
   context_.updateInfoEvent();
   callers.answer(reply);

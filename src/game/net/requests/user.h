@@ -55,6 +55,7 @@ class UserRequests {
   /// Carries the record's clock and its refresh timers, from one logout to the next.
   base::ScopedAgent agent_;
   base::ScopedConnection clock_;
+  base::ScopedConnection refreshTimer_;
   WaitingList<const protocol::Reply&> refreshing_;
   WaitingList<std::optional<int>> awaitingLevel_;
   std::optional<protocol::AccountInfoReply> accountInfo_;

@@ -141,11 +141,8 @@ void ChallengeScreen::offerReplay() {
 }
 
 void ChallengeScreen::spendForReplay() {
-  client_.network.challenge.askEnergy(agent_.guard([this](const protocol::Reply& reply) {
-    if (reply.ok) {
-      spendEnergy(client_.userinfo);
-      return client_.navigator.load(routeTo(place_));
-    }
+  const auto answered = agent_.guard([this](bool granted) {
+    if (granted) return client_.navigator.load(routeTo(place_));
     frame_.layout.stage().setTouchEnabled(false);
     frame_.layout.hide("layer_setting");
     frame_.rtAgent_game.pause();
@@ -162,7 +159,12 @@ void ChallengeScreen::spendForReplay() {
           spendForReplay();
         },
         closePanel);
-  }));
+  });
+  // The server has spent the point by the time it answers, so the record follows even if this screen has gone.
+  client_.network.challenge.askEnergy([&userinfo = client_.userinfo, answered](const protocol::Reply& reply) {
+    if (reply.ok) spendEnergy(userinfo);
+    answered(reply.ok);
+  });
 }
 
 // The end

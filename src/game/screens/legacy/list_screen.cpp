@@ -257,8 +257,8 @@ void ChallengeListScreen::placeThumb() const {
 void ChallengeListScreen::start(Row& row) {
   if (row.locked) return;
   setTouch(false);
-  client_.network.challenge.askEnergy(agent_.guard([this, &row](const protocol::Reply& reply) {
-    if (!reply.ok) {
+  const auto answered = agent_.guard([this, &row](bool granted, std::optional<int> slot) {
+    if (!granted) {
       const auto usable = [this] { setTouch(true); };
       return offerEnergy(
           client_, agent_,
@@ -269,7 +269,6 @@ void ChallengeListScreen::start(Row& row) {
           usable);
     }
     client_.userinfo.challenge_state.insert(row.listindex);
-    const std::optional<int> slot = spendEnergy(client_.userinfo);
     hearts_->fly(slot, row.layout.node(kStart), [this, &row] {
       agent_.setTimeout(0, [this, &row] {
         remember(row, true);
@@ -278,7 +277,11 @@ void ChallengeListScreen::start(Row& row) {
             .packageid = place.packageid, .levelid = place.levelid, .id = place.id, .listindex = place.listindex});
       });
     });
-  }));
+  });
+  // The server has spent the point by the time it answers, so the record follows even if this screen has gone.
+  client_.network.challenge.askEnergy([&userinfo = client_.userinfo, answered](const protocol::Reply& reply) {
+    answered(reply.ok, reply.ok ? spendEnergy(userinfo) : std::nullopt);
+  });
 }
 
 void ChallengeListScreen::openShop() {

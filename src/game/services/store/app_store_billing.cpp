@@ -38,7 +38,8 @@ void AppStoreBilling::transactionChanged(const Transaction& transaction) {
   network_.recharge.google({.productId = transaction.productId, .receipt = transaction.receipt},
                            [this, transaction, answer](const protocol::RechargeReply& reply) {
                              if (isSettled(reply)) iap_.finishTransaction(transaction);
-                             if (!answer && !reply.err) network_.user.get_info();
+                             // "Already credited" may be news to the record too.
+                             if (!answer && isSettled(reply)) network_.user.get_info();
                              notify(answer, reply);
                            });
 }

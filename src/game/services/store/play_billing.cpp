@@ -32,32 +32,52 @@ void PlayBilling::purchaseFinished(PurchaseSlot::Ticket ticket, const StoreFailu
   if (failure) return slot_.answer(ticket, failedPurchase(*failure));
   if (!purchase || !isOurs(*purchase)) return slot_.answer(ticket, failedPurchase("VerifyFail"));
 
-  verify(*purchase, [this, ticket](const protocol::RechargeReply& reply) {
-    if (!isSettled(reply)) querying();
-    slot_.answer(ticket, reply);
+  verify(*purchase, [this, ticket, orderId = purchase->orderId](const protocol::RechargeReply& reply) {
+    if (isSettled(reply)) return slot_.answer(ticket, reply);
+    // The restore that follows at once may credit it after all, and then the player must hear of that.
+    answerAwaited();
+    awaited_ = Awaited{.ticket = ticket, .orderId = orderId, .refusal = reply};
+    querying();
   });
 }
 
 void PlayBilling::querying() {
   BillingSdk* helper = phone_.getHelper();
-  if (helper == nullptr || !phone_.canIab()) return;
+  if (helper == nullptr || !phone_.canIab()) return answerAwaited();
   helper->queryInventoryAsync(std::bind_front(&PlayBilling::inventoryArrived, this));
 }
 
 void PlayBilling::inventoryArrived(const StoreFailure& failure, const std::vector<Purchase>& owned) {
-  if (phone_.getHelper() == nullptr) return;
-  if (failure) return phone_.complain("Failed to query inventory: " + *failure);
+  if (phone_.getHelper() == nullptr) return answerAwaited();
+  if (failure) {
+    answerAwaited();
+    return phone_.complain("Failed to query inventory: " + *failure);
+  }
 
+  std::optional<Awaited> awaited = std::exchange(awaited_, std::nullopt);
   const auto requeried = std::make_shared<bool>(false);
   for (const Purchase& purchase : owned) {
     const auto product = protocol::findProduct(purchase.productId);
     if (!product || product->store != store() || !isOurs(purchase)) continue;
-    verify(purchase, [this, requeried](const protocol::RechargeReply& reply) {
-      if (!reply.err) network_.user.get_info();
+    std::optional<Awaited> caller;
+    if (awaited && awaited->orderId == purchase.orderId) caller = std::exchange(awaited, std::nullopt);
+    verify(purchase, [this, requeried, caller](const protocol::RechargeReply& reply) {
+      // Credited before, perhaps by a request whose answer was lost, is news to the record as well. The caller of a
+      // purchase credited now adds the amounts itself.
+      if (isSettled(reply) && (!caller || reply.err)) network_.user.get_info();
+      if (caller) {
+        const bool creditedBefore = reply.err && reply.err->code() == protocol::kAlreadyCredited;
+        slot_.answer(caller->ticket, creditedBefore ? protocol::success(protocol::Credited{}) : reply);
+      }
       if (isSettled(reply) || std::exchange(*requeried, true)) return;
       agent_.setTimeout(kRequeryingTime, [this] { querying(); });
     });
   }
+  if (awaited) slot_.answer(awaited->ticket, awaited->refusal);
+}
+
+void PlayBilling::answerAwaited() {
+  if (auto awaited = std::exchange(awaited_, std::nullopt)) slot_.answer(awaited->ticket, awaited->refusal);
 }
 
 void PlayBilling::verify(const Purchase& purchase, OnPurchased onReply) {

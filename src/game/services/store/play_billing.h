@@ -20,6 +20,8 @@ class PlayBilling final : public StoreBilling {
   void purchaseFinished(PurchaseSlot::Ticket ticket, const StoreFailure& failure,
                         const std::optional<Purchase>& purchase);
   void inventoryArrived(const StoreFailure& failure, const std::vector<Purchase>& owned);
+  /// Tells the caller of the refused purchase that waits for the restore that its refusal stands.
+  void answerAwaited();
   /// Consumes the purchase if the reply settles it.
   void verify(const Purchase& purchase, OnPurchased onReply);
   void consume(const Purchase& purchase);
@@ -31,6 +33,13 @@ class PlayBilling final : public StoreBilling {
   Phone& phone_;
   Network& network_;
   PurchaseSlot slot_;
+  /// A purchase that the server refused as it was made, whose caller hears the word of the restore that follows.
+  struct Awaited {
+    PurchaseSlot::Ticket ticket;
+    std::string orderId;
+    protocol::RechargeReply refusal;
+  };
+  std::optional<Awaited> awaited_;
   WorkSlots consumeQueue_{1};
 };
 

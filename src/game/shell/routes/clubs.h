@@ -37,6 +37,8 @@ struct Matchmaking {
     protocol::PlayerRecord player;
     /// Sends the acceptance and answers with the match's start.
     std::function<void(std::function<void(const protocol::ReplyWith<protocol::MatchRecord>&)>)> apply;
+    /// Declines it instead, as the banner's other button does.
+    std::function<void()> reject;
   };
 
   static constexpr std::string_view kName = "ui.mode_randomplayer1";

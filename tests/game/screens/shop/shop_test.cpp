@@ -141,7 +141,7 @@ TEST_F(ShopTest, PayNowAnswersOnceWhicheverWayItEnds) {
   };
   ask("btt_exit");
   ask("btt_menu3_yes");
-  play("expect-account gold 1045\nexpect-record gold 1000");
+  play("expect-account gold 1045\nexpect-record gold 1045");
   ask("btt_menu3_yes");
   play("expect-text Fail in buying");
   EXPECT_THAT(answers, ElementsAre("cancel", "ok", "cancel"));

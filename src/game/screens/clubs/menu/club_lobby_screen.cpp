@@ -5,11 +5,11 @@
 #include "engine/framework/transition.h"
 #include "engine/ui/ui.h"
 #include "game/client/client.h"
+#include "game/client/clubs/club_packs.h"
 #include "game/client/clubs/stake_check.h"
 #include "game/client/rate_us.h"
 #include "game/client/top_bar.h"
 #include "game/dialogs/dialogs.h"
-#include "game/dialogs/pack_offer.h"
 #include "game/net/network.h"
 #include "game/screens/clubs/menu/online_counts.h"
 #include "game/screens/clubs/menu/rule_panel.h"
@@ -24,8 +24,6 @@ namespace rozu {
 namespace {
 
 constexpr int kInvitationStep = 14;
-/// The only club that needs no downloaded pack.
-constexpr int kFirstClub = 1;
 
 constexpr base::Seconds kEntranceDelay = 0.05;
 constexpr base::Seconds kEntranceTime = 0.3;
@@ -139,14 +137,9 @@ void ClubLobbyScreen::tryToEnter(int club) {
   lockCCB();
   if (carousel_.isLock(club)) return explainLock(club);
   checkStake(client_, agent_, club, [this, club](Stake stake) {
-    if (stake == Stake::Short) {
-      unlockCCB();
-    } else if (club == kFirstClub) {
-      enter(club);
-    } else {
-      callDlc(
-          client_.dialogs, agent_, [this, club] { enter(club); }, unlocker());
-    }
+    if (stake == Stake::Short) return unlockCCB();
+    ensureClubPacks(
+        client_, agent_, club, [this, club] { enter(club); }, unlocker());
   });
 }
 

@@ -1,6 +1,7 @@
 #include "game/screens/clubs/menu/matchmaking_screen.h"
 
 #include "game/client/client.h"
+#include "game/client/clubs/club_packs.h"
 #include "game/client/clubs/club_texts.h"
 #include "game/client/clubs/stake_check.h"
 #include "game/dialogs/dialogs.h"
@@ -49,13 +50,17 @@ MatchmakingScreen::MatchmakingScreen(Client& client, base::Agent agent, routes::
   if (route_.finished) {
     client_.analytics.setScreen("Club Result Screen");
     showResult();
-  } else if (route_.friendGame) {
-    client_.analytics.setScreen("Friends Matching Screen");
-    acceptChallenge();
-  } else {
-    client_.analytics.setScreen("Club Matching Screen");
-    search();
+    return;
   }
+  const bool friendGame = route_.friendGame.has_value();
+  client_.analytics.setScreen(friendGame ? "Friends Matching Screen" : "Club Matching Screen");
+  // Every road to a table passes here, a challenge from any screen too, and none may reach one without its pictures.
+  const auto withoutPacks = [this] {
+    if (route_.friendGame && route_.friendGame->reject) route_.friendGame->reject();
+    leave();
+  };
+  ensureClubPacks(
+      client_, agent_, clubIndex_, [this, friendGame] { friendGame ? acceptChallenge() : search(); }, withoutPacks);
 }
 
 // Matching

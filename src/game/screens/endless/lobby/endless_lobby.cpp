@@ -122,7 +122,7 @@ void EndlessLobby::updateList() {
     if (failure) return showBtt(Offer::Retry);
     layout_.hide("layer_flower");
     ranking_.fill();
-    writeName(client_.services.friendList.me.name);
+    writeName(client_.locale.toNickname(client_.services.friendList.me.name));
   });
   client_.network.user.getAccountInfo(agent_.guard([this, onRanking](const protocol::AccountInfoReply& account) {
     if (account.FB || client_.debugcfg.facebook) return client_.services.friendList.updateFriendList(onRanking);
