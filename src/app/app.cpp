@@ -3,6 +3,8 @@
 #include "app/network_front_end.h"
 #include "app/service_screens.h"
 #include "engine/framework/engine.h"
+#include "engine/framework/resource_filter.h"
+#include "engine/framework/resource_filter.h"
 #include "engine/host/files.h"
 #include "engine/ui/ui.h"
 #include "game/client/backdrop.h"
@@ -137,7 +139,8 @@ struct App::Parts {
   void plugTogether() {
     ui.showUIData = options.debugcfg.KIVO_DEBUG;
     host.setIcon("res://launcher/icon.png");
-    ui.debugSelectors = options.debugcfg.debug;
+    ui.debugSelectors = &options.debugcfg.debug;
+    engine.resourceFilter().setSetAside([this](const kivo::Resolved& file) { return updater.setAside(file.uri); });
     host.nativeViews().setPageFetcher([this](const std::string& url, auto done) {
       http.get(url, [done](Fetched page) { done(page.error ? std::nullopt : std::optional(std::move(page.content))); });
     });

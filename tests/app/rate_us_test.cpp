@@ -6,6 +6,7 @@
 #include "drive/sight.h"
 #include "drive/steps.h"
 #include "game/net/user_info.h"
+#include "game/shell/record.h"
 #include "support/paths.h"
 
 namespace rozu {
@@ -32,6 +33,10 @@ class RateUsTest : public testing::Test {
     return true;
   }
 
+  void perform(const std::string& verb, const std::string& word) {
+    steps.perform(rig, {.verb = verb, .text = word, .words = {word}});
+  }
+
   base::TempDir folder;
   drive::Steps steps;
   drive::Rig rig{
@@ -55,6 +60,20 @@ TEST_F(RateUsTest, AsksThreeTimesADayTenMinutesApartUntilItGetsAFinalAnswer) {
   EXPECT_TRUE(isAsked("NO THANKS"));
   rig.clock().advance(86400);
   enterLobby(6);
+  EXPECT_FALSE(isAsked("ASK ME LATER"));
+}
+
+TEST_F(RateUsTest, AnAnswerHoldsWhenTheScreenGoesAsTheDialogLeaves) {
+  enterLobby(6);
+  rig.client().rateUs.check(RateUs::Rule::FriendMatch);
+  rig.client().rateUs.checkFlag();
+  rig.run(1);
+  perform("tap-text", "NO THANKS");
+  perform("tap", "btt_globalclub");
+  perform("wait-screen", "ui.mode_globalclub");
+  EXPECT_EQ(rig.client().record.getpush().num, 2);
+
+  rig.clock().advance(86400);
   EXPECT_FALSE(isAsked("ASK ME LATER"));
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/disk.h"
+#include "base/text.h"
 #include "support/paths.h"
 
 namespace protocol {
@@ -70,6 +72,12 @@ TEST(Configs, AnUnusableFileIsRefusedAndChangesNothing) {
   };
   Configs configs = shipped();
   for (const auto& [name, text] : cases) EXPECT_THROW(configs.read(name, text), ConfigError) << text;
+  // A shop without the rate of its exchange.
+  const std::string shop = base::readFile(support::sourceDir() / "assets" / configPath("shop")).value();
+  const std::string rate = R"({"id": 90001, "pay": "rmb", "cost": 1, "num": 15})";
+  ASSERT_NE(shop.find(rate), std::string::npos);
+  EXPECT_THROW(configs.read("shop", base::replaceAll(shop, rate, "")), ConfigError);
+  EXPECT_EQ(configs.shop.buy.id, shipped().shop.buy.id);
   EXPECT_EQ(configs.energy.full(), shipped().energy.full());
   EXPECT_EQ(configs.school.levels, shipped().school.levels);
 }

@@ -46,8 +46,15 @@ class FakeContent : public rozu::Fetcher {
     if (pending_.empty()) return false;
     const auto [name, onData] = std::move(pending_.front());
     pending_.pop_front();
-    const auto body = files.contains(name) ? files[name] : base::readFile(folder / name);
-    onData(body && !down ? rozu::Fetched{*body} : rozu::Fetched{{}, "404 Not Found"});
+    auto body = files.contains(name) ? files[name] : base::readFile(folder / name);
+    const auto cut = cuts.find(name);
+    if (body && cut != cuts.end() && cut->second > 0) {
+      --cut->second;
+      body->resize(body->size() / 2);
+    }
+    const bool withoutLength = unsized || cut != cuts.end();
+    onData(body && !down ? rozu::Fetched{.content = *body, .unsized = withoutLength}
+                         : rozu::Fetched{{}, "404 Not Found"});
     if (disk_ != nullptr) disk_->settleWrites();
     return true;
   }
@@ -62,6 +69,10 @@ class FakeContent : public rozu::Fetcher {
   /// Serves what `files` lacks.
   std::filesystem::path folder;
   bool down = false;
+  /// Every answer comes without a length, ended only by the connection.
+  bool unsized = false;
+  /// Answers, without a length, with the first half of the file as often as it says.
+  std::map<std::string, int> cuts;
   std::vector<std::string> asked;
   std::size_t mostAtOnce = 0;
 

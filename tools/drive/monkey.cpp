@@ -15,6 +15,7 @@
 #include "game/client/client.h"
 #include "game/net/network.h"
 #include "game/shell/routes/clubs.h"
+#include "game/shell/routes/friends.h"
 #include "game/shell/routes/lobby.h"
 #include "game/table/club/pool8.h"
 #include "server/world.h"
@@ -36,6 +37,19 @@ constexpr double kKeenAtFirst = 0.8;
 constexpr double kTakingTo = 0.1;
 constexpr double kTiringOf = 0.02;
 constexpr double kKeenAfterMatch = 0.6;
+/// With friends on other devices: how often what it takes to is them, and how often it moves to another device.
+constexpr double kSociable = 0.5;
+constexpr double kWaitingForFriends = 0.8;
+constexpr double kSwitching = 0.3;
+/// How it answers a friend's challenge: takes it, refuses it, or else lets it run out.
+constexpr double kTaking = 0.4;
+constexpr double kRefusing = 0.3;
+/// The friends screen's buttons, and where the club picker shows the first club.
+constexpr std::string_view kChallengeButton = "btf_midbt18yellow_challenge__CHALLENGE";
+constexpr kivo::Vec2 kPickedClub{480, 400};
+/// The two forms of a challenge's banner.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kBannerButtons{
+    {{"bt_layer9_play", "bt_layer9_reject"}, {"bt_layer8_play", "bt_layer8_reject"}}};
 /// How often, before the clubs, it looks at another one first.
 constexpr double kBrowsing = 0.3;
 /// The buttons that close a panel or leave a screen.
@@ -71,13 +85,21 @@ std::string lockCounts(rozu::Client& client) {
 
 }  // namespace
 
-Monkey::Monkey(Rig& rig, std::uint64_t seed)
-    : rig_(rig), random_(seed), ledger_(rig), keen_(random_.unit() < kKeenAtFirst) {}
+Monkey::Monkey(Rig& rig, std::uint64_t seed) : rig_(rig), random_(seed), ledger_(rig) {
+  for (auto& [name, device] : rig_.devices()) {
+    devices_.push_back(name);
+    if (&device == &rig_.device()) device_ = name;
+  }
+  for (const std::string& name : devices_) {
+    moods_[name].aim = random_.unit() < kKeenAtFirst ? Aim::Clubs : Aim::Nothing;
+  }
+}
 
 void Monkey::play(base::Seconds duration) {
   const double end = rig_.clock().now() + duration;
   double nextCheck = rig_.clock().now() + kCheckPeriod;
   while (rig_.clock().now() < end) {
+    pickDevice();
     wakeUp();
     act();
     // A check waits a while for the match to end, so that it also compares the balances after the payout.
@@ -90,11 +112,18 @@ void Monkey::play(base::Seconds duration) {
   checkSettled();
 }
 
+void Monkey::pickDevice() {
+  if (devices_.size() < 2 || random_.unit() >= kSwitching) return;
+  device_ = random_.pick(devices_);
+  rig_.select(device_);
+}
+
 void Monkey::act() {
   const bool atTable = matchOn(rig_.device()) != nullptr;
   moodFor(atTable);
-  wasAtTable_ = atTable;
-  if (keen_ && playProperly()) return;
+  moods_[device_].wasAtTable = atTable;
+  if (answerChallenge()) return;
+  if (moods_[device_].aim != Aim::Nothing && playProperly()) return;
 
   const double roll = random_.unit();
   if (roll < 0.45) {
@@ -118,12 +147,16 @@ void Monkey::act() {
 }
 
 void Monkey::moodFor(bool atTable) {
-  if (atTable && !wasAtTable_) accuracy_ = random_.real(kLeastAccuracy, 1);
+  Mood& mood = moods_[device_];
+  if (atTable && !mood.wasAtTable) mood.accuracy = random_.real(kLeastAccuracy, 1);
   if (atTable) return;
-  if (wasAtTable_) {
-    keen_ = random_.unit() < kKeenAfterMatch;
-  } else {
-    keen_ = random_.unit() < (keen_ ? 1 - kTiringOf : kTakingTo);
+  const bool engaged = mood.aim != Aim::Nothing;
+  const bool keen =
+      mood.wasAtTable ? random_.unit() < kKeenAfterMatch : random_.unit() < (engaged ? 1 - kTiringOf : kTakingTo);
+  if (!keen) {
+    mood.aim = Aim::Nothing;
+  } else if (!engaged || mood.wasAtTable) {
+    mood.aim = devices_.size() > 1 && random_.unit() < kSociable ? Aim::Friends : Aim::Clubs;
   }
 }
 
@@ -147,6 +180,7 @@ bool Monkey::playProperly() {
     rest(2);
     return true;
   }
+  if (moods_[device_].aim == Aim::Friends) return challengeFriend();
   if (screen == rozu::routes::ClubLobby::kName && clubsAnswer(client)) {
     const double choice = random_.unit();
     note(choice < kBrowsing ? "looks at other clubs" : "enters clubs");
@@ -180,9 +214,63 @@ bool Monkey::closeWhatLiesOver() {
   return true;
 }
 
+bool Monkey::answerChallenge() {
+  Mood& mood = moods_[device_];
+  rozu::Client& client = rig_.client();
+  for (const auto& [play, reject] : kBannerButtons) {
+    const auto playNow = findButton(client, play);
+    const auto rejection = findButton(client, reject);
+    if (!playNow || !rejection) continue;
+    if (mood.ignoringChallenge) return false;
+    const double choice = random_.unit();
+    if (choice < kTaking) {
+      note("takes challenges");
+      tapAt(rig_, playNow->tapPoint);
+    } else if (choice < kTaking + kRefusing) {
+      note("refuses challenges");
+      tapAt(rig_, rejection->tapPoint);
+    } else {
+      note("leaves challenges unanswered");
+      mood.ignoringChallenge = true;
+      return false;
+    }
+    rest(1);
+    return true;
+  }
+  mood.ignoringChallenge = false;
+  return false;
+}
+
+bool Monkey::challengeFriend() {
+  rozu::Client& client = rig_.client();
+  const std::string_view screen = client.navigator.currentName();
+  if (screen == rozu::routes::Friends::kName) {
+    const auto challenge = findButton(client, kChallengeButton);
+    // The list may still be loading, or the challenge on its way.
+    if (!challenge && random_.unit() < kWaitingForFriends) {
+      rest(2);
+      return true;
+    }
+    if (!challenge) return closeWhatLiesOver();
+    note("challenges friends");
+    tapAt(rig_, challenge->tapPoint);
+    rig_.run(2);
+    tapAt(rig_, stageToScreen(rig_, kPickedClub));
+    rest(2);
+    return true;
+  }
+  const auto friends = screen == rozu::routes::Lobby::kName ? findButton(client, "btt_friend") : std::nullopt;
+  if (friends) {
+    note("goes to friends");
+    tapAt(rig_, friends->tapPoint);
+    return true;
+  }
+  return closeWhatLiesOver();
+}
+
 void Monkey::shoot(const rozu::Pool8& game) {
   ShotPlan plan = planShot(game, Intent::Pot);
-  const bool astray = random_.unit() >= accuracy_;
+  const bool astray = random_.unit() >= moods_[device_].accuracy;
   if (astray) {
     plan.rotation += random_.real(-kWobble, kWobble);
     plan.power = std::clamp(plan.power * random_.real(0.6, 1.2), 0.2, 1.0);
@@ -275,18 +363,38 @@ void Monkey::wakeUp() {
 }
 
 void Monkey::checkSettled() {
-  wakeUp();
-  ++counts_["checks"];
-  waitUnlocked();
-  waitSameBalances();
+  const std::string acting = device_;
+  // Two phones that signed in to one account through the same Facebook profile: the one that did not play last
+  // knows the balances only from its last refresh.
+  std::map<server::UserId, int> phonesOf;
+  for (const std::string& name : devices_) {
+    rig_.select(name);
+    if (const auto user = accountOf(rig_)) ++phonesOf[*user];
+  }
+  for (const std::string& name : devices_) {
+    device_ = name;
+    rig_.select(name);
+    wakeUp();
+    ++counts_["checks"];
+    waitUnlocked();
+    const auto user = accountOf(rig_);
+    if (user && phonesOf[*user] > 1) {
+      ++counts_["checks of balances skipped"];
+    } else {
+      waitSameBalances();
+    }
+  }
+  device_ = acting;
+  rig_.select(acting);
   ledger_.check();
 }
 
 void Monkey::waitUnlocked() {
   for (base::Seconds waited = 0; !answersTouch(rig_.client()); waited += base::kTickStep) {
     if (waited >= kLockPatience || rig_.client().host.exiting()) {
-      throw Failure(fmt::format("{} stays locked {} s after the last touch; the locks of its stages:{}",
-                                rig_.client().navigator.currentName(), kLockPatience, lockCounts(rig_.client())));
+      throw Failure(fmt::format("{} on {} stays locked {} s after the last touch; the locks of its stages:{}",
+                                rig_.client().navigator.currentName(), device_, kLockPatience,
+                                lockCounts(rig_.client())));
     }
     rig_.tick();
   }
@@ -317,8 +425,9 @@ void Monkey::note(const std::string& kind, const std::string& detail) {
   if (history_.size() == kRemembered) history_.pop_front();
   const std::string screen(rig_.device().app ? rig_.client().navigator.currentName() : "(not running)");
   screens_.insert(screen);
-  history_.push_back(fmt::format("{:9.2f} {:<24} {} {}", rig_.clock().now() - base::SteppedClock::kDefaultStart, screen,
-                                 kind, detail));
+  const std::string where = devices_.size() > 1 ? fmt::format("{} {}", device_, screen) : screen;
+  history_.push_back(
+      fmt::format("{:9.2f} {:<30} {} {}", rig_.clock().now() - base::SteppedClock::kDefaultStart, where, kind, detail));
 }
 
 std::string Monkey::lastActions() const {

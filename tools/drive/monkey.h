@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/random.h"
 #include "drive/chip_ledger.h"
@@ -16,11 +17,13 @@ class Pool8;
 
 namespace drive {
 
-/// A seeded random player on the selected device: taps, drags, the back key, pauses, cut links and stopped servers.
-/// Now and then it takes to the game for a while: goes to a club, and plays its match out as a fair player would,
-/// though still with a random touch between the shots.
+/// A seeded random player on every device of the scenario, one action at a time on one of them: taps, drags, the back
+/// key, pauses, cut links and stopped servers. Now and then it takes to the game for a while on a device: goes to a
+/// club, and plays its match out as a fair player would, though still with a random touch between the shots. With
+/// more than one device it also takes to its friends: challenges them from the friends screen, and takes, refuses or
+/// leaves unanswered the challenges that come.
 ///
-/// Every few minutes of game time it lets go and checks that the game settles: within a while no stage on the display
+/// Every few minutes of game time it lets go and checks that each game settles: within a while no stage on the display
 /// holds a touch lock, and out of a match the game's balances are the server's. The chip ledger checks every frame.
 /// A game that has ended itself is started again.
 class Monkey {
@@ -44,9 +47,23 @@ class Monkey {
   [[nodiscard]] std::string lastActions() const;
 
  private:
+  /// What it means to do on a device, between its random touches.
+  enum class Aim { Nothing, Clubs, Friends };
+  struct Mood {
+    Aim aim = Aim::Nothing;
+    bool wasAtTable = false;
+    /// The share of shots, in this match, that go where it meant them to.
+    double accuracy = 1;
+    /// Whether it has made up its mind to let the challenge on the screen run out.
+    bool ignoringChallenge = false;
+  };
+
+  void pickDevice();
   void act();
   void moodFor(bool atTable);
   [[nodiscard]] bool playProperly();
+  [[nodiscard]] bool answerChallenge();
+  [[nodiscard]] bool challengeFriend();
   [[nodiscard]] bool closeWhatLiesOver();
   void shoot(const rozu::Pool8& game);
   void tapButton();
@@ -74,11 +91,9 @@ class Monkey {
   std::map<std::string, int> counts_;
   std::deque<std::string> history_;
   std::set<std::string, std::less<>> screens_;
-  /// Whether it means to play a club match.
-  bool keen_ = false;
-  bool wasAtTable_ = false;
-  /// The share of shots, in this match, that go where it meant them to.
-  double accuracy_ = 1;
+  std::vector<std::string> devices_;
+  std::string device_;
+  std::map<std::string, Mood> moods_;
 };
 
 }  // namespace drive

@@ -87,12 +87,12 @@ std::string Engine::readFile(std::string_view uri) const {
 }
 
 const Plist& Engine::parseUri(std::string_view uri) {
-  return services_->plists.get(uri, [this](const std::string& name) { return parsePlist(readFile(name)); });
+  return services_->plists.get(uri, [this](const std::string& name) { return files().parseFile(name, parsePlist); });
 }
 
 const Animation& Engine::animation(std::string_view uri, const SheetOptions& options) {
   return services_->animations.get(uri, [&](const std::string& name) {
-    return loadPlistSheet(host_.resources(), name, parsePlist(readFile(name)), options);
+    return loadPlistSheet(host_.resources(), name, files().parseFile(name, parsePlist), options);
   });
 }
 
@@ -100,7 +100,8 @@ const Animation& Engine::animation(std::string_view uri) { return animation(uri,
 
 std::shared_ptr<const KeyframeTable> Engine::keyframes(std::string_view name) {
   return services_->keyframeTables.get(base::replaceAll(name, ".", "/") + ".json", [this](const std::string& uri) {
-    return std::make_shared<const KeyframeTable>(parseKeyframeTable(readFile(uri), uri));
+    return std::make_shared<const KeyframeTable>(
+        files().parseFile(uri, [&uri](const std::string& bytes) { return parseKeyframeTable(bytes, uri); }));
   });
 }
 

@@ -23,9 +23,11 @@ bool nested(const std::filesystem::path& one, const std::filesystem::path& other
 ResourceFilter::ResourceFilter(Files& files) : files_(files) {
   files_.setResolver([this](std::string_view uri) { return resolve(uri); });
   files_.setWatcher([this](const std::filesystem::path& changed) { forgetAround(changed); });
+  files_.setDistrust([this](const Resolved& file) { return distrust(file); });
 }
 
 ResourceFilter::~ResourceFilter() {
+  files_.setDistrust({});
   files_.setWatcher({});
   files_.setResolver({});
 }
@@ -100,16 +102,32 @@ ResourceFilter::Found ResourceFilter::firstExisting(std::string_view uri) const 
   for (Resolved& candidate : filter(uri)) {
     const std::string raw = "@" + candidate.uri;
     // A name that would leave its folder has no place, and never exists.
-    if (auto place = files_.locate(raw)) found.looked.push_back(std::move(*place));
-    if (files_.exists(raw)) {
-      found.file = std::move(candidate);
+    const auto place = files_.locate(raw);
+    if (place) found.looked.push_back(*place);
+    const bool setAside = place && std::ranges::find(setAsidePlaces_, *place) != setAsidePlaces_.end();
+    if (setAside || !files_.exists(raw)) continue;
+    // The first file found serves, and the next one tells that it stands in for another.
+    if (found.file) {
+      found.file->standsIn = true;
       break;
     }
+    found.file = std::move(candidate);
   }
   return found;
 }
 
+bool ResourceFilter::distrust(const Resolved& file) {
+  const auto place = files_.locate("@" + file.uri);
+  if (!file.standsIn || !place || !setAside_ || std::ranges::find(setAsidePlaces_, *place) != setAsidePlaces_.end())
+    return false;
+  if (!setAside_(file)) return false;
+  setAsidePlaces_.push_back(*place);
+  std::erase_if(found_, [&](const auto& entry) { return entry.second.file && entry.second.file->uri == file.uri; });
+  return true;
+}
+
 void ResourceFilter::forgetAround(const std::filesystem::path& changed) {
+  std::erase_if(setAsidePlaces_, [&](const auto& place) { return nested(place, changed); });
   std::erase_if(found_, [&](const auto& entry) {
     return std::ranges::any_of(entry.second.looked, [&](const auto& place) { return nested(place, changed); });
   });

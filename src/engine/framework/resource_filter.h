@@ -44,6 +44,11 @@ class ResourceFilter {
   void setLocaleSubdirFilter(std::string locale);
   void removeLocaleFilter() { removeFilter(localeFilter_); }
 
+  /// Decides whether a file that its reader found damaged is set aside (see `Files::readParsed`). One that is serves
+  /// no name until something changes it. Without a decider nothing is set aside.
+  using SetAside = std::function<bool(const Resolved& file)>;
+  void setSetAside(SetAside setAside) { setAside_ = std::move(setAside); }
+
   /// Every candidate for a name, best first.
   [[nodiscard]] Candidates filter(std::string_view uri) const;
 
@@ -63,6 +68,7 @@ class ResourceFilter {
   [[nodiscard]] Found firstExisting(std::string_view uri) const;
   /// Forgets every name for which a look might now give another answer.
   void forgetAround(const std::filesystem::path& changed);
+  [[nodiscard]] bool distrust(const Resolved& file);
 
   Files& files_;
   std::vector<Link> filters_;
@@ -70,6 +76,8 @@ class ResourceFilter {
   int lastId_ = 0;
   Id scaleFilter_{};
   Id localeFilter_{};
+  SetAside setAside_;
+  std::vector<std::filesystem::path> setAsidePlaces_;
 };
 
 /// A filter that looks for a package file under each of `folders` before the package itself.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -51,6 +53,52 @@ bool isPlainPng(std::string_view bytes) {
   return false;
 }
 
+constexpr std::uint32_t kMaxSide = 16384;
+
+std::uint32_t littleEndian(std::string_view bytes) {
+  std::uint32_t value = 0;
+  for (std::size_t at = std::min<std::size_t>(bytes.size(), 4); at-- > 0;) {
+    value = value << 8U | static_cast<unsigned char>(bytes[at]);
+  }
+  return value;
+}
+
+std::uint32_t bigEndian16(std::string_view bytes) { return bigEndian(bytes.substr(0, 2)); }
+
+bool isTextureSize(std::int64_t width, std::int64_t height) {
+  return std::abs(width) <= kMaxSide && std::abs(height) <= kMaxSide;
+}
+
+/// The size that a JPEG's first frame header declares, if it has one.
+bool hasJpegTextureSize(std::string_view bytes) {
+  constexpr std::size_t kFrameHeader = 9;
+  for (std::size_t at = 2; at + kFrameHeader <= bytes.size() && bytes[at] == '\xff';) {
+    const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+    const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (isFrame) return isTextureSize(bigEndian16(bytes.substr(at + 7)), bigEndian16(bytes.substr(at + 5)));
+    at += 2 + bigEndian16(bytes.substr(at + 2));
+  }
+  return true;
+}
+
+/// Whether a file may go to a decoder. A size beyond any texture is damage, which would have the decoder ask for
+/// more memory than there is. A PNG whose chunks do not run whole to their end has been cut or garbled, and a damaged
+/// length can keep a decoder reading past the end for ever.
+bool mayDecode(std::string_view bytes) {
+  constexpr std::size_t kBmpSize = 18;
+  if (bytes.starts_with("BM")) {
+    return bytes.size() < kBmpSize + 8 ||
+           isTextureSize(static_cast<std::int32_t>(littleEndian(bytes.substr(kBmpSize))),
+                         static_cast<std::int32_t>(littleEndian(bytes.substr(kBmpSize + 4))));
+  }
+  if (bytes.starts_with("\xff\xd8")) return hasJpegTextureSize(bytes);
+  if (!bytes.starts_with("\x89PNG")) return true;
+  const std::vector<PngChunk> chunks = pngChunks(bytes);
+  if (chunks.empty() || chunks.back().name != "IEND" || chunks.front().name != "IHDR") return false;
+  const std::string_view header = chunks.front().data;
+  return header.size() >= 8 && isTextureSize(bigEndian(header), bigEndian(header.substr(4)));
+}
+
 /// Reads such a file straight into a bitmap, without the two whole copies that SDL_image and a conversion would make.
 std::optional<Bitmap> decodePlainPng(std::string_view bytes) {
   png_image image{};
@@ -88,6 +136,7 @@ Pixel straightened(Pixel pixel) {
 Bitmap::Bitmap(int width, int height, Pixel fill) : width_(width), height_(height), pixels_(indexOf(0, height), fill) {}
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
+  if (!mayDecode(bytes)) return std::nullopt;
   if (isPlainPng(bytes)) return decodePlainPng(bytes);
   const SurfacePtr argb = loadArgb(bytes);
   if (!argb || argb->w <= 0 || argb->h <= 0) return std::nullopt;

@@ -68,6 +68,15 @@ std::optional<std::string> Files::read(std::string_view uri) const {
   return path ? base::readFile(*path) : std::nullopt;
 }
 
+std::optional<std::pair<Resolved, std::string>> Files::readResolved(std::string_view uri) const {
+  if (trace_) trace_(std::string("[io] ").append(uri));
+  std::optional<Resolved> resolved = resolve(uri);
+  const auto path = resolved ? pathOf(resolved->uri) : std::nullopt;
+  std::optional<std::string> bytes = path ? base::readFile(*path) : std::nullopt;
+  if (!bytes) return std::nullopt;
+  return std::pair(std::move(*resolved), std::move(*bytes));
+}
+
 std::vector<std::string> Files::list(std::string_view folder) const {
   std::vector<std::string> names;
   if (const auto path = pathOf(folder)) {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/disk.h"
@@ -44,6 +48,8 @@ class FileChanges {
 struct Resolved {
   std::string uri;
   float scale = 1;
+  /// Another file that the name could stand for lies behind this one, as the shipped copy lies behind a download.
+  bool standsIn = false;
 };
 
 /// Files by name: "res://" is the read-only package, "data://" the writable storage, and a name with neither lies
@@ -71,6 +77,10 @@ class Files {
   void setResolver(Resolver resolver) { resolver_ = std::move(resolver); }
   void setTrace(Trace trace) { trace_ = std::move(trace); }
   void setWatcher(Watcher watcher) { watcher_ = std::move(watcher); }
+  /// Hears of a file that its reader found damaged, by the name it resolved to. True when the file has been set
+  /// aside, so that its name may stand for another now.
+  using Distrust = std::function<bool(const Resolved& file)>;
+  void setDistrust(Distrust distrust) { distrust_ = std::move(distrust); }
 
   /// Nothing when the resolver finds no file. Without a resolver, and for "@" names, the name stands for itself.
   [[nodiscard]] std::optional<Resolved> resolve(std::string_view uri) const;
@@ -81,6 +91,37 @@ class Files {
   /// True for files and folders.
   [[nodiscard]] bool exists(std::string_view uri) const;
   [[nodiscard]] std::optional<std::string> read(std::string_view uri) const;
+  /// Reads a file and gives its bytes and the name it resolved to to `parse`, whose empty result means damaged bytes.
+  /// A damaged file that is set aside (see `setDistrust`) gives way to the next one that the name stands for, so a
+  /// reader of any kind falls back from a damaged copy in the same way. Empty when no file, or no sound one, serves.
+  template <class Parse>
+  [[nodiscard]] auto readParsed(std::string_view uri, Parse&& parse) const
+      -> std::invoke_result_t<Parse&, std::string, const Resolved&> {
+    for (;;) {
+      std::optional<std::pair<Resolved, std::string>> file = readResolved(uri);
+      if (!file) return {};
+      auto parsed = parse(std::move(file->second), std::as_const(file->first));
+      if (parsed || !distrust_ || !distrust_(file->first)) return parsed;
+    }
+  }
+  /// As `readParsed`, for a `parse` that throws on damaged bytes. When no copy is sound, the last copy's error goes on;
+  /// when there is none, "Cannot open uri ...".
+  template <class Parse>
+  [[nodiscard]] auto parseFile(std::string_view uri, Parse&& parse) const -> std::invoke_result_t<Parse&, std::string> {
+    using Value = std::invoke_result_t<Parse&, std::string>;
+    std::exception_ptr error;
+    std::optional<Value> value = readParsed(uri, [&](std::string bytes, const Resolved&) -> std::optional<Value> {
+      try {
+        return parse(std::move(bytes));
+      } catch (const std::exception&) {
+        error = std::current_exception();
+        return std::nullopt;
+      }
+    });
+    if (value) return std::move(*value);
+    if (error) std::rethrow_exception(error);
+    throw std::runtime_error("Cannot open uri " + std::string(uri));
+  }
   /// The names in a folder, in byte order. Does not use the resolver.
   [[nodiscard]] std::vector<std::string> list(std::string_view folder) const;
 
@@ -108,6 +149,7 @@ class Files {
  private:
   friend class FileChanges;
 
+  [[nodiscard]] std::optional<std::pair<Resolved, std::string>> readResolved(std::string_view uri) const;
   [[nodiscard]] std::optional<std::filesystem::path> pathOf(std::string_view uri) const;
   [[nodiscard]] std::optional<std::filesystem::path> writablePathOf(std::string_view uri) const;
 
@@ -118,6 +160,7 @@ class Files {
   Resolver resolver_;
   Trace trace_;
   Watcher watcher_;
+  Distrust distrust_;
   FileChanges changes_{*this, [this](const std::filesystem::path& place) {
                          if (watcher_) watcher_(place);
                        }};

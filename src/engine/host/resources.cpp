@@ -58,34 +58,42 @@ void Resources::setTrace(std::function<void(std::string_view line)> trace) {
 Resources::Resources(Files& files, Decoder& decoder) : files_(files), decoder_(decoder) {}
 
 TexturePtr Resources::texture(std::string_view uri) {
-  const Resolved resolved = files_.resolve(uri).value_or(Resolved{});
-  auto& known = textures_[resolved.uri];
-  if (auto texture = known.lock()) return texture;
+  const Resolved first = files_.resolve(uri).value_or(Resolved{});
+  if (auto texture = textures_[first.uri].lock()) return texture;
 
-  auto bytes = files_.read(uri).value_or("");
+  Resolved resolved = first;
   std::shared_ptr<FileTexture> texture;
-  if (tally_) {
-    texture.reset(new FileTexture(std::move(bytes), resolved.scale, decoder_),
-                  [tally = tally_, uri = resolved.uri](const FileTexture* gone) {
-                    tally->count('-', uri, *gone);
-                    delete gone;
-                  });
-    tally_->count('+', resolved.uri, *texture);
-  } else {
-    texture = std::make_shared<FileTexture>(std::move(bytes), resolved.scale, decoder_);
-  }
+  const bool read = files_.readParsed(uri, [&](std::string bytes, const Resolved& file) {
+    resolved = file;
+    texture = makeTexture(std::move(bytes), file);
+    // A copy that stands in for another is decoded at once, so that a damaged one gives way before anything draws it.
+    return !texture->failed() && (!file.standsIn || texture->load());
+  });
+  if (!texture) texture = makeTexture("", resolved);
   // A failure is not remembered, since a download may yet bring the file.
-  if (texture->failed()) {
+  if (!read) {
     base::warn("Cannot load texture {}", uri);
-  } else {
-    known = texture;
-    // Most pictures are asked for as a screen is built, and drawn in the next frame: by then the decoder has
-    // done some of them, which the game's thread would otherwise decode one after the other.
-    if (decoder_.inBackground()) {
-      texture->decodeAhead();
-      guesses_.push_back({texture});
-    }
+    return texture;
   }
+  if (auto known = textures_[resolved.uri].lock()) return known;
+  textures_[resolved.uri] = texture;
+  // Most pictures are asked for as a screen is built, and drawn in the next frame: by then the decoder has
+  // done some of them, which the game's thread would otherwise decode one after the other.
+  if (decoder_.inBackground()) {
+    texture->decodeAhead();
+    guesses_.push_back({texture});
+  }
+  return texture;
+}
+
+std::shared_ptr<FileTexture> Resources::makeTexture(std::string bytes, const Resolved& file) {
+  if (!tally_) return std::make_shared<FileTexture>(std::move(bytes), file.scale, decoder_);
+  std::shared_ptr<FileTexture> texture(new FileTexture(std::move(bytes), file.scale, decoder_),
+                                       [tally = tally_, uri = file.uri](const FileTexture* gone) {
+                                         tally->count('-', uri, *gone);
+                                         delete gone;
+                                       });
+  tally_->count('+', file.uri, *texture);
   return texture;
 }
 

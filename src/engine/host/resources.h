@@ -14,6 +14,7 @@ namespace kivo {
 
 class Decoder;
 class FileTexture;
+struct Resolved;
 class Files;
 
 /// Hands out textures and faces by name. Names pass the resolver hook of `Files`, and two names of one file give the
@@ -53,6 +54,8 @@ class Resources {
   [[nodiscard]] const FontFacePtr& fallbackFace();
 
   struct Tally;
+
+  [[nodiscard]] std::shared_ptr<FileTexture> makeTexture(std::string bytes, const Resolved& file);
   struct Guess {
     std::weak_ptr<FileTexture> texture;
     int frames = 0;

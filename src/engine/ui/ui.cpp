@@ -4,6 +4,7 @@
 #include "engine/framework/engine.h"
 #include "engine/framework/uri.h"
 #include "engine/host/display.h"
+#include "engine/host/files.h"
 #include "engine/ui/layout/layout_state.h"
 
 namespace kivo {
@@ -37,7 +38,8 @@ std::shared_ptr<const LayoutDescription> Ui::loadCCBFile(std::string_view name) 
   const std::string file = layoutUri(name);
   try {
     // Not through the engine's cache: the document is many times the size of its description, and of no further use.
-    auto description = std::make_shared<LayoutDescription>(convertCCBToKivoUI(parsePlist(engine_.readFile(file))));
+    auto description = std::make_shared<LayoutDescription>(engine_.files().parseFile(
+        file, [](const std::string& bytes) { return convertCCBToKivoUI(parsePlist(bytes)); }));
     return descriptions_[file] = std::move(description);
   } catch (const std::runtime_error& error) {
     throw LayoutError(fmt::format("{}: {}", file, error.what()));
@@ -60,7 +62,7 @@ Layout Ui::build(std::string_view name, const std::function<Node()>& makeRoot, c
   auto description = cache(file);
   auto state = std::make_shared<LayoutState>(*this, file, std::move(description), makeRoot());
   state->build(agent);
-  if (debugSelectors) {
+  if (debugSelectors != nullptr && *debugSelectors) {
     for (const auto& [selector, signal] : state->selectors()) {
       signal->add([name = selector] { base::log("selectors: {}", name); });
     }

@@ -68,8 +68,9 @@ class Ui {
 
   /// Marks the plain nodes of the layouts built from now on with a cross.
   bool showUIData = false;
-  /// Makes every selector of the layouts built from now on log its name when it fires.
-  bool debugSelectors = false;
+  /// The switch that makes every selector of the layouts built while it is on log its name when it fires. It is read
+  /// at each build, so it may be turned on later.
+  const bool* debugSelectors = nullptr;
 
  private:
   Layout build(std::string_view name, const std::function<Node()>& makeRoot, const base::Agent& agent);

@@ -24,8 +24,9 @@ Dialog::Dialog(kivo::Ui& ui, base::Agent agent, DialogDefinition row, DialogArgs
   replaceText(cfg_.font_word, args_.font_word);
   replaceText(cfg_.txt_achivement_title, args_.txt_achivement_title);
 
-  // Made before the layout, so the buttons are asked first.
+  // Made before the layout, so the buttons are asked first. Nothing below answers while the dialog takes presses.
   ui.tapCatcher(agent_, stage_).catchDrag();
+  ui.touchNode(agent_, stage_).setModal();
   layout_ = ui.load(cfg_.CCB, stage_, agent_);
   motion_ = layout_.player("data/action/" + cfg_.action, {{"mask", "black_bg"}, {"layer", "layer_bg"}});
 }
@@ -61,11 +62,19 @@ DialogAnswer Dialog::answerFor(const std::string& button) {
 void Dialog::leave(std::function<void()> after) {
   if (std::exchange(leaving_, true)) return;
   stage_.lock();
-  motion_.playAction("down", [this, after = std::move(after)] {
-    if (after) after();
-    if (args_.overCallback) args_.overCallback();
-    agent_.remove();
-  });
+  afterLeaving_ = std::move(after);
+  motion_.playAction("down", [this] { finishLeaving(); });
+}
+
+void Dialog::finishLeaving() {
+  if (!leaving_ || std::exchange(finished_, true)) return;
+  // The agent may end within the callbacks, and this with it.
+  const std::function<void()> after = std::move(afterLeaving_);
+  const DialogArgs::Callback over = args_.overCallback;
+  const base::Agent agent = agent_;
+  if (after) after();
+  if (over) over();
+  agent.remove();
 }
 
 }  // namespace rozu

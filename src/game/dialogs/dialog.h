@@ -86,6 +86,9 @@ class Dialog {
   void ins();
   /// Goes out, runs `after` and `overCallback`, and ends. Only the first call counts.
   void leave(std::function<void()> after = {});
+  /// For a dialog that has begun to leave: runs at once what its going out would run at the end, and ends.
+  void finishLeaving();
+  [[nodiscard]] bool leaving() const { return leaving_; }
 
  private:
   enum class Guard { WhileWaiting, None };
@@ -102,7 +105,9 @@ class Dialog {
   kivo::Layout layout_;
   kivo::Action motion_;
   std::set<std::string> waitingButtons_;
+  std::function<void()> afterLeaving_;
   bool leaving_ = false;
+  bool finished_ = false;
 };
 
 }  // namespace rozu

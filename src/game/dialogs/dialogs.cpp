@@ -5,6 +5,8 @@
 
 #include "engine/framework/director.h"
 #include "engine/framework/engine.h"
+#include "engine/host/host.h"
+#include "engine/host/input.h"
 #include "engine/ui/ui.h"
 #include "game/dialogs/dialog_content.h"
 #include "game/shell/data_file.h"
@@ -16,12 +18,18 @@ namespace rozu {
 Dialogs::Dialogs(DialogEnvironment environment, Tips& tips)
     : environment_(std::move(environment)), tips_(tips), agent_(environment_.ui.engine().root().child()) {
   kivo::Director& director = environment_.ui.engine().director();
+  // A dialog that was answered as the screen went keeps the answer, while the screen still lives to hear it.
+  agent_.listen(director.leavingModule, [this](std::string_view, const base::Agent&) { finishAnswered(); });
   agent_.listen(director.enteringModule, [this](std::string_view) { closeScreensDialogs(); });
   agent_.listen(director.enterModule, [this](std::string_view, const base::Agent&) { keepSurvivorsInFront(); });
   // A new screen may add stages for some frames yet.
   agent_.onFrame([this](base::Seconds, base::Seconds) { keepSurvivorsInFront(); });
+  // A download can wait for later, so the back key gives it up.
   environment_.packs.setRetryPrompt([this](Callback retry, Callback giveUp) {
-    openNetworkDialog(DialogId::NoNetwork, std::move(retry), std::move(giveUp));
+    openNetworkDialog(DialogId::NoNetwork, std::move(retry), std::move(giveUp), OnBack::GivesUp);
+  });
+  agent_.listen(environment_.ui.engine().host().input().key, [this](const kivo::KeyReport& key) {
+    if (key.down && key.name == kivo::key::kBack) backOutOfNetworkDialog();
   });
 }
 
@@ -59,26 +67,55 @@ void Dialogs::open(DialogArgs args) {
   }
 }
 
-void Dialogs::openNetworkDialog(DialogId id, Callback ok, Callback cancel) {
+void Dialogs::openNetworkDialog(DialogId id, Callback ok, Callback cancel, OnBack onBack) {
   if (!networkCallers_) {
     open({.id = id,
-          .ok = [this] { answerNetworkCallers(&NetworkCallers::ok); },
-          .cancel = [this] { answerNetworkCallers(&NetworkCallers::cancel); }});
+          .ok = [this] { answerNetworkCallers(&NetworkCaller::ok); },
+          .cancel = [this] { answerNetworkCallers(&NetworkCaller::cancel); }});
     networkCallers_.emplace();
+    networkDialog_ = open_.back();
+    networkDialog_->agent().onDestroy([this] { networkDialog_ = nullptr; });
   }
-  if (ok) networkCallers_->ok.push_back(std::move(ok));
-  if (cancel) networkCallers_->cancel.push_back(std::move(cancel));
+  networkCallers_->push_back({std::move(ok), std::move(cancel), onBack});
 }
 
-void Dialogs::answerNetworkCallers(std::vector<Callback> NetworkCallers::*handlers) {
+void Dialogs::answerNetworkCallers(Callback NetworkCaller::*handler) {
   // Emptied first, so a retry that fails at once gets a new dialog.
   const NetworkCallers callers = std::exchange(networkCallers_, std::nullopt).value();
-  for (const Callback& handler : callers.*handlers) handler();
+  for (const NetworkCaller& caller : callers) {
+    if (caller.*handler) (caller.*handler)();
+  }
+}
+
+void Dialogs::backOutOfNetworkDialog() {
+  if (!networkCallers_ || networkDialog_ == nullptr || networkDialog_->leaving()) return;
+  NetworkCallers givenUp;
+  std::erase_if(*networkCallers_, [&givenUp](NetworkCaller& caller) {
+    if (caller.onBack != OnBack::GivesUp) return false;
+    givenUp.push_back(std::move(caller));
+    return true;
+  });
+  if (givenUp.empty()) return;
+  if (networkCallers_->empty()) {
+    networkCallers_.reset();
+    networkDialog_->leave();
+  }
+  for (const NetworkCaller& caller : givenUp) {
+    if (caller.cancel) caller.cancel();
+  }
 }
 
 void Dialogs::loginError(Callback then) {
   if (!then) then = [this] { environment_.ui.engine().director().load(routes::Relink{}); };
   open({.id = DialogId::LoginFailed, .ok = then, .cancel = then});
+}
+
+void Dialogs::finishAnswered() {
+  for (Dialog* dialog : std::vector(open_)) {
+    // An answer may close other dialogs.
+    const bool stillOpen = std::ranges::find(open_, dialog) != open_.end();
+    if (stillOpen && !dialog->cfg().outlivesScreen && dialog->leaving()) dialog->finishLeaving();
+  }
 }
 
 void Dialogs::closeScreensDialogs() {

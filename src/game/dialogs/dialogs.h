@@ -29,9 +29,13 @@ class Dialogs {
   /// Over everything that is on the display. Throws std::out_of_range for an id that the catalogue lacks.
   void open(DialogArgs args);
 
+  /// Whether the back key gives up a caller of the network dialog, or leaves it waiting for the answer.
+  enum class OnBack { Waits, GivesUp };
+
   /// There is only ever one of these. A caller that comes while it is open joins it, whatever its id, and the one
-  /// answer runs the handlers of them all.
-  void openNetworkDialog(DialogId id, Callback ok, Callback cancel = {});
+  /// answer runs the handlers of them all. The back key runs `cancel` of those that it gives up, and closes the dialog
+  /// if nobody is left waiting.
+  void openNetworkDialog(DialogId id, Callback ok, Callback cancel = {}, OnBack onBack = OnBack::Waits);
 
   /// "LOGIN FAILED". Either button runs `then`, or without one leads to the login choice.
   void loginError(Callback then = {});
@@ -46,12 +50,16 @@ class Dialogs {
   [[nodiscard]] const DialogEnvironment& environment() const { return environment_; }
 
  private:
-  struct NetworkCallers {
-    std::vector<Callback> ok;
-    std::vector<Callback> cancel;
+  struct NetworkCaller {
+    Callback ok;
+    Callback cancel;
+    OnBack onBack;
   };
+  using NetworkCallers = std::vector<NetworkCaller>;
 
-  void answerNetworkCallers(std::vector<Callback> NetworkCallers::*handlers);
+  void answerNetworkCallers(Callback NetworkCaller::*handler);
+  void backOutOfNetworkDialog();
+  void finishAnswered();
   void closeScreensDialogs();
   void keepSurvivorsInFront();
 
@@ -61,6 +69,7 @@ class Dialogs {
   /// The lowest first.
   std::vector<Dialog*> open_;
   std::optional<NetworkCallers> networkCallers_;
+  Dialog* networkDialog_ = nullptr;
   base::ScopedAgent agent_;
 };
 

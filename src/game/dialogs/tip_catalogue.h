@@ -53,6 +53,7 @@ enum class TipId {
   ChipsPurchased = 106034,
   GemsPurchased = 106035,
   TicketPurchased = 106036,
+  LevelUnreadable = 106037,
 
   /// Needs `TipArgs::achievement_id`.
   AchievementUnlocked = 106017,

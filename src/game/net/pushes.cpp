@@ -103,6 +103,8 @@ void Pushes::offer(const Challenge& challenge) {
 void Pushes::takeUp(const Challenge& challenge, const protocol::PlayerRecord& challenger) {
   if (AttachedMatch* match = moves_.isNetListener()) {
     match->leaveGame(agent_.guard([this] { moves_.removeNetListener(); }));
+    // The match is given up, and the screen that would refresh the record after it is left at once.
+    user_.get_info({}, true);
   }
   context_.environment.screens.loadMatchmaking(
       {.clubIndex = challenge.clubId,

@@ -34,10 +34,17 @@ void Session::asyncCheckVersion(OnDone done) {
       return;
     }
     onUpdateTip();
-    environment_.prompts.confirm(
-        updateQuestion(), agent_.guard([this] { environment_.screens.openLink(environment_.settings.googleplayurl); }),
-        agent_.guard([this] { environment_.screens.endProcess(); }));
+    askForUpdate();
   });
+}
+
+void Session::askForUpdate() {
+  // The game cannot go on, so a player who comes back from the store is asked again.
+  environment_.prompts.confirm(updateQuestion(), agent_.guard([this] {
+    environment_.screens.openLink(environment_.settings.googleplayurl);
+    askForUpdate();
+  }),
+                               agent_.guard([this] { environment_.screens.endProcess(); }));
 }
 
 void Session::asyncConnect(OnDone done) {

@@ -115,6 +115,7 @@ class Session {
   void resumeForWaiters();
   void resumeAnswered(Outcome error);
   void offerResumeRetry(const protocol::Error& error);
+  void askForUpdate();
   void leaveWith(NetworkDialog dialog, const std::string& url);
   void abandon();
   void giveUp();

@@ -9,10 +9,12 @@
 
 namespace rozu {
 
-/// A JSON resource as a T (see protocol/codec.h); nothing when it is missing or does not fit.
+/// A JSON resource as a T (see protocol/codec.h); nothing when it is missing or does not fit. A downloaded copy that
+/// does not fit gives way to the shipped one.
 template <class T>
 [[nodiscard]] std::optional<T> findDataFile(const kivo::Files& files, std::string_view uri) {
-  return protocol::fromJson<T>(files.read(uri).value_or(""));
+  return files.readParsed(uri,
+                          [](const std::string& bytes, const kivo::Resolved&) { return protocol::fromJson<T>(bytes); });
 }
 
 /// For a resource that the package always holds: a bad one warns and gives an empty T.

@@ -123,10 +123,12 @@ void Record::loadAuth() {
   if (guest == nullptr) return;
   const auto uid = guest->text("uid");
   const auto authid = guest->text("authid");
-  if (uid && authid) guest_ = {*uid, *authid};
+  if (uid && authid && !authid->empty()) guest_ = {*uid, *authid};
 }
 
 void Record::saveGuestAuth(GuestAuth auth) {
+  // Without an authid nobody can sign in with it, and the one that it would replace may still serve.
+  if (auth.authid.empty()) return;
   RecordTable guest;
   guest.setText("uid", auth.uid).setText("authid", auth.authid);
   writeRecordFile(files_, kAuthFile, RecordTable().setTable("guest", std::move(guest)), base::Access::OwnerOnly);

@@ -75,9 +75,9 @@ class Record {
   /// Counts one more. Reaches the file with the next change of a setting.
   void setpush_times() { ++pushTimes_; }
 
-  /// Nothing before the first guest login.
+  /// Nothing before the first guest login, nor for a credential without an authid.
   [[nodiscard]] const std::optional<GuestAuth>& getGuestAuth() const { return guest_; }
-  /// The file is readable by its owner only.
+  /// The file is readable by its owner only. One without an authid is not kept.
   void saveGuestAuth(GuestAuth auth);
 
   /// The latest result of each lesson played, by level id.

@@ -39,6 +39,8 @@ void PoolChallenge::hit_end(const physics::ShotResult& shot) {
 }
 
 void PoolChallenge::judge(const physics::ShotResult& shot) {
+  // Only the opening shot is played from the head area.
+  setStartTimeShoot(false);
   const Verdict verdict = rule_.step(shot);
   if (verdict == Verdict::Turn || verdict == Verdict::Foul) ev.life(rule_.pole());
   if (rule_.state() == State::Playing) {

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "base/log.h"
 #include "engine/host/files.h"
 
 namespace rozu {
@@ -103,6 +104,23 @@ UpdateError DownloadCache::saveTo(const kivo::FileChanges& changes, const Revisi
   if (UpdateError error = replace(changes, kBackup, text)) return error;
   if (UpdateError error = replace(changes, kLocalIndex, text)) return error;
   return replace(changes, kJournal, "");
+}
+
+bool DownloadCache::setAside(std::string_view uri) {
+  if (!uri.starts_with(kFolder)) return false;
+  const std::string path(uri.substr(kFolder.size()));
+  base::log("The downloaded {} is damaged: the shipped copy serves until the next update brings it again", path);
+  // Revision 0 is older than any that is offered, and a newer package's own revision takes its place at the next
+  // start, so the index keeps its form.
+  installed_.insert_or_assign(path, 0);
+  files_.later([written = written_, path](const kivo::FileChanges& changes) {
+    written->index.insert_or_assign(path, 0);
+    if (failureToWrite(changes.remove(cached(path)), path)) base::log("Cannot delete {}", cached(path));
+    if (failureToWrite(changes.append(cached(kJournal), formatIndexLine(path, 0)), kJournal)) {
+      base::log("Cannot write uri {}", cached(kJournal));
+    }
+  });
+  return true;
 }
 
 bool DownloadCache::isOlderThan(std::string_view path, Revision revision) const {

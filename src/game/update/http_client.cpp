@@ -93,7 +93,7 @@ void HttpClient::get(std::string url, std::function<void(Fetched)> onData) {
     if (result.error) return done({{}, std::move(result.error)});
     HttpResponse& response = result.response;
     if (response.code != kStatusOk) return done({{}, fmt::format("{} {}", response.code, response.reason)});
-    done({std::move(response.content)});
+    done({.content = std::move(response.content), .unsized = response.unsized});
   });
 }
 

@@ -13,6 +13,8 @@ namespace rozu {
 struct Fetched {
   std::string content;
   std::optional<std::string> error = {};
+  /// Only the end of the connection ended the content, so it may have been cut short (see `HttpResponse::unsized`).
+  bool unsized = false;
 };
 
 /// Whatever can fetch a whole file by its address.

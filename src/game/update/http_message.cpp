@@ -153,6 +153,7 @@ void HttpResponseReader::beginBody() {
     fail(kLargeBody);
   } else {
     state_ = State::BodyUntilClose;
+    response_.unsized = true;
   }
 }
 

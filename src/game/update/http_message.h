@@ -40,6 +40,9 @@ struct HttpResponse {
   std::string reason;
   HttpHeaders headers;
   std::string content;  ///< Read only for "GET" and "POST".
+  /// The body had neither a length nor chunks, so only the peer's close ended it, and a cut connection would look the
+  /// same: it may be short.
+  bool unsized = false;
 };
 
 /// The bytes to send for `request`, whose address is `url`.

@@ -103,13 +103,30 @@ class Updater::Run : public std::enable_shared_from_this<Run> {
   /// A worker stays busy with its file until the file is stored, as the next one starts only then.
   void onFile(const File& file, const Fetched& answer) {
     if (answer.error) return onStored(file, answer.error);
-    cache_.store(file.path, file.revision, answer.content,
+    if (answer.unsized) return confirm(file, answer.content);
+    store(file, answer.content);
+  }
+
+  void store(const File& file, const std::string& content) {
+    cache_.store(file.path, file.revision, content,
                  whileRunning<UpdateError>([this, file](const UpdateError& error) { onStored(file, error); }));
   }
 
-  void onStored(const File& file, UpdateError error) {
+  /// Content that only the end of its connection delimited may have been cut short, which nothing in it tells. It
+  /// is believed whole when a second transfer brings the same bytes. Otherwise it is neither installed nor recorded,
+  /// so the copy in use stays, and the next run tries again.
+  void confirm(const File& file, std::string first) {
+    fetch(fmt::format("{}.{}", file.path, file.revision), [this, file, first = std::move(first)](const Fetched& again) {
+      if (again.error) return onStored(file, again.error);
+      if (again.content == first) return store(file, first);
+      base::log("{} came twice unlike itself, and waits for the next update", file.path);
+      onStored(file, std::nullopt, false);
+    });
+  }
+
+  void onStored(const File& file, UpdateError error, bool stored = true) {
     --transfers_;
-    if (!error && request_.args.onFileDone) {
+    if (!error && stored && request_.args.onFileDone) {
       error = base::shielded("reporting a download", [&] { request_.args.onFileDone(file.path); });
     }
     if (!firstError_) firstError_ = error;
@@ -147,6 +164,8 @@ void Updater::update(UpdateArgs args, UpdateCallback callback) {
   waiting_.push_back({std::move(args), std::move(callback)});
   startWaitingRuns();
 }
+
+bool Updater::setAside(std::string_view uri) { return !openCache() && cache_.setAside(uri); }
 
 void Updater::startWaitingRuns() {
   // Runs that end at once come back here. Looping keeps a long queue of them off the stack.

@@ -39,6 +39,8 @@ class Updater {
   /// Runs take turns in the order asked for. Each calls back exactly once, with its first error, and on a later frame
   /// unless it fails before it has a turn or touches the disk. Files stored before a failure are not fetched again.
   void update(UpdateArgs args, UpdateCallback callback);
+  /// See `DownloadCache::setAside`.
+  bool setAside(std::string_view uri);
 
  private:
   struct Request {

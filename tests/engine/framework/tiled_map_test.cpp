@@ -128,6 +128,16 @@ TEST_F(TiledMapTest, TilesAreCutAndPlacedAsTheEditorCountsThem) {
   EXPECT_EQ(map.getTilesetInfo(7).image, "land.png");
 }
 
+TEST_F(TiledMapTest, APictureNarrowerThanATileHoldsNoTile) {
+  Json data = mapData();
+  data["tilesets"][0]["imagewidth"] = kTile - 1;
+  const TiledMap map(data);
+  const Tileset& land = map.tilesets().front();
+  EXPECT_EQ(land.width(), 0);
+  EXPECT_EQ(land.getTileSet(5), Box{});
+  EXPECT_EQ(map.getTilesetInfo(5).rect, Box{});
+}
+
 TEST_F(TiledMapTest, EachLayerDrawsOnAStageOfItsOwn) {
   TiledMap map = TiledMap::newWithData(rig.engine, rig.store("maps/land.json", mapData().dump()));
   int tiles = 0;

@@ -128,6 +128,47 @@ TEST_F(ResourceFilterTest, RemembersWhatItFoundUntilTheLocaleOrAFileChanges) {
   EXPECT_EQ(files_.resolve("res://ui/btn.png")->uri, "data://cache2/ui/fr/btn.png") << "a folder counts as found";
 }
 
+// A reader that finds a copy damaged falls back along the chain, through the copies that the decider sets aside; one
+// with nothing behind it is never offered.
+TEST_F(ResourceFilterTest, ADamagedCopyGivesWayToTheOneBehindItOnceSetAside) {
+  buildGameChain(chain_);
+  std::vector<std::string> offered;
+  chain_.setSetAside([&](const Resolved& file) {
+    offered.push_back(file.uri);
+    return file.uri.starts_with("data://cache2/");
+  });
+  const auto parse = [](std::string bytes) {
+    if (bytes.starts_with("damaged")) throw std::runtime_error(bytes);
+    return bytes;
+  };
+  const auto errorOf = [&](std::string_view uri) {
+    try {
+      static_cast<void>(files_.parseFile(uri, parse));
+    } catch (const std::exception& error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  };
+  device_.ship("ui/a.plist", "shipped a");
+  device_.ship("extraRes/ui/a.plist", "damaged in the package");
+  device_.ship("ui/b.plist", "shipped b");
+  for (const char* name : {"a", "b", "c"}) {
+    ASSERT_FALSE(files_.write(fmt::format("data://cache2/ui/{}.plist", name), "damaged download"));
+  }
+
+  EXPECT_EQ(errorOf("res://ui/a.plist"), "damaged in the package");
+  EXPECT_EQ(files_.parseFile("res://ui/b.plist", parse), "shipped b");
+  EXPECT_EQ(files_.parseFile("res://ui/b.plist", parse), "shipped b");
+  EXPECT_EQ(errorOf("res://ui/c.plist"), "damaged download");
+  EXPECT_EQ(errorOf("res://ui/none.plist"), "Cannot open uri res://ui/none.plist");
+  EXPECT_EQ(offered, (std::vector<std::string>{"data://cache2/ui/a.plist", "res://extraRes/ui/a.plist",
+                                               "data://cache2/ui/b.plist"}));
+
+  // A copy set aside serves again once something has written it anew.
+  ASSERT_FALSE(files_.write("data://cache2/ui/b.plist", "downloaded b"));
+  EXPECT_EQ(files_.parseFile("res://ui/b.plist", parse), "downloaded b");
+}
+
 TEST_F(ResourceFilterTest, TheNearestDensityWinsAndReportsItsScale) {
   device_.ship("a.png", "");
   device_.ship("a-hd.png", "");

@@ -89,6 +89,28 @@ TEST_F(TouchTest, TheNewestNodeTakesTheTapButParentsAndOtherRootsStillHearThePre
   EXPECT_THAT(heard, ElementsAre("upper", "younger", "parent", "upper tap"));
 }
 
+TEST_F(TouchTest, AModalRootKeepsEveryPressFromTheRootsBelowUntilItIsLocked) {
+  TouchNode& below = area(stage, kMiddle);
+  catchAll(below);
+  const Stage upper = host.display().newStage2D();
+  ui.touchNode(agent, upper).setModal();
+  const Vec2 button = kMiddle + Vec2{60, 0};
+  const Vec2 beside = kMiddle - Vec2{70, 0};
+  tappable(upper, "button", button);
+  // A drag that starts on the button, and a press beside it: both over the node below.
+  slide(button, button + Vec2{0, 60});
+  release();
+  tap(beside);
+  EXPECT_THAT(takeHeard(), ElementsAre("button"));
+  EXPECT_EQ(ui.touchTree().tapTarget(beside), nullptr);
+
+  upper.lock();
+  slide(kMiddle, kMiddle + Vec2{80, 0});
+  release();
+  EXPECT_THAT(takeHeard(), ElementsAre("taken", "begin", "end"));
+  EXPECT_EQ(ui.touchTree().tapTarget(kMiddle), &below);
+}
+
 TEST_F(TouchTest, WhatIsHiddenDisabledScissoredLockedOrOffTheDisplayTakesNoPress) {
   const Node layer = stage.newNode().setPosition(100, 100).setScale(2);
   tappable(layer, "tap", {100, 100});

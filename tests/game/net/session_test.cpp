@@ -100,9 +100,11 @@ TEST_F(SessionTest, TheCheckAtStartUpReportsEachFailureAndAsksForAnUpdate) {
   checkVersion();
   EXPECT_EQ(heard, (Lines{"gateDisconnect", "1", "7", "passed", "disconnected", "Connection refused"}));
 
-  player.yes();
+  // Back from the store, the player is asked again. Each answer asks anew, so it is taken out first.
+  for (int visit = 0; visit < 2; ++visit) std::exchange(player.yes, {})();
   player.no();
-  EXPECT_EQ(player.shown, (Lines{"New version is available!", settings.googleplayurl, "exit"}));
+  EXPECT_EQ(player.shown, (Lines{"New version is available!", settings.googleplayurl, "New version is available!",
+                                 settings.googleplayurl, "New version is available!", "exit"}));
 }
 
 TEST_F(SessionTest, MaintenanceLeadsToTheCommunityPageAndOut) {

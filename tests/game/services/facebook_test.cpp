@@ -37,6 +37,29 @@ TEST_F(FacebookTest, EveryLoginIsAnsweredAndOnlyAnOpenSessionGivesAToken) {
   EXPECT_THAT(heard, ElementsAre("no session:", "nothing cached:", "displaced:", "logged out:", "cached:token"));
 }
 
+TEST_F(FacebookTest, ALoginWithATokenOnlyWaitsAndTheProfileIsAskedForOnlyWhileOpen) {
+  sdk.now = FacebookState::Opening;
+  services->facebook.loginWithToken("unread", token("displaced"));
+  services->facebook.loginWithToken("", token("waiting"));
+  EXPECT_EQ(sdk.now, FacebookState::Opening) << "it opens nothing";
+  sdk.change(FacebookState::Opened);
+
+  services->facebook.getUserInfo(note("profile"));
+  EXPECT_THAT(sdk.graph.subjects, ElementsAre("/me"));
+  EXPECT_THAT(sdk.parameters, ElementsAre(IsEmpty())) << "Facebook's default fields";
+  sdk.graph.answer(R"({"id":"7","name":"Ann"})");
+  sdk.now = FacebookState::Closed;
+  services->facebook.getUserInfo(note("closed"));
+  EXPECT_EQ(sdk.graph.subjects.size(), 1);
+  EXPECT_THAT(heard, ElementsAre("displaced:", "waiting:token", "profile:"));
+
+  heard.clear();
+  runOn(kivo::Os::Win32);
+  services->facebook.loginWithToken("unread", token("stub"));
+  services->facebook.getUserInfo(note("stub profile"));
+  EXPECT_THAT(heard, ElementsAre("stub:", "stub profile:unsupported"));
+}
+
 TEST_F(FacebookTest, AFailedSwitchAfterARefusedBindLeadsToTheLoginError) {
   server.answers["user.bindFB"] = server.answers["user.loginFB"] = R"("err":103)";
   services->facebook.bindFB(outcome("bind"));

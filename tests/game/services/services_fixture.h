@@ -69,7 +69,10 @@ struct FakeFacebook : FacebookSdk {
   void openForRead() override { change(FacebookState::Opening); }
   void openActiveSession() override { change(FacebookState::Opening); }
   void closeAndClearTokenInformation() override { change(FacebookState::Closed); }
-  void request(const GraphRequest& request, OnGraph done) override { graph.add(request.path, done); }
+  void request(const GraphRequest& request, OnGraph done) override {
+    parameters.push_back(request.params);
+    graph.add(request.path, done);
+  }
   void webShareDialog(const Story& story, std::function<void(const FeedOutcome&)> done) override {
     feed.add(story.name, done);
   }
@@ -82,6 +85,7 @@ struct FakeFacebook : FacebookSdk {
 
   std::optional<FacebookState> now = FacebookState::Opened;
   Asked<const std::optional<std::string>&> graph;
+  std::vector<std::map<std::string, std::string>> parameters;
   Asked<const FeedOutcome&> feed;
   Lines invitations;
 };

@@ -27,6 +27,16 @@ TEST_F(RecordTest, AMissingOrDamagedFileGivesTheDefaults) {
   EXPECT_TRUE(record.getSchool().empty());
 }
 
+TEST_F(RecordTest, AGuestCredentialWithoutAnAuthidCountsForNothing) {
+  device.store("auth.dat", R"(return {guest={uid="1042",authid=""}})");
+  Record record(files);
+  EXPECT_FALSE(record.getGuestAuth());
+  record.saveGuestAuth({"1042", "secret"});
+  record.saveGuestAuth({"1043", ""});
+  EXPECT_EQ(record.getGuestAuth(), (GuestAuth{"1042", "secret"}));
+  EXPECT_EQ(Record(files).getGuestAuth(), (GuestAuth{"1042", "secret"}));
+}
+
 TEST_F(RecordTest, EverythingSurvivesARestart) {
   device.store("config.dat", R"(return {locale="fr",musicOn=0.5,soundOn=0,poolControl=4})");
   const RateUsState declined{std::nullopt, 2, std::nullopt, std::nullopt};

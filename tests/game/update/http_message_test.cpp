@@ -88,6 +88,21 @@ TEST(HttpResponseReader, FailsAsSoonAsAResponseExceedsItsLimits) {
   }
 }
 
+TEST(HttpResponseReader, MarksTheBodiesThatOnlyTheCloseEnds) {
+  const std::pair<std::string, bool> cases[] = {
+      {"HTTP/1.1 200 OK\r\n\r\nuntil close", true},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nsize", false},
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n0\r\n\r\n", false},
+  };
+  for (const auto& [stream, unsized] : cases) {
+    HttpResponseReader reader("GET");
+    reader.feed(stream);
+    reader.endOfStream();
+    EXPECT_EQ(reader.error(), std::nullopt);
+    EXPECT_EQ(reader.response().unsized, unsized) << stream;
+  }
+}
+
 TEST(HttpResponseReader, ExpectsNoBodyAfterHead) {
   HttpResponseReader reader("HEAD");
   reader.feed("HTTP/1.0 404 File not found\r\nContent-Length: 9\r\n\r\n");

@@ -150,6 +150,56 @@ TEST_F(UpdaterTest, DistrustsWhatTheServerSends) {
   EXPECT_EQ(device.stored("auth.dat"), std::nullopt);
 }
 
+// Nothing in such a body tells whether the connection was cut before its end.
+TEST_F(UpdaterTest, AFileWithoutALengthIsInstalledOnlyWhenTwoTransfersAgree) {
+  content.publish(2, {"ani/a.png", "ani/b.png"});
+  content.unsized = true;
+  content.cuts["ani/a.png.2"] = 1;
+  EXPECT_EQ(run(), std::nullopt);
+  EXPECT_EQ(device.stored("cache2/ani/a.png"), std::nullopt);
+  EXPECT_EQ(device.stored("cache2/ani/b.png"), FakeContent::contentOf("ani/b.png", 2));
+  EXPECT_EQ(std::ranges::count(content.asked, "ani/b.png.2"), 2);
+
+  EXPECT_EQ(run(), std::nullopt);
+  EXPECT_EQ(content.asked, (Names{"ruvedirido.rev", "ani/a.png.2", "ani/a.png.2"}));
+  EXPECT_EQ(device.stored("cache2/ani/a.png"), FakeContent::contentOf("ani/a.png", 2));
+  EXPECT_EQ(run(), std::nullopt);
+  EXPECT_EQ(content.asked, Names{"ruvedirido.rev"});
+}
+
+// Whatever reads a downloaded copy and finds it damaged: the shipped copy serves at once, and the next start fetches
+// the file again.
+TEST_F(UpdaterTest, ADamagedDownloadGivesWayToTheShippedCopyUntilTheNextUpdateBringsItAgain) {
+  content.publish(2, {"ani/a.png"});
+  content.files["ani/a.png.2"] = "garbled";
+  {
+    Updater updater(files, content, settings);
+    kivo::ResourceFilter resources(files);
+    preferDownloads(resources);
+    int setAside = 0;
+    resources.setSetAside([&](const kivo::Resolved& file) { return ++setAside, updater.setAside(file.uri); });
+    updater.update({}, {});
+    settle();
+    ASSERT_EQ(device.stored("cache2/ani/a.png"), "garbled");
+
+    const auto sound = [](const std::string& bytes, const kivo::Resolved&) {
+      return bytes == "garbled" ? std::nullopt : std::optional(bytes);
+    };
+    for (int read = 0; read < 2; ++read) {
+      EXPECT_EQ(files.readParsed("res://ani/a.png", sound), FakeContent::contentOf("ani/a.png", 1));
+    }
+    EXPECT_EQ(setAside, 1);
+    EXPECT_EQ(files.readParsed("res://ani/b.png", sound), FakeContent::contentOf("ani/b.png", 1));
+    settle();
+    EXPECT_EQ(device.stored("cache2/ani/a.png"), std::nullopt);
+  }
+
+  content.files["ani/a.png.2"] = FakeContent::contentOf("ani/a.png", 2);
+  EXPECT_EQ(run(), std::nullopt);
+  EXPECT_EQ(content.asked, (Names{"ruvedirido.rev", "ani/a.png.2"}));
+  EXPECT_EQ(device.stored("cache2/ani/a.png"), FakeContent::contentOf("ani/a.png", 2));
+}
+
 TEST_F(UpdaterTest, FallsBackFromADamagedIndexToItsBackupAndThenToThePackage) {
   content.publish(2, {"ani/a.png"});
   run();

@@ -36,7 +36,7 @@ class CourseTest : public testing::Test {
   void forEachLesson(const auto& check) const {
     for (const LessonRow* row = course.find(1, 1); row != nullptr; row = course.after(*row)) {
       SCOPED_TRACE(fmt::format("{}_{} {}", row->packageid, row->levelid, row->txt_levelname));
-      check(*row, rozu::loadLevel(files, rozu::schoolLevelUri(row->packageid, row->levelid)));
+      check(*row, rozu::loadLevel(files, rozu::schoolLevelUri(row->packageid, row->levelid)).value());
     }
   }
 

@@ -30,7 +30,7 @@ class LegacyTest : public testing::Test {
   void forEachLevel(const auto& check) const {
     for (const LegacyPlan& plan : legacyPlans()) {
       SCOPED_TRACE(plan.key());
-      check(plan, rozu::loadLevel(files, rozu::challengeLevelUri(plan.packageid, plan.levelid)));
+      check(plan, rozu::loadLevel(files, rozu::challengeLevelUri(plan.packageid, plan.levelid)).value());
     }
   }
 
@@ -105,7 +105,7 @@ TEST_F(LegacyTest, EveryTableIsWonByItsStrokesAndStillWhenTheyAreAimedALittleOff
 
 TEST_F(LegacyTest, TableTwoTwoWinsByItsBlackTargetAndLosesByItsRedObstacle) {
   // 2-2: the black ball is the target and the red one beyond it the obstacle.
-  const LevelTable level = rozu::loadLevel(files, rozu::challengeLevelUri(2, 2));
+  const LevelTable level = rozu::loadLevel(files, rozu::challengeLevelUri(2, 2)).value();
   const auto shotPotting = [](std::vector<int> balls) {
     physics::ShotResult shot;
     shot.contacts.push_back({.a = 0, .b = 1});

@@ -1,4 +1,8 @@
+#include <algorithm>
+
+#include "base/disk.h"
 #include "drive/steps.h"
+#include "game/update/revision_index.h"
 
 namespace drive {
 namespace {
@@ -15,6 +19,26 @@ void setOs(Rig& rig, const Step& step) {
   optionsBeforeStart(rig).debugcfg = rozu::DebugSwitches::forOs(step.text);
 }
 
+/// As a bad disk or a garbling server would leave it: the same length, but none of it in its place.
+void garbleDownload(Rig& rig, const Step& step) {
+  const rozu::AppOptions& options = optionsBeforeStart(rig);
+  const std::filesystem::path copy = options.storage / "cache2" / step.text;
+  std::optional<std::string> bytes = base::readFile(copy);
+  if (!bytes) bytes = base::readFile(options.package / step.text);
+  if (!bytes) throw Failure("the package holds no such file");
+  std::ranges::reverse(*bytes);
+  std::filesystem::create_directories(copy.parent_path());
+  base::Disk disk;
+  if (disk.write(copy, *bytes, base::Access::Everyone)) throw Failure("cannot write the copy");
+
+  // Recorded as newer than the package's, as a download would be, so that the next start keeps it.
+  const auto shipped = rozu::parseIndex(base::readFile(options.package / "local.index").value_or(""));
+  const auto revision = shipped && shipped->contains(step.text) ? shipped->at(step.text) : 0;
+  const std::filesystem::path journal = options.storage / "cache2" / "local.index.tmp";
+  const std::string lines = base::readFile(journal).value_or("") + rozu::formatIndexLine(step.text, revision + 1);
+  if (disk.write(journal, lines, base::Access::Everyone)) throw Failure("cannot write the journal");
+}
+
 void restart(Rig& rig, const Step& /*step*/) {
   rig.quit();
   rig.client();
@@ -28,6 +52,8 @@ void addDeviceSteps(Steps& steps) {
   steps.add("size WxH", "The view's size, from the next start",
             [](Rig& rig, const Step& step) { optionsBeforeStart(rig).host.viewSize = rozu::parseViewSize(step.text); });
   steps.add("os NAME", "Android, iOS or win32, from the next start", setOs);
+  steps.add("garble-download PATH",
+            "From the next start the downloaded copy of a package file is garbled, as long as before", garbleDownload);
   steps.add("debug SWITCH[=VALUE]", "A developer switch, from the next start",
             [](Rig& rig, const Step& step) { optionsBeforeStart(rig).debugcfg.set(step.text); });
   steps.add("entry [NAME]", "A developer's script or a screen to start with, from the next start",

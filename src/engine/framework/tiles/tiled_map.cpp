@@ -10,6 +10,7 @@
 #include "engine/framework/presentations/rect.h"
 #include "engine/framework/uri.h"
 #include "engine/host/display.h"
+#include "engine/host/files.h"
 #include "engine/host/image.h"
 #include "engine/host/resources.h"
 
@@ -95,7 +96,8 @@ TiledMap::TiledMap(const Json& data, std::string baseuri)
 }
 
 TiledMap TiledMap::newWithData(Engine& engine, std::string_view uri) {
-  return TiledMap(Json::parse(engine.readFile(uri)), uri::dirname(uri));
+  return TiledMap(engine.files().parseFile(uri, [](const std::string& bytes) { return Json::parse(bytes); }),
+                  uri::dirname(uri));
 }
 
 TiledMap& TiledMap::withDebug(bool on) {

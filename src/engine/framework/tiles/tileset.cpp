@@ -52,6 +52,8 @@ const Properties* Tileset::getProperties(TileId id) const {
 
 Box Tileset::getTileSet(TileId id) const {
   const int n = id - firstgid_;
+  // A picture narrower or lower than one tile holds none.
+  if (n < 0 || width_ <= 0 || height_ <= 0) return {};
   const int column = n % width_;
   const int row = n / width_;
   return {tileSize_.width * column, tileSize_.height * row, tileSize_.width, tileSize_.height};

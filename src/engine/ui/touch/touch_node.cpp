@@ -56,6 +56,11 @@ void TouchNode::setEnabled(bool enabled) {
 
 bool TouchNode::disabled() const { return node_.isStage() ? !node_.stage().touchEnabled() : disabled_; }
 
+TouchNode& TouchNode::setModal(bool modal) {
+  modal_ = modal;
+  return *this;
+}
+
 bool TouchNode::catches(Gesture gesture) const { return std::ranges::find(gestures_, gesture) != gestures_.end(); }
 
 TouchNode& TouchNode::startCatching(Gesture gesture) {

@@ -54,6 +54,10 @@ class TouchNode : public std::enable_shared_from_this<TouchNode> {
   void disable() { setEnabled(false); }
   [[nodiscard]] bool disabled() const;
 
+  /// On a stage's root: while it takes presses, no root below it hears any, whichever of its nodes takes them.
+  TouchNode& setModal(bool modal = true);
+  [[nodiscard]] bool modal() const { return modal_; }
+
   /// A press that no node above took, released inside the shape, unless a hold or a drag took it over. `action` is
   /// added to `evTapped` if the node did not catch taps yet.
   TouchNode& catchTap(std::function<void()> action = {});
@@ -121,6 +125,8 @@ class TouchNode : public std::enable_shared_from_this<TouchNode> {
   void dispatchDrop(DragEvent& drag, Vec2 outer);
   void dragOver(DragEvent& drag);
   [[nodiscard]] const TouchNode* tapTarget(Vec2 outer) const;
+  /// Whether this root keeps a press at that screen point from the roots below.
+  [[nodiscard]] bool shields(Vec2 screenPoint) const { return modal_ && enter(screenPoint).has_value(); }
 
   TouchTree* tree_;
   Node node_;
@@ -135,6 +141,7 @@ class TouchNode : public std::enable_shared_from_this<TouchNode> {
   base::Agent lastKeeper_;
   base::ScopedConnection agentEnd_;
   bool disabled_ = false;
+  bool modal_ = false;
   bool dropTarget_ = false;
   bool dropOverring_ = false;
 };

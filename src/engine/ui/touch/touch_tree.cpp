@@ -108,7 +108,10 @@ void TouchTree::applyFilters(TouchEvent& press) {
 
 const TouchNode* TouchTree::tapTarget(Vec2 screenPoint) const {
   const TouchNode* target = nullptr;
-  for (auto root = roots_.rbegin(); root != roots_.rend() && !target; ++root) target = (*root)->tapTarget(screenPoint);
+  for (auto root = roots_.rbegin(); root != roots_.rend() && !target; ++root) {
+    target = (*root)->tapTarget(screenPoint);
+    if ((*root)->shields(screenPoint)) break;
+  }
   const auto refuses = [target](const auto& filter) { return filter->live && !filter->admits(target); };
   return std::ranges::any_of(filters_, refuses) ? nullptr : target;
 }
@@ -133,7 +136,10 @@ void TouchTree::press(const TouchReport& report) {
   applyFilters(*touch);
   preDispatchTouch(*touch);
   const TouchNode::Nodes roots = roots_;  // Listeners may change the tree.
-  for (auto root = roots.rbegin(); root != roots.rend(); ++root) (*root)->dispatchTouch(*touch, touch->position);
+  for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+    (*root)->dispatchTouch(*touch, touch->position);
+    if ((*root)->shields(touch->position)) break;
+  }
   if (!touch->captured() && !touch->listened()) touch->over();
 }
 

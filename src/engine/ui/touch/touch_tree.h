@@ -15,8 +15,8 @@ class Host;
 
 /// Routes the host's touches through the touch nodes, which shadow the display tree: one root for each stage.
 ///
-/// Every root gets every press, the newest first. Within a root the node registered last is asked first. Only presses
-/// walk the tree, and a hidden, disabled or scissored node prunes all below it.
+/// Every root gets every press, the newest first, down to a modal one. Within a root the node registered last is asked
+/// first. Only presses walk the tree, and a hidden, disabled or scissored node prunes all below it.
 class TouchTree {
  public:
   explicit TouchTree(Host& host);

@@ -7,6 +7,7 @@
 #include "game/screens/boot/launch_screens.h"
 #include "game/screens/boot/loading_screen.h"
 #include "game/screens/boot/locale_screen.h"
+#include "game/screens/boot/main_login_screen.h"
 #include "game/screens/boot/relink_screen.h"
 #include "game/screens/boot/relogin_screen.h"
 
@@ -24,6 +25,7 @@ void addBootScreens(Client& client) {
   navigator.addScreen<routes::Relogin, ReloginScreen>(boot);
   navigator.addScreen<routes::LoadingLocale, LocaleScreen>(boot);
   navigator.addScreen<routes::Relink, RelinkScreen>(boot);
+  navigator.addScreen<routes::MainLogin, MainLoginScreen>(client);
 }
 
 }  // namespace rozu

@@ -9,10 +9,10 @@
 #include "engine/framework/engine.h"
 #include "engine/ui/ui.h"
 #include "game/client/client.h"
+#include "game/client/player_labels.h"
 #include "game/dialogs/art_font/art_text.h"
 #include "game/dialogs/faces.h"
 #include "game/net/network.h"
-#include "game/screens/endless/player_labels.h"
 #include "game/screens/endless/standings.h"
 #include "game/services/services.h"
 #include "game/shell/debug_switches.h"
@@ -67,21 +67,11 @@ std::shared_ptr<const kivo::KeyframeTable> overtakingTable(kivo::Engine& engine)
   return table;
 }
 
-FriendPtr sampleFriend(const char* name, int level) {
-  auto entry = std::make_shared<Friend>();
-  entry->name = entry->nickname = name;
-  entry->level = level;
-  return entry;
-}
-
 /// For the developer switch `rankup`.
 void useSamples(OwnRanking& me, std::vector<FriendPtr>& installed) {
-  installed = {sampleFriend("a", 11), sampleFriend("b", 1), sampleFriend("c", 12)};
+  useSampleRanking(me, installed, {sampleFriend("a", 11), sampleFriend("b", 1), sampleFriend("c", 12)});
   giveSampleScores(installed);
   me.score = 3000;
-  me.rankPoint = sampleFriend("me", 11);
-  me.rankPoint->index = 3;
-  me.rank = 1;
 }
 
 }  // namespace
@@ -121,11 +111,13 @@ void RankUpScreen::overtake() {
 
 /// `side` is "person", whose card reads from the left, or "other".
 void RankUpScreen::fillCard(std::string_view side, const protocol::PlayerRecord& player) const {
-  client_.faces.newFace(agent_, layout_.node(fmt::format("img_{}_face", side)), player);
-  writePlayerLevel(layout_, fmt::format("txt_{}_level", side), player.level);
-  const auto anchor = side == "person" ? kivo::TextAnchor::Left : kivo::TextAnchor::Right;
-  writePlayerName(client_.engine, layout_.node(fmt::format("txt_{}_name", side)), client_.locale.toNickname(player),
-                  kNameWidth, anchor);
+  showPlayer(client_, agent_, layout_,
+             {.face = fmt::format("img_{}_face", side),
+              .level = fmt::format("txt_{}_level", side),
+              .name = fmt::format("txt_{}_name", side),
+              .nameWidth = kNameWidth,
+              .anchor = side == "person" ? kivo::TextAnchor::Left : kivo::TextAnchor::Right},
+             player);
 }
 
 void RankUpScreen::writeRanks(int own, int other) const {

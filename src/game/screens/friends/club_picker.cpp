@@ -4,11 +4,9 @@
 #include "game/client/client.h"
 #include "game/client/clubs/stake_check.h"
 #include "game/client/edge_shift.h"
-#include "game/dialogs/faces.h"
-#include "game/dialogs/nickname.h"
+#include "game/client/player_labels.h"
 #include "game/dialogs/tips.h"
 #include "game/net/network.h"
-#include "game/shell/locale.h"
 #include "game/shell/screen_mode.h"
 #include "game/shell/sounds.h"
 
@@ -45,8 +43,23 @@ ClubPicker::ClubPicker(Client& client, base::Agent agent, routes::ClubPicker rou
   for (int club = 1; club <= protocol::kClubCount; ++club) {
     carousel_.showOnlineCount(club, clubOnlNum.at(static_cast<std::size_t>(club - 1)));
   }
-  showPlayer({"img_face", "txt_level", "txt_name", kivo::TextAnchor::Left}, client_.userinfo);
-  showPlayer({"img_face1", "txt_level_1", "txt_name_1", kivo::TextAnchor::Right}, route_.player);
+  showPlayer(client_, agent_, layout_,
+             {.face = "img_face",
+              .level = "txt_level",
+              .name = "txt_name",
+              .nameWidth = kNameRoom,
+              .nameSize = kNameSize,
+              .levelWidth = kLevelRoom},
+             client_.userinfo);
+  showPlayer(client_, agent_, layout_,
+             {.face = "img_face1",
+              .level = "txt_level_1",
+              .name = "txt_name_1",
+              .nameWidth = kNameRoom,
+              .anchor = kivo::TextAnchor::Right,
+              .nameSize = kNameSize,
+              .levelWidth = kLevelRoom},
+             route_.player);
   showChips();
   agent_.listen(client_.network.updateInfoEvent, [this] { showChips(); });
 
@@ -59,19 +72,12 @@ void ClubPicker::fitScreen() const {
   layout_.node("layer_screenmask").setScale(mode.stretch().x, mode.stretch().y);
   layout_.node("img_main").setScaleX(mode.stretch().x);
   if (mode.isPad()) {
-    shiftToEdges(layout_, {0, mode.heightModify}, {{"layer_up", -1}, {"img_rail", 1}, {"bt_addfriend_back", 1}});
+    shiftToEdges(layout_, {0, mode.heightModify}, {{"layer_players", -1}, {"img_rail", 1}, {"bt_addfriend_back", 1}});
   }
   if (mode.isPhone5()) {
     shiftToEdges(layout_, {mode.widthModify, 0},
                  {{"bt_addfriend_back", -1.6}, {"layer_slide1", -1.8}, {"layer_slide2", 1.8}});
   }
-}
-
-void ClubPicker::showPlayer(const Seat& seat, const protocol::PlayerRecord& player) const {
-  client_.faces.newFace(agent_, layout_.node(seat.face), player);
-  layout_.write(seat.level, std::to_string(player.level), "mid18brown").fit(kLevelRoom);
-  newNickname(client_.engine, layout_.node(seat.name), client_.locale.toNickname(player), seat.anchor)
-      .fit(kNameSize, kNameRoom);
 }
 
 void ClubPicker::showChips() const {
@@ -83,7 +89,9 @@ void ClubPicker::goLive() {
   layout_.on("btt_addfriend_back", [this] { close(); });
   carousel_.tapped.add([this](int club) { choose(club); });
   carousel_.arrowMoveEnded.add([this] {
-    if (carousel_.focused() == 1) layout_.node("img_arrow_framer").changeAction("ui_globalclub_arrowframe1.png");
+    if (carousel_.focused() != 1) return;
+    layout_.node("img_arrow_framel").changeAction("ui_globalclub_arrowframe2.png");
+    layout_.node("img_arrow_framer").changeAction("ui_globalclub_arrowframe1.png");
   });
   layout_.stage().unlock();
 }
@@ -103,6 +111,7 @@ void ClubPicker::close() {
   layout_.stage().lock();
   layout_.hide("layer_arrow");
   client_.sounds.playSound("pool_ingame_swoosh");
+  layout_.play(kSlides, "down", {{"layer", "layer_up"}});
   layout_.play(kSlides, "down", {{"layer", "layer_movebg"}}, [this] {
     agent_.remove();
     route_.clean();

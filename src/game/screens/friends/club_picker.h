@@ -20,16 +20,7 @@ class ClubPicker {
   ClubPicker& operator=(const ClubPicker&) = delete;
 
  private:
-  /// The nodes that show one of the two players.
-  struct Seat {
-    std::string_view face;
-    std::string_view level;
-    std::string_view name;
-    kivo::TextAnchor anchor;
-  };
-
   void fitScreen() const;
-  void showPlayer(const Seat& seat, const protocol::PlayerRecord& player) const;
   void showChips() const;
   void goLive();
   void choose(int club);

@@ -86,8 +86,11 @@ void FriendRoster::loadGameFriend(const std::string& userid) {
   if (userid == client_.userinfo._id || !listed_.insert(userid).second) return;
   const FriendRow row(client_, list_);
   client_.services.friendList.updateTrevloFriendInfo(
-      userid, row.agent().guard([this, row](const Failure& failure, const FriendPtr& player) {
-        if (!failure) fill(row, *player, Group::Game);
+      userid, row.agent().guard([this, row, userid](const Failure& failure, const FriendPtr& player) {
+        if (!failure) return fill(row, *player, Group::Game);
+        // Without the record there is nobody to challenge, but the friend can still be deleted.
+        offerButtons(row, userid, Group::Game, nullptr);
+        row.layout().show(FriendRow::kDelete, editing_);
       }));
 }
 
@@ -114,18 +117,25 @@ void FriendRoster::fill(const FriendRow& row, const protocol::PlayerRecord& play
   if (player.facebook && player.facebook->location) {
     if (const auto flag = flags_.fileFor(player.facebook->location->name)) row.showFlag(*flag);
   }
+  // Without a game record there is nobody to send a challenge to.
+  offerButtons(row, player._id, group, player._id.empty() ? nullptr : &player);
+}
+
+void FriendRoster::offerButtons(const FriendRow& row, const std::string& userid, Group group,
+                                const protocol::PlayerRecord* challengee) {
   row.showFriendButtons();
-  row.layout().on(FriendRow::kDelete, [this, row, userid = player._id, group] { remove(row, userid, group); });
-  if (player._id.empty()) {
-    row.layout().get(FriendRow::kChallenge).remove();  // Without a game record there is nobody to send it to.
+  row.layout().on(FriendRow::kDelete, [this, row, userid, group] { remove(row, userid, group); });
+  if (challengee == nullptr) {
+    row.layout().get(FriendRow::kChallenge).remove();
   } else {
-    row.layout().on(FriendRow::kChallenge, [this, row, player] { challenge(row, player); });
+    row.layout().on(FriendRow::kChallenge, [this, row, player = *challengee] { challenge(row, player); });
   }
 }
 
 void FriendRoster::showIfEmpty() const { page_.show("layer_nobody", list_.rows().empty()); }
 
-void FriendRoster::setEditing(bool editing) const {
+void FriendRoster::setEditing(bool editing) {
+  editing_ = editing;
   for (const kivo::Layout& row : list_.rows()) {
     row.show(FriendRow::kChallenge, !editing);
     row.show(FriendRow::kDelete, editing);

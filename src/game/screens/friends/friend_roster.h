@@ -25,7 +25,7 @@ class FriendRoster {
   void append(const protocol::PlayerRecord& player);
 
   /// Swaps CHALLENGE for DELETE, or back, on the rows that there are now.
-  void setEditing(bool editing) const;
+  void setEditing(bool editing);
   void setScrollable(bool scrollable) const;
 
  private:
@@ -41,6 +41,9 @@ class FriendRoster {
   void loadGameFriend(const std::string& userid);
   void loadFacebookFriend(const std::string& fbid);
   void fill(const FriendRow& row, const protocol::PlayerRecord& player, Group group);
+  /// DELETE, and CHALLENGE unless there is nobody to send it to.
+  void offerButtons(const FriendRow& row, const std::string& userid, Group group,
+                    const protocol::PlayerRecord* challengee);
   void showIfEmpty() const;
 
   void challenge(const FriendRow& row, const protocol::PlayerRecord& player) const;
@@ -57,6 +60,7 @@ class FriendRoster {
   /// The user ids of the game friends who have a row.
   std::set<std::string> listed_;
   base::Connection spinning_;
+  bool editing_ = false;
 };
 
 }  // namespace rozu

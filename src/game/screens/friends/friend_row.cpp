@@ -1,9 +1,8 @@
 #include "game/screens/friends/friend_row.h"
 
 #include "game/client/client.h"
+#include "game/client/player_labels.h"
 #include "game/dialogs/faces.h"
-#include "game/dialogs/nickname.h"
-#include "game/shell/locale.h"
 #include "game/update/packs.h"
 
 namespace rozu {
@@ -19,7 +18,6 @@ constexpr kivo::ScrollListArgs kGrid{.window = {0, 0, 892, 365},
 constexpr int kLinesInView = 4;
 constexpr double kThumbTravel = 300;
 
-constexpr double kNameSize = 24;
 constexpr double kNameWidth = 192;
 constexpr std::string_view kLevelStyle = "mid18black";
 constexpr double kLevelWidth = 19;
@@ -43,12 +41,14 @@ FriendRow::FriendRow(Client& client, kivo::ScrollList& list)
 }
 
 void FriendRow::showPlayer(const protocol::PlayerRecord& player) const {
-  layout_.write("txt_friend_level", std::to_string(player.level), kLevelStyle);
-  const kivo::Node name = layout_.node("txt_friend_name");
-  name.removeChildren();
-  newNickname(client_.engine, name, client_.locale.toNickname(player), kivo::TextAnchor::Left)
-      .fit(kNameSize, kNameWidth);
-  client_.faces.newFace(agent(), layout_.node("img_friend_face"), player);
+  rozu::showPlayer(client_, agent(), layout_,
+                   {.face = "img_friend_face",
+                    .level = "txt_friend_level",
+                    .name = "txt_friend_name",
+                    .nameWidth = kNameWidth,
+                    .levelStyle = kLevelStyle,
+                    .levelWidth = kLevelWidth},
+                   player);
 }
 
 void FriendRow::showFlag(const std::string& file) const {

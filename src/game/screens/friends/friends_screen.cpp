@@ -44,7 +44,7 @@ void FriendsScreen::arrived() {
   });
 }
 
-void FriendsScreen::setEditing(bool editing) const {
+void FriendsScreen::setEditing(bool editing) {
   layout_.show("btt_settle", !editing);
   layout_.show("btt_settle_c", editing);
   roster_.setEditing(editing);

@@ -17,7 +17,7 @@ class FriendsScreen {
 
  private:
   void arrived();
-  void setEditing(bool editing) const;
+  void setEditing(bool editing);
   void openSearch();
   void challenge(const protocol::PlayerRecord& player, std::function<void(int club)> onSent) const;
 

@@ -4,6 +4,7 @@
 
 #include "engine/ui/ui.h"
 #include "game/client/client.h"
+#include "game/client/player_labels.h"
 #include "game/dialogs/faces.h"
 #include "game/dialogs/tips.h"
 #include "game/dialogs/waiting.h"
@@ -79,9 +80,8 @@ void PlayerCard::fetchRecord() {
 void PlayerCard::refresh() {
   if (isOwn()) player_ = client_.userinfo;
   client_.faces.newFace(agent_, layout_.node("img_face"), player_);
-  name_.remove();
-  name_ = newNickname(client_.engine, layout_.node("txt_name"), client_.locale.toNickname(player_));
-  name_.fit(kNameSize, kNameWidth);
+  writePlayerName(client_.engine, layout_.node("txt_name"), client_.locale.toNickname(player_), kNameWidth,
+                  kivo::TextAnchor::Mid, kNameSize);
   showFigures();
   offerFriendship(!isOwn() && !player_.isAI && !isFriend());
 }

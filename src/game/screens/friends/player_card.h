@@ -4,7 +4,6 @@
 
 #include "base/agent.h"
 #include "engine/ui/layout/layout.h"
-#include "game/dialogs/nickname.h"
 #include "game/shell/routes/friends.h"
 
 namespace rozu {
@@ -41,7 +40,6 @@ class PlayerCard {
   protocol::PlayerRecord player_;
   kivo::Layout layout_;
   kivo::Action motion_;
-  FBNick name_;
   /// Carries the figures that are counting up.
   base::ScopedAgent counting_;
   bool refreshedBefore_ = false;

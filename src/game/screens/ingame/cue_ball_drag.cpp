@@ -6,7 +6,8 @@
 namespace rozu {
 namespace {
 
-/// A fingertip's reach. Further out, a drag must still turn the cue or pull the slider.
+/// A fingertip's reach. Further out, a drag must still turn the cue or pull the slider: a drag that begins a hand's
+/// breadth from the ball, as most aiming does, would carry the ball if the grip reached that far.
 constexpr double kGripRadius = 50;
 
 }  // namespace

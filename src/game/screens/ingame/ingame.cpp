@@ -33,7 +33,7 @@ Ingame::Ingame(Client& client, base::Agent agent, const Options& options)
       ballInHand(client.ui, rtAgent_UI) {
   lock();
   drawRoom(options.table);
-  if (!options.houseCue) showOwnCue();
+  if (options.cue != CueShown::House) showOwnCue(options.cue == CueShown::Own);
   if (!options.music.empty()) client_.sounds.playMusic(options.music, kMusicVolume);
 }
 
@@ -48,10 +48,11 @@ void Ingame::drawRoom(int table) const {
   }
 }
 
-void Ingame::showOwnCue() {
+void Ingame::showOwnCue(bool downloads) {
   const int cue = client_.userinfo.current_cue;
   const auto show = [this, cue] { controls.slider.setCue(cuePicture(client_.packs, cue)); };
   show();
+  if (!downloads) return;
   fetchCuePicture(client_.packs, cue, agent_.guard([this, show] {
     show();
     if (game_ != nullptr) game_->refreshCue();

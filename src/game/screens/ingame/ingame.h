@@ -33,12 +33,20 @@ namespace rozu {
 /// It starts locked. All of it ends with the screen's agent, by whatever road the screen is left.
 class Ingame {
  public:
+  /// What the slider holds.
+  enum class CueShown {
+    /// The player's cue, downloaded first if this device lacks its picture.
+    Own,
+    /// The player's cue if its picture is on this device, else the house cue. Nothing is downloaded.
+    OwnIfHere,
+    House,
+  };
+
   struct Options {
     std::string_view layout;
     int table = 1;
     std::string music = {};
-    /// The slider shows the house cue in place of the player's, and nothing is downloaded.
-    bool houseCue = false;
+    CueShown cue = CueShown::Own;
   };
 
   Ingame(Client& client, base::Agent agent, const Options& options);
@@ -92,7 +100,7 @@ class Ingame {
 
  private:
   void drawRoom(int table) const;
-  void showOwnCue();
+  void showOwnCue(bool downloads);
 
   Rozu* game_ = nullptr;
   std::optional<SettingsMenu> menu_;

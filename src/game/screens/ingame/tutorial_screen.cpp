@@ -68,7 +68,7 @@ TutorialScreen::TutorialScreen(Client& client, base::Agent agent, routes::Tutori
     : client_(client),
       agent_(std::move(agent)),
       route_(route),
-      frame_(client, agent_, {.layout = "mode_newbieguide", .houseCue = true}),
+      frame_(client, agent_, {.layout = "mode_newbieguide", .cue = Ingame::CueShown::House}),
       overlay_(frame_.layout.root().newNode()),
       sliderFinger_(agent_, overlay_, frame_.controls.slider) {
   frame_.shift({"layer_tips"}, {0, -client_.screenMode.heightModify / 2});
@@ -76,7 +76,9 @@ TutorialScreen::TutorialScreen(Client& client, base::Agent agent, routes::Tutori
 }
 
 void TutorialScreen::startGame() {
-  auto& game = frame_.newGame<PoolGuide>(frame_.rtAgent_game, loadLevel(client_.engine.files(), schoolLevelUri(0, 1)));
+  auto& game = frame_.newGame<PoolGuide>(
+      frame_.rtAgent_game,
+      playableLevel(loadLevel(client_.engine.files(), schoolLevelUri(0, 1)), schoolLevelUri(0, 1)));
   frame_.addControls();
   listenTo(game);
   game.startGame();

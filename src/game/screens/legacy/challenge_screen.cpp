@@ -12,8 +12,8 @@
 #include "game/dialogs/faces.h"
 #include "game/dialogs/tips.h"
 #include "game/net/network.h"
+#include "game/screens/endless/challenge_table_fit.h"
 #include "game/screens/endless/energy_hearts.h"
-#include "game/screens/endless/top_bands.h"
 #include "game/screens/legacy/show_tip.h"
 #include "game/shell/routes/lessons.h"
 #include "game/shell/screen_mode.h"
@@ -23,7 +23,6 @@
 namespace rozu {
 namespace {
 
-constexpr base::Seconds kResultDelay = 1;
 constexpr int kRandomRack = 0;
 /// A clock of an hour or more never runs out.
 constexpr double kLongestClock = 3600;
@@ -55,9 +54,11 @@ ChallengeScreen::ChallengeScreen(Client& client, base::Agent agent, routes::Stag
       agent_(std::move(agent)),
       levels_(client.engine.files()),
       place_(placeOf(levels_, route)),
-      frame_(client, agent_, {.layout = "mode_ingamechallenge"}),
-      game_(frame_.newGame<PoolChallenge>(frame_.rtAgent_game, loadLegacyLevel(client.engine.files(), place_.packageid,
-                                                                               place_.levelid, client.random))),
+      frame_(client, agent_, {.layout = "mode_ingamechallenge", .cue = Ingame::CueShown::OwnIfHere}),
+      game_(frame_.newGame<PoolChallenge>(
+          frame_.rtAgent_game,
+          playableLevel(loadLegacyLevel(client.engine.files(), place_.packageid, place_.levelid, client.random),
+                        challengeLevelUri(place_.packageid, place_.levelid)))),
       lives_(client, agent_, frame_.layout, game_.gamecfg().pole) {
   dress();
   frame_.addControls();
@@ -76,10 +77,10 @@ ChallengeScreen::ChallengeScreen(Client& client, base::Agent agent, routes::Stag
   clock_.emplace(client_.engine, frame_.rtAgent_UI, frame_.layout.node("layer_time"), game_.gamecfg().time,
                  [this] { game_.lose(); });
   clock_->setTime();
+  frame_.fadeIn();
   frame_.rtAgent_UI.setTimeout(0, [this] {
     clock_->timeCountdownShow();
     showTip();
-    frame_.unlock();
   });
 }
 
@@ -94,12 +95,8 @@ void ChallengeScreen::dress() {
   layout.get("layer_time").move({layout.node("img_timeframe").x() - layout.node("layer_time").x(), 0});
 
   const ScreenMode& mode = client_.screenMode;
-  raiseTopBands(layout, mode);
+  fitChallengeTable(layout, mode, frame_.controls.slider.layer());
   shiftToEdges(layout, {mode.widthModify, 0}, {{"layer_level_tips", 1}});
-  frame_.controls.slider.layer().move({0, mode.heightModify});
-  shiftToEdges(
-      layout, {mode.widthModify, 0},
-      {{"bt_skill", -1.2}, {"layer_faceframe", -0.6}, {"layer_life", -0.6}, {"layer_menu", 0.9}, {"layer_spin", 1.2}});
 }
 
 void ChallengeScreen::bindButtons() {
@@ -205,10 +202,8 @@ void ChallengeScreen::showResult(bool won, routes::Callback restart, std::functi
                                           .timeLimit = clock},
                              .restart = std::move(restart),
                              .onClose = std::move(onClose)};
-  agent_.setTimeout(kResultDelay, [this, result = std::move(result)] {
-    frame_.panels.cancel_resuming();
-    client_.navigator.open(agent_, result);
-  });
+  frame_.panels.cancel_resuming();
+  client_.navigator.open(agent_, std::move(result));
 }
 
 /// NEXT after a win: the next level of the list, across a chapter, for one energy point.

@@ -46,6 +46,7 @@ DialogScene::DialogScene(Client& client, base::Agent agent, routes::DialogScene 
   const kivo::Stage stage = client_.engine.display().newStage2D();
   agent_.onDestroy([stage] { stage.remove(); });
   client_.ui.tapCatcher(agent_, stage).catchDrag();
+  client_.ui.touchNode(agent_, stage).setModal();
   layout_ = client_.ui.load(form_ == Form::Full ? "mode_dialog" : "mode_dialog_network", stage, agent_);
   if (!layout_.has(layerName(*cfg_.layer))) {
     base::warn("the dialog scene has no layer {} for row {}", *cfg_.layer, route_.id);

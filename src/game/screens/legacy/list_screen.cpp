@@ -19,25 +19,16 @@
 #include "game/shell/routes/shop.h"
 #include "game/shell/screen_mode.h"
 #include "game/shell/sounds.h"
+#include "game/table/rules/legacy_levels.h"
+#include "game/table/rules/playable_level.h"
 
 namespace rozu {
 namespace {
 
 constexpr double kChapterHeight = 122;
-constexpr double kLevelHeight = 107;
-constexpr double kDetailsHeight = 128;
-constexpr double kFirstRowY = -20;
-constexpr double kFootRoom = 3;
 constexpr base::Seconds kMoveTime = 0.1;
 constexpr double kOpenBrightness = 0.9;
 constexpr double kDescribeWidth = 560;
-
-// As in the lesson list: the list hangs from the stage's bottom edge.
-constexpr double kLeastScroll = 535;
-constexpr double kFloor = -238;
-constexpr double kCeiling = -550;
-constexpr double kHeaderEdge = -560;
-constexpr double kThumbTravel = 440;
 
 constexpr std::string_view kStart = "btf_midbt28green__START";
 
@@ -55,15 +46,8 @@ ChallengeListScreen::ChallengeListScreen(Client& client, base::Agent agent, rout
   shiftToEdges(layout_, {0, mode.heightModify}, {{"layer_header", -1}, {"layer_list", -1}});
   setTouch(false);
   hearts_.emplace(client_, agent_, layout_);
-
-  const kivo::Node list = layout_.node("layer_level");
-  moveLayer_.emplace(agent_,
-                     MoveLayerArgs{kChapterHeight, kLevelHeight, kDetailsHeight, kMoveTime, kFloor, kCeiling, list});
-  const kivo::Box window{0, kHeaderEdge, ScreenMode::Width, 2 * mode.heightModify - kHeaderEdge};
-  layout_.node("layer_list").addClip(window);
-  layout_["layer_list"].touchNode().withScissor(kivo::hit::Rect{window});
+  accordion_.emplace(client_.ui, layout_, mode, kChapterHeight, kMoveTime);
   buildRows();
-  agent_.onFrame([this](base::Seconds, base::Seconds) { placeThumb(); });
 
   agent_.setTimeout(0, [this] {
     fetchStates();
@@ -78,7 +62,7 @@ ChallengeListScreen::ChallengeListScreen(Client& client, base::Agent agent, rout
 
 void ChallengeListScreen::buildRows() {
   rows_.reserve(levels_.rows().size());
-  double y = kFirstRowY;
+  double y = AccordionList::kFirstRowY;
   int chapter = 0;
   for (int index = 0; const ChallengeRow& line : levels_.rows()) {
     if (line.isLevel()) {
@@ -92,16 +76,16 @@ void ChallengeListScreen::buildRows() {
   }
   for (int index = 0; const ChallengeRow& line : levels_.rows()) {
     if (!line.isLevel()) {
-      moveLayer_->addRow(
+      accordion_->addChapter(
           rowAt(index).layout,
           static_cast<std::size_t>(
               std::ranges::count_if(rows_, [index](const Row& row) { return row.chapter == index; }) - 1));
     } else {
-      moveLayer_->addRow(rowAt(index).layout);
+      accordion_->addLevel(rowAt(index).layout);
     }
     ++index;
   }
-  settle();
+  accordion_->settle();
 }
 
 void ChallengeListScreen::addChapter(int listindex, double y) {
@@ -135,7 +119,7 @@ void ChallengeListScreen::addLevel(int listindex, int chapter) {
   mark(rowAt(listindex));
 
   row.on("bt_on", [this, listindex] { openLevel(rowAt(listindex)); });
-  row.on("bt_off", [this] { closeLevel(); });
+  row.on("bt_off", [this, listindex] { closeLevel(rowAt(listindex)); });
   row.on(kStart, [this, listindex] { start(rowAt(listindex)); });
 }
 
@@ -173,10 +157,7 @@ void ChallengeListScreen::mark(Row& row) const {
 
 void ChallengeListScreen::onEntered() {
   layout_.registerSelectors({{"btt_back", [this] { leave(); }}, {"bt_goshop", [this] { openShop(); }}});
-  scrollAgent_ = agent_.child();
-  scroll_ =
-      &client_.ui.scrollCatcher(scrollAgent_, kivo::ScrollArgs::moving(layout_.node("layer_level"), kivo::Axis::Y,
-                                                                       kLeastScroll, maxValue_, kivo::kLongListFeel));
+  accordion_->startScrolling();
   setTouch(true);
   reopenPosition();
   client_.backdrop.removeBG();
@@ -186,8 +167,11 @@ void ChallengeListScreen::reopenPosition() {
   const ListPosition position = client_.modeState.challengePos;
   if (!position.titleid || !levels_.row(*position.titleid) || levels_.row(*position.titleid)->isLevel()) return;
   openChapter(rowAt(*position.titleid), [this, position] {
+    // A row stays remembered while other chapters open and close, but it opens only with its own.
     const ChallengeRow* level = position.levelid ? levels_.row(*position.levelid) : nullptr;
-    if (level != nullptr && level->isLevel()) openLevel(rowAt(*position.levelid));
+    if (level != nullptr && level->isLevel() && rowAt(*position.levelid).chapter == *position.titleid) {
+      openLevel(rowAt(*position.levelid));
+    }
     if (position.height) layout_.node("layer_level").setY(*position.height);
   });
 }
@@ -196,69 +180,58 @@ void ChallengeListScreen::reopenPosition() {
 
 void ChallengeListScreen::openChapter(Row& row, std::function<void()> then) {
   const std::size_t id = indexOf(row);
-  if (moveLayer_->moving() || moveLayer_->isOn(id)) return;
-  moveLayer_->updateTitle(id, MoveLayer::Fold::Open, [this, &row, then = std::move(then)] {
+  if (moveLayer().moving() || moveLayer().isOn(id)) return;
+  moveLayer().updateTitle(id, MoveLayer::Fold::Open, [this, &row, then = std::move(then)] {
     remember(row, false);
-    settle();
+    accordion_->settle();
     if (then) then();
   });
-  settle();
+  accordion_->settle();
 }
 
 void ChallengeListScreen::closeChapter(Row& row) {
-  if (moveLayer_->moving()) return;
-  moveLayer_->updateTitle(indexOf(row), MoveLayer::Fold::Close, [this, &row] {
-    settle();
+  if (moveLayer().moving()) return;
+  moveLayer().updateTitle(indexOf(row), MoveLayer::Fold::Close, [this, &row] {
+    accordion_->settle();
     remember(row, false);
   });
 }
 
 void ChallengeListScreen::openLevel(Row& row) {
-  if (moveLayer_->moving() || row.locked) return;
+  if (moveLayer().moving() || row.locked) return;
   const ChallengeRow& line = *levels_.row(row.listindex);
   if (!(states_.contains(line.id) && states_.at(line.id) == kLevelCleared)) row.layout.hide("img_tip");
-  moveLayer_->updateLevel(indexOf(row), [this, &row] {
-    settle();
+  moveLayer().updateLevel(indexOf(row), [this, &row] {
+    accordion_->settle();
     remember(row, true);
   });
 }
 
-void ChallengeListScreen::closeLevel() {
-  if (!moveLayer_->moving()) moveLayer_->updateLevel([this] { settle(); });
+void ChallengeListScreen::closeLevel(const Row& row) {
+  if (moveLayer().moving()) return;
+  moveLayer().updateLevel([this, &row] {
+    accordion_->settle();
+    remember(row, true);
+  });
 }
 
 void ChallengeListScreen::remember(const Row& row, bool level) {
   ListPosition& position = client_.modeState.challengePos;
   position.titleid = row.chapter;
-  position.levelid = level ? std::optional(row.listindex) : std::nullopt;
+  if (level) position.levelid = row.listindex;
   position.height = static_cast<float>(layout_.node("layer_level").y());
-}
-
-void ChallengeListScreen::settle() {
-  maxValue_ = kFirstRowY + kFootRoom + (moveLayer_->currentLevel() ? kDetailsHeight : 0);
-  for (const Row& row : rows_) {
-    if (row.chapter != row.listindex) continue;
-    const std::size_t id = indexOf(row);
-    maxValue_ += kChapterHeight + (moveLayer_->isOn(id) ? kLevelHeight * moveLayer_->level_num(id) : 0);
-  }
-  if (scroll_ != nullptr) scroll_->setMaxValue(maxValue_);
-  const kivo::Node list = layout_.node("layer_level");
-  if (-list.y() > maxValue_) kivo::transition::moveTo(agent_, list, kMoveTime, {list.x(), -maxValue_});
-}
-
-void ChallengeListScreen::placeThumb() const {
-  const double share =
-      std::clamp((-layout_.node("layer_level").y() - kLeastScroll) / (maxValue_ - kLeastScroll), 0.0, 1.0);
-  layout_.node("img_slip").setY((share - 0.5) * kThumbTravel);
 }
 
 // START, the shop and BACK
 
 void ChallengeListScreen::start(Row& row) {
   if (row.locked) return;
+  const ChallengePlace place = levels_.placeOf(row.listindex);
+  const auto level = loadLegacyLevel(client_.engine.files(), place.packageid, place.levelid, client_.random);
+  if (!isPlayable(client_, level)) return;
   setTouch(false);
-  const auto answered = agent_.guard([this, &row](bool granted, std::optional<int> slot) {
-    if (!granted) {
+  const auto answered = agent_.guard([this, &row](const std::optional<HeartStart>& heart) {
+    if (!heart) {
       const auto usable = [this] { setTouch(true); };
       return offerEnergy(
           client_, agent_,
@@ -269,18 +242,16 @@ void ChallengeListScreen::start(Row& row) {
           usable);
     }
     client_.userinfo.challenge_state.insert(row.listindex);
-    hearts_->fly(slot, row.layout.node(kStart), [this, &row] {
-      agent_.setTimeout(0, [this, &row] {
-        remember(row, true);
-        const ChallengePlace place = levels_.placeOf(row.listindex);
-        client_.navigator.load(routes::StagedChallenge{
-            .packageid = place.packageid, .levelid = place.levelid, .id = place.id, .listindex = place.listindex});
-      });
+    hearts_->fly(*heart, row.layout.node(kStart), [this, &row] {
+      remember(row, true);
+      const ChallengePlace place = levels_.placeOf(row.listindex);
+      client_.navigator.load(routes::StagedChallenge{
+          .packageid = place.packageid, .levelid = place.levelid, .id = place.id, .listindex = place.listindex});
     });
   });
   // The server has spent the point by the time it answers, so the record follows even if this screen has gone.
   client_.network.challenge.askEnergy([&userinfo = client_.userinfo, answered](const protocol::Reply& reply) {
-    answered(reply.ok, reply.ok ? spendEnergy(userinfo) : std::nullopt);
+    answered(reply.ok ? std::optional(spendEnergy(userinfo)) : std::nullopt);
   });
 }
 

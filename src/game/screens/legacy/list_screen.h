@@ -4,8 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/ui/scroll/scroll.h"
-#include "game/dialogs/move_layer.h"
+#include "game/dialogs/accordion_list.h"
 #include "game/screens/endless/energy_hearts.h"
 #include "game/screens/legacy/level_list.h"
 #include "game/shell/routes/legacy.h"
@@ -38,16 +37,16 @@ class ChallengeListScreen {
   void openChapter(Row& row, std::function<void()> then = {});
   void closeChapter(Row& row);
   void openLevel(Row& row);
-  void closeLevel();
+  void closeLevel(const Row& row);
+  /// Where the list stands, and with `level` this row as the level row to reopen.
   void remember(const Row& row, bool level);
 
   void start(Row& row);
   void openShop();
   void leave();
   void setTouch(bool on) const;
-  void settle();
-  void placeThumb() const;
-  [[nodiscard]] std::size_t indexOf(const Row& row) const { return moveLayer_->indexOf(row.layout).value(); }
+  [[nodiscard]] MoveLayer& moveLayer() { return accordion_->moveLayer(); }
+  [[nodiscard]] std::size_t indexOf(const Row& row) const { return accordion_->indexOf(row.layout); }
   [[nodiscard]] Row& rowAt(int listindex) { return rows_[static_cast<std::size_t>(listindex)]; }
 
   Client& client_;
@@ -56,14 +55,11 @@ class ChallengeListScreen {
   const std::map<std::string, double> brightness_;
   kivo::Layout layout_;
   std::optional<EnergyHearts> hearts_;
-  std::optional<MoveLayer> moveLayer_;
+  std::optional<AccordionList> accordion_;
   /// One per line of the level list.
   std::vector<Row> rows_;
   /// Level id to 1 when cleared and 0 when open; a level without one is locked.
   std::map<int, int> states_;
-  kivo::Scroll* scroll_ = nullptr;
-  base::ScopedAgent scrollAgent_;
-  double maxValue_ = 0;
 };
 
 }  // namespace rozu

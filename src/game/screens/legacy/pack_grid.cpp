@@ -13,6 +13,8 @@
 #include "game/client/edge_shift.h"
 #include "game/net/network.h"
 #include "game/shell/screen_mode.h"
+#include "game/table/rules/legacy_levels.h"
+#include "game/table/rules/playable_level.h"
 
 namespace rozu {
 namespace {
@@ -112,7 +114,10 @@ void PackGrid::mark(int card, int state) const {
 /// The level goes with its place in the list, as from the list itself.
 void PackGrid::play(int levelid) {
   const std::optional<ChallengePlace> place = levels_.find(route_.packageid, levelid);
-  if (!place) return;
+  if (!place ||
+      !isPlayable(client_, loadLegacyLevel(client_.engine.files(), place->packageid, place->levelid, client_.random))) {
+    return;
+  }
   client_.navigator.load(routes::StagedChallenge{
       .packageid = place->packageid, .levelid = place->levelid, .id = place->id, .listindex = place->listindex});
 }

@@ -23,7 +23,7 @@ Demonstration::Demonstration(Client& client, base::Agent agent, routes::Demonstr
     : client_(client),
       agent_(std::move(agent)),
       route_(std::move(route)),
-      frame_(client, agent_, {.layout = "mode_video"}) {
+      frame_(client, agent_, {.layout = "mode_video", .cue = Ingame::CueShown::OwnIfHere}) {
   const kivo::Layout& layout = frame_.layout;
   const ScreenMode& mode = client_.screenMode;
   shiftToEdges(layout, {0, mode.heightModify}, {{"layer_mainframe", -1}});
@@ -41,7 +41,8 @@ Demonstration::Demonstration(Client& client, base::Agent agent, routes::Demonstr
 
 void Demonstration::start() {
   Video& game = frame_.newGame<Video>(frame_.rtAgent_game,
-                                      loadLevel(client_.engine.files(), schoolLevelUri(route_.pack, route_.level)),
+                                      playableLevel(loadLesson(client_.engine.files(), route_.pack, route_.level),
+                                                    schoolLevelUri(route_.pack, route_.level)),
                                       frame_.controls.slider, frame_.controls.disc);
   const LevelTable& level = game.gamecfg();
   marks_.emplace(client_.ui, frame_.layout, game).show(level.judgeStep(hitcount_));

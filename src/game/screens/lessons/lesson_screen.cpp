@@ -21,6 +21,7 @@
 #include "game/shell/routes/dev.h"
 #include "game/shell/routes/lobby.h"
 #include "game/shell/screen_mode.h"
+#include "game/table/rules/playable_level.h"
 
 namespace rozu {
 namespace {
@@ -42,7 +43,8 @@ LessonScreen::LessonScreen(Client& client, base::Agent agent, routes::Lesson rou
       lesson_(rowOf(course_, route)),
       frame_(client, agent_, {.layout = "mode_ingameschool", .music = "pool_school_level"}),
       game_(frame_.newGame<PoolChallenge>(
-          frame_.rtAgent_game, loadLevel(client.engine.files(), schoolLevelUri(route.packageid, route.levelid)))),
+          frame_.rtAgent_game, playableLevel(loadLesson(client.engine.files(), route.packageid, route.levelid),
+                                             schoolLevelUri(route.packageid, route.levelid)))),
       marks_(client.ui, frame_.layout, game_),
       pocketEffects_(client, frame_.layout, game_) {
   client_.analytics.setScreen("Master In Game Screen");
@@ -190,7 +192,10 @@ routes::LessonGrade LessonScreen::grade(bool won) const {
 /// Null stands for the list.
 void LessonScreen::goTo(const LessonRow* lesson) {
   frame_.lock();
-  if (lesson != nullptr) return client_.navigator.load(routes::Lesson{lesson->packageid, lesson->levelid});
+  if (lesson != nullptr &&
+      isPlayable(client_, loadLesson(client_.engine.files(), lesson->packageid, lesson->levelid))) {
+    return client_.navigator.load(routes::Lesson{lesson->packageid, lesson->levelid});
+  }
   client_.network.user.get_info({}, true);
   client_.network.school.over();
   client_.navigator.load(routes::LessonList{.ingameschool_flag = true});

@@ -46,13 +46,17 @@ void AndroidFacebook::login(OnToken onToken) {
   const auto state = sdk_.state();
   if (!state) return notify(onToken, "");
 
-  notify(std::exchange(pendingLogin_, std::move(onToken)), "");
+  loginWithToken("", std::move(onToken));
   if (*state == FacebookState::Opened || isClosed(*state)) {
     sdk_.openActiveSession();
   } else {
     sdk_.openForRead();
   }
   environment().analytics.setScreen(kLoginScreen);
+}
+
+void AndroidFacebook::loginWithToken(const std::string& /*token*/, OnToken onToken) {
+  notify(std::exchange(pendingLogin_, std::move(onToken)), "");
 }
 
 void AndroidFacebook::restore(OnToken onToken) {
@@ -145,6 +149,10 @@ void AndroidFacebook::ask(const GraphRequest& request, OnReply<protocol::ReplyWi
 
 void AndroidFacebook::getInfo(OnReply<graph::PersonReply> onReply) {
   ask({"/me", {{"fields", "name"}}}, std::move(onReply));
+}
+
+void AndroidFacebook::getUserInfo(OnReply<graph::PersonReply> onReply) {
+  if (isOpened()) ask({"/me"}, std::move(onReply));
 }
 
 void AndroidFacebook::getFriendsList(OnReply<graph::FriendsReply> onReply) {

@@ -16,12 +16,14 @@ class AndroidFacebook final : public Facebook {
   void login(OnToken onToken) override;
   void restore(OnToken onToken) override;
   void logout() override { sdk_.closeAndClearTokenInformation(); }
+  void loginWithToken(const std::string& token, OnToken onToken) override;
   void bindFB(OnDone done) override;
 
   void share(const std::optional<Story>& story, OnShared onShared) override;
   void sendInvite(const std::optional<std::string>& text, OnDone done) override;
 
   void getInfo(OnReply<graph::PersonReply> onReply) override;
+  void getUserInfo(OnReply<graph::PersonReply> onReply) override;
   void getFriendsList(OnReply<graph::FriendsReply> onReply) override;
   void getScores(OnReply<graph::ScoresReply> onReply) override;
   void getScoresList(OnReply<graph::ScoresReply> onReply) override;

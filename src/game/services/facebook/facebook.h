@@ -37,6 +37,9 @@ class Facebook {
   virtual void restore(OnToken onToken) = 0;
   virtual void logout() = 0;
 
+  /// Waits, as `login` does, for the session to open or close, and then answers with its token. It opens nothing
+  /// itself and reads nothing of `token`; an earlier caller still waiting is answered with no token.
+  virtual void loginWithToken(const std::string& token, OnToken onToken) = 0;
   /// Logs in to the game server with a token of `login` or `restore`. An empty one fails at once with kNoToken.
   void FBLogin(const std::string& token, OnDone done);
   /// Ties a Facebook account to the game account. If it belongs to another, the player may switch to that one; the
@@ -49,6 +52,8 @@ class Facebook {
   virtual void sendInvite(const std::optional<std::string>& text, OnDone done) = 0;
 
   virtual void getInfo(OnReply<graph::PersonReply> onReply) = 0;
+  /// The player's profile with Facebook's default fields. While the session is closed nothing is asked or answered.
+  virtual void getUserInfo(OnReply<graph::PersonReply> onReply) = 0;
   virtual void getFriendsList(OnReply<graph::FriendsReply> onReply) = 0;
   /// The player's scores, and everybody's in this application.
   virtual void getScores(OnReply<graph::ScoresReply> onReply) = 0;

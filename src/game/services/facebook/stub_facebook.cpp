@@ -42,6 +42,7 @@ void StubFacebook::sendInvite(const std::optional<std::string>& /*text*/, OnDone
 }
 
 void StubFacebook::getInfo(OnReply<graph::PersonReply> onReply) { unsupported(onReply); }
+void StubFacebook::getUserInfo(OnReply<graph::PersonReply> onReply) { unsupported(onReply); }
 
 void StubFacebook::getFriendsList(OnReply<graph::FriendsReply> onReply) {
   notify(onReply, protocol::success(graph::Friends{{{"1", "Ada Sample", true},

@@ -14,6 +14,7 @@ class StubFacebook final : public Facebook {
   void login(OnToken onToken) override { notify(onToken, ""); }
   void restore(OnToken onToken) override { notify(onToken, ""); }
   void logout() override {}
+  void loginWithToken(const std::string& /*token*/, OnToken onToken) override { notify(onToken, ""); }
   /// Acts out a refusal.
   void bindFB(OnDone done) override;
 
@@ -22,6 +23,7 @@ class StubFacebook final : public Facebook {
   void sendInvite(const std::optional<std::string>& text, OnDone done) override;
 
   void getInfo(OnReply<graph::PersonReply> onReply) override;
+  void getUserInfo(OnReply<graph::PersonReply> onReply) override;
   void getFriendsList(OnReply<graph::FriendsReply> onReply) override;
   void getScores(OnReply<graph::ScoresReply> onReply) override;
   void getScoresList(OnReply<graph::ScoresReply> onReply) override;

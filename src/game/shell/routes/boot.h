@@ -44,4 +44,9 @@ struct Relink {
   static constexpr std::string_view kName = "ui.mode_relink";
 };
 
+/// An unfinished twin of the choice of how to sign in, whose ways in only say which was tapped.
+struct MainLogin {
+  static constexpr std::string_view kName = "ui.mode_mainlogin";
+};
+
 }  // namespace rozu::routes

@@ -20,7 +20,7 @@ constexpr base::Seconds kCueBallGlide = 0.5;
 }  // namespace
 
 PoolEndless::PoolEndless(const TableSetting& setting, const kivo::Layout& screen)
-    : Rozu(setting, loadLevel(setting.client.engine.files(), "res://data/challenge/endless.json")),
+    : Rozu(setting, playableLevel(loadLevel(setting.client.engine.files(), kEndlessLevelUri), kEndlessLevelUri)),
       spawner_(editTable(), setting.client.random),
       scorer_(spawner_),
       effects_(setting.client, agent(), screen) {

@@ -20,7 +20,10 @@ const LessonRow* Course::after(const LessonRow& lesson) const {
 }
 
 const LessonTexts& Course::texts(const LessonRow& lesson) const {
-  return texts_.at(static_cast<std::size_t>(lesson.id - 1));
+  // The texts come in a file of their own, which a download may have left shorter than the catalogue.
+  static const LessonTexts kNone;
+  const auto index = static_cast<std::size_t>(lesson.id - 1);
+  return lesson.id >= 1 && index < texts_.size() ? texts_[index] : kNone;
 }
 
 }  // namespace rozu

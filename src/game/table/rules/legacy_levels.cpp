@@ -58,7 +58,7 @@ LevelTable legacyRack(base::Random& random) {
   return table;
 }
 
-LevelTable loadLegacyLevel(const kivo::Files& files, int packageid, int levelid, base::Random& random) {
+std::optional<LevelTable> loadLegacyLevel(const kivo::Files& files, int packageid, int levelid, base::Random& random) {
   if (packageid == 0) return legacyRack(random);
   return loadLevel(files, challengeLevelUri(packageid, levelid));
 }

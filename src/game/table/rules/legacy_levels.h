@@ -37,6 +37,7 @@ inline constexpr int kEightSpot = 5;
 [[nodiscard]] LevelTable legacyRack(base::Random& random);
 
 /// Table `levelid` of pack `packageid`. A missing or bad one warns and gives the default rack.
-[[nodiscard]] LevelTable loadLegacyLevel(const kivo::Files& files, int packageid, int levelid, base::Random& random);
+[[nodiscard]] std::optional<LevelTable> loadLegacyLevel(const kivo::Files& files, int packageid, int levelid,
+                                                        base::Random& random);
 
 }  // namespace rozu

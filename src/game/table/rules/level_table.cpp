@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "base/log.h"
 #include "engine/host/files.h"
@@ -138,10 +139,31 @@ std::optional<LevelTable> parseLevel(std::string_view json) {
 
 std::string levelToJson(const LevelTable& level) { return protocol::toJson(level); }
 
-LevelTable loadLevel(const kivo::Files& files, std::string_view uri) {
-  auto level = parseLevel(files.read(uri).value_or(""));
-  if (!level) base::warn("the level {} is missing or malformed", uri);
-  return std::move(level).value_or(LevelTable{});
+namespace {
+
+std::optional<LevelTable> readLevel(const kivo::Files& files, std::string_view uri, bool isLesson) {
+  auto level = files.readParsed(uri, [isLesson](const std::string& bytes, const kivo::Resolved&) {
+    std::optional<LevelTable> read = parseLevel(bytes);
+    // A lesson is graded by its judge steps: without them, a stroke that pots nothing would win it.
+    return read && isLesson && read->judge_map.empty() ? std::nullopt : read;
+  });
+  if (!level) base::log("the level {} is missing or malformed", uri);
+  return level;
+}
+
+}  // namespace
+
+std::optional<LevelTable> loadLevel(const kivo::Files& files, std::string_view uri) {
+  return readLevel(files, uri, false);
+}
+
+std::optional<LevelTable> loadLesson(const kivo::Files& files, int packageid, int levelid) {
+  return readLevel(files, schoolLevelUri(packageid, levelid), true);
+}
+
+LevelTable playableLevel(std::optional<LevelTable> level, std::string_view uri) {
+  if (!level) throw std::runtime_error(fmt::format("the table {} cannot be played", uri));
+  return std::move(*level);
 }
 
 }  // namespace rozu

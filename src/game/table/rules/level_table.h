@@ -125,6 +125,7 @@ struct LevelTable {
   [[nodiscard]] int requiredBalls() const;
 };
 
+inline constexpr std::string_view kEndlessLevelUri = "res://data/challenge/endless.json";
 inline constexpr std::string_view kChallengeRules = "data.rule.rule_challenge_1_1";
 
 /// Where a ball waits while it is out of play: in a row above the top cushion.
@@ -144,7 +145,12 @@ constexpr physics::TablePoint parkedSpot(int ball) { return {-400.0 + 50 * ball,
 [[nodiscard]] std::optional<LevelTable> parseLevel(std::string_view json);
 [[nodiscard]] std::string levelToJson(const LevelTable& level);
 
-/// A level that the package holds: a missing or bad one warns and gives the default rack.
-[[nodiscard]] LevelTable loadLevel(const kivo::Files& files, std::string_view uri);
+/// A level as a download or the package has it. Nothing, and a line in the log, when no copy reads.
+[[nodiscard]] std::optional<LevelTable> loadLevel(const kivo::Files& files, std::string_view uri);
+/// A lesson's table, which must also hold the judge steps that grade it.
+[[nodiscard]] std::optional<LevelTable> loadLesson(const kivo::Files& files, int packageid, int levelid);
+/// The table of a screen whose opener has found it playable. Throws for one that is not, which only a developer's
+/// shortcut to the screen can meet.
+[[nodiscard]] LevelTable playableLevel(std::optional<LevelTable> level, std::string_view uri);
 
 }  // namespace rozu

@@ -39,7 +39,7 @@ class Editor : public testing::Test {
   App app{{.package = support::buildDir() / "res", .storage = storage.path()}, clock};
   Client& client = app.client();
   kivo::Files& files = client.engine.files();
-  LevelTable tutorial = loadLevel(files, schoolLevelUri(0, 1));
+  LevelTable tutorial = loadLevel(files, schoolLevelUri(0, 1)).value();
 };
 
 TEST_F(Editor, ALevelFileIsLaidOutForReadingAndKeepsEverything) {

@@ -21,11 +21,12 @@ TEST(EnergyHearts, WhatShowsAndWhatIsSpent) {
     double time;
     int hearts;
     const char* counter;
-    std::optional<int> slot;
+    HeartStart start;
     int numAfter, extAfter;
   } cases[] = {
-      {3, 0, 75.9, 3, "01:15", 3, 2, 0}, {5, 0, 20, 5, "+0", 1, 4, 0},     {2, 1, 20, 2, "+1", {}, 2, 0},
-      {2, 2, 20, 5, "+2", {}, 2, 1},     {0, 0, -1, 0, "00:00", {}, 0, 0},
+      {3, 0, 75.9, 3, "01:15", {3}, 2, 0}, {5, 0, 20, 5, "+0", {1}, 4, 0},
+      {5, 0, -1, 5, "00:00", {1}, 4, 0},   {2, 1, 20, 2, "+1", {}, 2, 0},
+      {2, 2, 20, 5, "+2", {}, 2, 1},       {0, 0, -1, 0, "00:00", {.levelWithLastSlot = true}, 0, 0},
   };
   for (const auto& each : cases) {
     UserInfo userinfo;
@@ -34,7 +35,7 @@ TEST(EnergyHearts, WhatShowsAndWhatIsSpent) {
     userinfo.energy_time = each.time;
     EXPECT_EQ(heartsShown(userinfo), each.hearts);
     EXPECT_EQ(energyCounter(userinfo), each.counter);
-    EXPECT_EQ(spendEnergy(userinfo), each.slot);
+    EXPECT_EQ(spendEnergy(userinfo), each.start);
     EXPECT_EQ(userinfo.energy_num, each.numAfter);
     EXPECT_EQ(userinfo.energy_ext, each.extAfter);
   }

@@ -132,6 +132,21 @@ TEST(TableGame, AScratchedCueBallReturnsAndStaysWhenItsPocketingEnds) {
   EXPECT_LT(apart.length(), 45);
 }
 
+TEST(TableGame, OnlyTheOpeningShotKeepsBallInHandInTheHeadArea) {
+  TableRig rig(levelOf({0, 150, -216, 0}));
+  rig.game.freeBall(table2kivo({100, 60}));
+  EXPECT_LT(kivo2table(rig.game.cueBall().position()).x, -200);
+
+  rig.game.rotationSubline(0);
+  rig.game.hit(0.3);
+  rig.settle();
+  rig.tick(60);
+  rig.game.freeBall(table2kivo({100, 60}));
+  const TablePoint placed = kivo2table(rig.game.cueBall().position());
+  EXPECT_NEAR(placed.x, 100, 1);
+  EXPECT_NEAR(placed.y, 60, 1);
+}
+
 TEST(TableGame, EndsOnceAndStaysLocked) {
   TableRig rig(levelOf({0, 120, 0, 180}, 1));
   const auto& heard = recordEvents(rig);

@@ -134,6 +134,8 @@ void MatchScreen::timeOut() {
   client_.tips.show(TipId::Timeout);
   report_.event("Timeout Shot", std::to_string(static_cast<int>(TipId::Timeout)));
   setPlaying(false);
+  // The player may not shoot, so neither the cue nor the aim stays on the table.
+  game_.hideSubline();
   // A call that is confirmed now must not bring the controls back.
   calls_.clearSelectHole();
 }

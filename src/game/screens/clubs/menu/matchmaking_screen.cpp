@@ -103,7 +103,8 @@ void MatchmakingScreen::acceptChallenge() {
       leave();
     } else {
       windDown();
-      client_.dialogs.open({.id = DialogId::ChallengeRefused, .ok = agent_.guard([this] { leave(); })});
+      // The note also closes by itself, and the screen leaves whichever way it goes.
+      client_.dialogs.open({.id = DialogId::ChallengeRefused, .overCallback = agent_.guard([this] { leave(); })});
     }
   }));
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/ui.h"
 #include "game/client/client.h"
 #include "game/client/clubs/club_texts.h"
+#include "game/client/player_labels.h"
 #include "game/dialogs/faces.h"
 #include "game/dialogs/nickname.h"
 #include "game/net/network.h"
@@ -29,6 +30,8 @@ using kivo::Node;
 
 constexpr int kPlayer = 0;
 constexpr int kOpponent = 1;
+/// Clubs up to this one show the plain card of stakes.
+constexpr int kPlainBoxClubs = 2;
 
 constexpr double upy = -50;
 constexpr base::Seconds kLiftTime = 0.3;
@@ -46,7 +49,6 @@ constexpr double kRollFps = 12;
 constexpr double kRaysTurnPerSecond = 0.25;
 constexpr double kLoserBrightness = 0.6;
 constexpr double kLevelRoom = 22;
-constexpr double kNameSize = 24;
 constexpr double kNameRoom = 196;
 
 /// Arrives early, and falls back three times, less far each time.
@@ -87,20 +89,35 @@ void MatchmakingView::showClub() const {
   writePrizePool(client_, layout_.node("layer_twochip"), club_);
   writePrizePool(client_, layout_.node("layer_twochip_after"), club_);
   layout_.write("txt_chip_font1", "Stakes:", "left");
-  layout_.write("txt_onechip1", std::to_string(client_.configs.club().at(club_).wager), "left24yellow1");
+  layout_.write("txt_chip_font2", "Stakes:", "left");
   layout_.write("txt_onlinebg1", "Players Online:", "left18white");
-  client_.network.play.getClubOnlineCount(agent_.guard([this](const protocol::OnlineCountReply& reply) {
-    layout_.write("txt_onlinenum1", std::to_string(playersOnline(reply, club_)), "left20white");
+  layout_.show(fmt::format("img_entryfee_icon{}", club_));
+
+  // The first two clubs have the plain card, the others the grand one.
+  const int box = club_ <= kPlainBoxClubs ? 1 : 2;
+  for (const int variant : {1, 2}) {
+    for (const char* part : {"img_onlinebg", "img_chipbg", "txt_chip_font", "img_awardbg", "txt_onlinenum"}) {
+      layout_.show(fmt::format("{}{}", part, variant), variant == box);
+    }
+  }
+  const std::string stake = fmt::format("txt_onechip{}", box);
+  layout_.show(stake);
+  layout_.write(stake, std::to_string(client_.configs.club().at(club_).wager), "left24yellow1");
+  client_.network.play.getClubOnlineCount(agent_.guard([this, box](const protocol::OnlineCountReply& reply) {
+    layout_.write(fmt::format("txt_onlinenum{}", box), std::to_string(playersOnline(reply, club_)), "left20white");
   }));
 }
 
 void MatchmakingView::showPlayer(int side, const protocol::PlayerRecord& player) const {
-  client_.faces.newFace(agent_, layout_.node(fmt::format("img_face{}", side)), player);
   layout_.show(fmt::format("layer_level{}", side));
-  layout_.write(fmt::format("txt_level{}", side), std::to_string(player.level), "mid18brown").fit(kLevelRoom);
-  const Node name = layout_.node(fmt::format("fnt_name{}", side));
-  name.removeChildren();
-  newNickname(client_.engine, name, client_.locale.toNickname(player)).fit(kNameSize, kNameRoom);
+  rozu::showPlayer(client_, agent_, layout_,
+                   {.face = fmt::format("img_face{}", side),
+                    .level = fmt::format("txt_level{}", side),
+                    .name = fmt::format("fnt_name{}", side),
+                    .nameWidth = kNameRoom,
+                    .anchor = kivo::TextAnchor::Mid,
+                    .levelWidth = kLevelRoom},
+                   player);
 }
 
 void MatchmakingView::showOpponent(const protocol::PlayerRecord& opponent) const {

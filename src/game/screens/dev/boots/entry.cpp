@@ -15,6 +15,7 @@
 #include "game/screens/dev/boots/memory_log.h"
 #include "game/screens/dev/routes.h"
 #include "game/shell/debug_switches.h"
+#include "game/shell/mode_state.h"
 #include "game/shell/routes/boot.h"
 #include "game/shell/routes/endless.h"
 #include "game/shell/routes/lobby.h"
@@ -56,6 +57,9 @@ void visitAfterSignIn(Client& client, std::string_view name) {
 void bootForDeveloper(Client& client) {
   DebugSwitches& debugcfg = client.debugcfg;
   debugcfg.debug = debugcfg.facebook = debugcfg.noguide = true;
+  // Both lists open on their first chapter. The staged list counts its rows from 0, chapters among them.
+  client.modeState.schoolPos = {.titleid = 1};
+  client.modeState.challengePos = {.titleid = 0};
   if (debugcfg.showMemory) startMemoryLog(client);
   skipUpdates(client);
 

@@ -39,7 +39,7 @@ void tmpVideo(Client& client) {
 }
 
 LevelTable replayTable(const kivo::Files& files, const protocol::RecordedMatch& match) {
-  LevelTable level = loadLevel(files, kReplayBase);
+  LevelTable level = playableLevel(loadLevel(files, kReplayBase), kReplayBase);
   if (match.ball_fen != protocol::BallMap{}) level.ball_fen = match.ball_fen;
   level.ball_map_flag = static_cast<physics::BallMask>(match.ball_map_flag);
   level.current = match.current;

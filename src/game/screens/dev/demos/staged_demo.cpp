@@ -69,10 +69,15 @@ StagedDemo::StagedDemo(Client& client, base::Agent agent, routes::StagedDemo rou
       agent_(std::move(agent)),
       route_(std::move(route)),
       frame_(client, agent_,
-             {.layout = "mode_ingame", .table = kClub + 1, .music = "ingame_global_club2", .houseCue = true}),
-      game_(frame_.newGame<Video>(frame_.rtAgent_game,
-                                  loadLevel(client.engine.files(), schoolLevelUri(route_.pack, route_.level)),
-                                  frame_.controls.slider, frame_.controls.disc)),
+             {.layout = "mode_ingame",
+              .table = kClub + 1,
+              .music = "ingame_global_club2",
+              .cue = Ingame::CueShown::House}),
+      game_(frame_.newGame<Video>(
+          frame_.rtAgent_game,
+          playableLevel(loadLevel(client.engine.files(), schoolLevelUri(route_.pack, route_.level)),
+                        schoolLevelUri(route_.pack, route_.level)),
+          frame_.controls.slider, frame_.controls.disc)),
       clock_(client, frame_.rtAgent_game, frame_.layout) {
   dressUp();
   const auto startClock = [this] { clock_.start(kOpponent, std::nullopt); };

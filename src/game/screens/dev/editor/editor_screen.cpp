@@ -19,7 +19,8 @@ constexpr const char* kReady = "开始编辑";
 constexpr double kOutputWidth = 196;
 
 LevelTable levelOf(const Client& client, routes::LevelEditor route) {
-  return route.level ? std::move(*route.level) : loadLevel(client.engine.files(), kBlankLevel);
+  return route.level ? std::move(*route.level)
+                     : playableLevel(loadLevel(client.engine.files(), kBlankLevel), kBlankLevel);
 }
 
 }  // namespace
@@ -27,7 +28,7 @@ LevelTable levelOf(const Client& client, routes::LevelEditor route) {
 EditorScreen::EditorScreen(Client& client, base::Agent agent, routes::LevelEditor route)
     : client_(client),
       agent_(std::move(agent)),
-      frame_(client, agent_, {.layout = "mode_moveball", .houseCue = true}),
+      frame_(client, agent_, {.layout = "mode_moveball", .cue = Ingame::CueShown::House}),
       game_(frame_.newGame<PoolMoveball>(frame_.rtAgent_game, levelOf(client, std::move(route)))),
       handles_(client.ui, frame_.rtAgent_UI, game_),
       assistant_(client, agent_, commands()),

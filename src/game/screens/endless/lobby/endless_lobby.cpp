@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/framework/engine.h"
 #include "engine/ui/ui.h"
 #include "game/client/backdrop.h"
 #include "game/client/client.h"
 #include "game/client/edge_shift.h"
+#include "game/client/player_labels.h"
 #include "game/client/rate_us.h"
 #include "game/dialogs/dialogs.h"
 #include "game/dialogs/faces.h"
 #include "game/dialogs/tips.h"
 #include "game/net/network.h"
-#include "game/screens/endless/player_labels.h"
 #include "game/screens/endless/standings.h"
 #include "game/services/analytics.h"
 #include "game/services/services.h"
@@ -22,6 +23,7 @@
 #include "game/shell/screen_mode.h"
 #include "game/shell/sounds.h"
 #include "game/table/endless/effects.h"
+#include "game/table/rules/playable_level.h"
 
 namespace rozu {
 namespace {
@@ -43,6 +45,11 @@ EndlessLobby::EndlessLobby(Client& client, base::Agent agent, routes::EndlessLob
       hearts_(client, agent_, layout_),
       ranking_(client, agent_, layout_.node("layer_level1"), layout_.node("img_slip")) {
   client_.analytics.setScreen("Challenge Main Screen");
+  if (client_.debugcfg.facebook) {
+    FriendList& list = client_.services.friendList;
+    useSampleRanking(list.me, list.installed,
+                     {std::make_shared<Friend>(), std::make_shared<Friend>(), std::make_shared<Friend>()});
+  }
   fitToView();
   writeTexts();
   client_.faces.newFace(agent_, layout_.node("img_personal_face"), client_.userinfo);
@@ -164,16 +171,18 @@ void EndlessLobby::invite() const {
 // Energy
 
 void EndlessLobby::play_game() {
-  const auto start = agent_.guard([this](std::optional<int> slot) { launch(slot); });
+  // Checked before the energy is asked for, so that a run that cannot be played costs nothing.
+  if (!isPlayable(client_, loadLevel(client_.engine.files(), kEndlessLevelUri))) return;
+  const auto start = agent_.guard([this](const HeartStart& heart) { launch(heart); });
   client_.network.challenge.energy(
       [&userinfo = client_.userinfo, start](const protocol::Reply&) { start(spendEnergy(userinfo)); },
       lockUntilCalled());
 }
 
-void EndlessLobby::launch(std::optional<int> slot) const {
+void EndlessLobby::launch(const HeartStart& heart) const {
   const kivo::Node button = layout_.node("btf_midbt40green__START");
   client_.sounds.playSound("challenge_ui_heatfly");
-  hearts_.fly(slot, button, [this, button] {
+  hearts_.fly(heart, button, [this, button] {
     client_.sounds.playSound("challenge_ui_heatstart");
     client_.ui.effect(endless::effectTable("redheart"), button, agent_).playOnce(endless::kEffectAction, [this] {
       client_.navigator.load(routes::EndlessRun{});

@@ -34,7 +34,7 @@ class EndlessLobby {
   void invite() const;
 
   void play_game();
-  void launch(std::optional<int> slot) const;
+  void launch(const HeartStart& heart) const;
   void openEnergyShop() const;
   void leave() const;
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "game/client/client.h"
+#include "game/client/player_labels.h"
 #include "game/dialogs/faces.h"
-#include "game/screens/endless/player_labels.h"
 #include "game/screens/endless/standings.h"
 #include "game/services/services.h"
 #include "game/shell/locale.h"

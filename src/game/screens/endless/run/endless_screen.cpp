@@ -9,10 +9,10 @@
 #include "game/dialogs/faces.h"
 #include "game/dialogs/tips.h"
 #include "game/net/network.h"
+#include "game/screens/endless/challenge_table_fit.h"
 #include "game/screens/endless/run/explainer.h"
 #include "game/screens/endless/run/result_overlay.h"
 #include "game/screens/endless/standings.h"
-#include "game/screens/endless/top_bands.h"
 #include "game/services/analytics.h"
 #include "game/services/services.h"
 #include "game/shell/configurations.h"
@@ -58,15 +58,8 @@ EndlessScreen::EndlessScreen(Client& client, base::Agent agent, routes::EndlessR
 
 void EndlessScreen::fitToView() const {
   const ScreenMode& mode = client_.screenMode;
-  raiseTopBands(frame_.layout, mode);
-  frame_.controls.slider.layer().move({0, mode.heightModify});
-  shiftToEdges(frame_.layout, {mode.widthModify, 0},
-               {{"bt_skill", -1.2},
-                {"layer_faceframe", -0.6},
-                {"layer_life", -0.6},
-                {"layer_arrows", 0.6},
-                {"layer_menu", 0.9},
-                {"layer_spin", 1.2}});
+  fitChallengeTable(frame_.layout, mode, frame_.controls.slider.layer());
+  shiftToEdges(frame_.layout, {mode.widthModify, 0}, {{"layer_arrows", 0.6}});
 }
 
 void EndlessScreen::bindButtons() {

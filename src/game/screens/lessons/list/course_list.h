@@ -3,8 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/ui/scroll/scroll.h"
-#include "game/dialogs/move_layer.h"
+#include "game/dialogs/accordion_list.h"
 #include "game/table/rules/course.h"
 
 namespace rozu {
@@ -23,8 +22,8 @@ class CourseList {
   [[nodiscard]] int starNum() const { return starNum_; }
 
   /// Lets the player drag it.
-  void startScrolling();
-  void stopScrolling();
+  void startScrolling() { accordion_.startScrolling(); }
+  void stopScrolling() { accordion_.stopScrolling(); }
   /// Opens a chapter as a tap would, and then expands that lesson of it even if it is locked.
   void reveal(int packageid, int levelid);
   /// For when the icons have arrived.
@@ -44,22 +43,14 @@ class CourseList {
   void close(const Chapter& chapter);
   void expand(const kivo::Layout& row);
   void collapse();
-  /// Fits the scroll range to the rows on show.
-  void settle();
-  void placeThumb() const;
-  [[nodiscard]] std::size_t indexOf(const kivo::Layout& row) const { return moveLayer_.indexOf(row).value(); }
 
   Client& client_;
   kivo::Layout page_;
   std::function<void(const LessonRow&)> onGo_;
   const Course course_;
   int starNum_;
-  kivo::Node layer_;
-  MoveLayer moveLayer_;
+  AccordionList accordion_;
   std::vector<Chapter> chapters_;
-  kivo::Scroll* scroll_ = nullptr;
-  base::ScopedAgent scrollAgent_;
-  double maxValue_ = 0;
 };
 
 }  // namespace rozu

@@ -1,5 +1,6 @@
 #include "game/screens/lessons/list/list_screen.h"
 
+#include "engine/framework/engine.h"
 #include "engine/ui/ui.h"
 #include "game/client/backdrop.h"
 #include "game/client/client.h"
@@ -12,6 +13,7 @@
 #include "game/shell/routes/lobby.h"
 #include "game/shell/screen_mode.h"
 #include "game/shell/sounds.h"
+#include "game/table/rules/playable_level.h"
 #include "game/update/packs.h"
 
 namespace rozu {
@@ -73,6 +75,7 @@ void LessonListScreen::reopenPosition() {
 }
 
 void LessonListScreen::go(const LessonRow& lesson) {
+  if (!isPlayable(client_, loadLesson(client_.engine.files(), lesson.packageid, lesson.levelid))) return;
   client_.network.school.play();
   client_.navigator.load(routes::Lesson{lesson.packageid, lesson.levelid});
 }

@@ -33,8 +33,9 @@ void OfferBanner::refresh() {
   showCountdown(true);
   if (factor == 1) return;
   secondsLeft_ = static_cast<int>(std::min<double>(userinfo_.ticketmultie[factor], protocol::kOfferSeconds));
-  writeTime();
   countdown_ = layout_.agent().setInterval(1, [this] { tick(); });
+  // The full time shows at once and for one second, as every later one does.
+  tick();
 }
 
 void OfferBanner::stopCountdown() {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+
+#include "game/table/rules/level_table.h"
+
+namespace rozu {
+
+struct Client;
+
+/// Whether a table may be played: one that no copy of reads is never played or graded. The player is told, and the
+/// caller stays where it is.
+[[nodiscard]] bool isPlayable(Client& client, const std::optional<LevelTable>& level);
+
+}  // namespace rozu
