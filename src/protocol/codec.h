@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "protocol/fields.h"
@@ -17,7 +18,7 @@
 
 // Reads and writes everything that lists its fields. A member may be a bool, a Flag, a number, a string, an Error,
 // another such struct, an enum with a `wireNames(Enum)` function beside it, or a std::optional, std::vector,
-// std::array or std::map (keyed by int or string) of those.
+// std::array, std::map (keyed by int or string) or std::variant of those.
 
 namespace protocol {
 
@@ -116,6 +117,19 @@ Fit read(JsonView json, std::array<T, N>& list) {
   return fit;
 }
 
+/// Takes the first alternative that the value suits.
+template <class... Ts>
+Fit read(JsonView json, std::variant<Ts...>& value) {
+  Fit fit = Fit::Unusable;
+  const auto tryAlternative = [&]<class T>(T alternative) {
+    if (fit != Fit::Unusable) return;
+    fit = decode(json, alternative);
+    if (fit != Fit::Unusable) value = std::move(alternative);
+  };
+  (tryAlternative(Ts{}), ...);
+  return fit;
+}
+
 bool readKey(const std::string& text, std::string& key);
 bool readKey(const std::string& text, int& key);
 
@@ -211,6 +225,8 @@ void encode(JsonWriter& writer, const T& value) {
     writer.text(wireNames(T{}).at(static_cast<std::size_t>(value)));
   } else if constexpr (detail::kIs<T, std::optional>) {
     encode(writer, value.value());
+  } else if constexpr (detail::kIs<T, std::variant>) {
+    std::visit([&writer](const auto& alternative) { encode(writer, alternative); }, value);
   } else if constexpr (detail::kIs<T, std::vector> || detail::kIsArray<T>) {
     writer.beginArray();
     for (const auto& element : value) encode(writer, element);

@@ -45,6 +45,21 @@ TEST(Codec, ReadsNumbersAsTextAndTablesAsLists) {
   EXPECT_FALSE(record.facebookId());
 }
 
+struct Layered {
+  std::variant<int, std::string> layer;
+  std::optional<std::variant<int, std::string>> other;
+  PROTOCOL_FIELDS(layer, other);
+};
+
+TEST(Codec, AVariantTakesTheFirstAlternativeThatFits) {
+  Layered layered;
+  EXPECT_EQ(readOver(layered, R"({"layer":"friend","other":12})"), Fit::Complete);
+  EXPECT_EQ(layered.layer, (std::variant<int, std::string>("friend")));
+  EXPECT_EQ(layered.other, (std::variant<int, std::string>(12)));
+  EXPECT_EQ(toJson(layered), R"({"layer":"friend","other":12})");
+  EXPECT_EQ(readOver(layered, R"({"layer":[]})"), Fit::Partial);
+}
+
 TEST(Codec, ReplacesWhatIsSentAndKeepsTheRest) {
   OwnRecord record;
   record.gold = 7;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,16 @@ struct EngineRig {
 
   void tick(int frames = 1) {
     for (int i = 0; i < frames; ++i) host.tick();
+  }
+
+  /// Ticks until `condition` holds, for decoding that may run on another thread.
+  void tickUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition() && std::chrono::steady_clock::now() < deadline) {
+      tick();
+      std::this_thread::yield();
+    }
+    ASSERT_TRUE(condition());
   }
 
   base::TempDir storage;

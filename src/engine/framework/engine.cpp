@@ -53,7 +53,8 @@ struct Engine::Services {
   AudioManager audioManager;
 
   Loaded<Plist> plists;
-  Loaded<Animation> animations;
+  /// By `SheetOptions::flag`.
+  std::map<int, Loaded<Animation>> animations;
   Loaded<std::shared_ptr<const KeyframeTable>> keyframeTables;
   Loaded<FontPtr> bitmapFonts;
   std::optional<TextStyles> textStyles;
@@ -91,7 +92,7 @@ const Plist& Engine::parseUri(std::string_view uri) {
 }
 
 const Animation& Engine::animation(std::string_view uri, const SheetOptions& options) {
-  return services_->animations.get(uri, [&](const std::string& name) {
+  return services_->animations[options.flag].get(uri, [&](const std::string& name) {
     return loadPlistSheet(host_.resources(), name, files().parseFile(name, parsePlist), options);
   });
 }

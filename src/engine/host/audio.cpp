@@ -1,11 +1,13 @@
 #include "engine/host/audio.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "base/log.h"
 #include "engine/host/decoder.h"
 #include "engine/host/files.h"
+#include "engine/host/memory_tally.h"
 #include "engine/host/platform/mixer.h"
 
 namespace kivo {
@@ -18,12 +20,18 @@ double clamped(double volume) { return volume > 0 ? std::min(volume, 1.0) : 0; }
 /// Without a mixer there is nothing to decode, and any file that is there counts as a sound.
 class Sound final : public Resource {
  public:
-  Sound(std::optional<std::string> bytes, Decoder& decoder, std::shared_ptr<Mixer> mixer)
+  Sound(std::optional<std::string> bytes, Decoder& decoder, std::shared_ptr<Mixer> mixer, std::string uri,
+        std::shared_ptr<MemoryTally> tally)
       : decoder_(decoder), mixer_(std::move(mixer)) {
-    job_ = std::make_shared<DecodeJob>([this, bytes = std::move(bytes)] {
-      if (bytes && mixer_) samples_ = mixer_->decode(*bytes);
-      usable_ = mixer_ ? samples_ != nullptr : bytes.has_value();
-    });
+    job_ =
+        std::make_shared<DecodeJob>([this, bytes = std::move(bytes), uri = std::move(uri), tally = std::move(tally)] {
+          if (bytes && mixer_) samples_ = mixer_->decode(*bytes);
+          usable_ = mixer_ ? samples_ != nullptr : bytes.has_value();
+          // The file's bytes stay beside its samples.
+          if (usable_ && tally) {
+            tally->loaded("sound", uri, static_cast<std::int64_t>(bytes->size() + Mixer::sizeOf(samples_)));
+          }
+        });
   }
   ~Sound() override { job_->cancel(); }
 
@@ -58,11 +66,13 @@ Audio::Audio(Files& files, Decoder& decoder, std::unique_ptr<Mixer> mixer)
 
 Audio::~Audio() { stopMusic(); }
 
+void Audio::setTrace(std::shared_ptr<MemoryTally> tally) { tally_ = std::move(tally); }
+
 std::shared_ptr<Sound> Audio::find(std::string_view uri) {
   if (const auto known = sounds_.find(std::string(uri)); known != sounds_.end()) return known->second;
   auto bytes = files_.read(uri);
   const bool found = bytes.has_value();
-  auto sound = std::make_shared<Sound>(std::move(bytes), decoder_, mixer_);
+  auto sound = std::make_shared<Sound>(std::move(bytes), decoder_, mixer_, std::string(uri), found ? tally_ : nullptr);
   if (found) sounds_.emplace(uri, sound);
   return sound;
 }

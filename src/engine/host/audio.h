@@ -13,6 +13,7 @@ namespace kivo {
 
 class Decoder;
 class Files;
+class MemoryTally;
 class Mixer;
 class Sound;
 
@@ -53,6 +54,9 @@ class Audio {
   /// Absent while there is none.
   [[nodiscard]] const std::optional<MusicState>& music() const { return music_; }
 
+  /// From now on counts each sound in once it has been read and decoded. Sounds are never let go.
+  void setTrace(std::shared_ptr<MemoryTally> tally);
+
   /// Fires for every sound that was found, heard or not.
   base::Signal<const PlayedSound&> soundPlayed;
 
@@ -66,6 +70,7 @@ class Audio {
   std::unordered_map<std::string, std::shared_ptr<Sound>> sounds_;
   std::optional<MusicState> music_;
   int musicStarts_ = 0;
+  std::shared_ptr<MemoryTally> tally_;
 };
 
 }  // namespace kivo

@@ -91,7 +91,7 @@ void Canvas::drawShaded(const Shader& shader, std::span<const Uniform> uniforms,
   shaded.shader = &shader;
   shaded.uniforms = uniforms;
   add(shaded, quad(target, uv));
-  flush();
+  batcher_.separate();
 }
 
 void Canvas::drawGlyph(const FontFacePtr& face, char32_t codePoint, double size, Vec2 pen) {

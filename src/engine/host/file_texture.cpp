@@ -49,7 +49,11 @@ FileTexture::FileTexture(std::string bytes, double scale, Decoder& decoder)
 }
 
 std::shared_ptr<DecodeJob> FileTexture::decodeJob() {
-  return std::make_shared<DecodeJob>([this] { pixels_ = Bitmap::decode(bytes_); });
+  return std::make_shared<DecodeJob>([this] {
+    pixels_ = Bitmap::decode(bytes_);
+    // Here, off the game's thread, since a large picture takes a millisecond to look through.
+    opaque_ = pixels_ && pixels_->opaque();
+  });
 }
 
 FileTexture::~FileTexture() { job_->cancel(); }
@@ -87,10 +91,14 @@ LoadState FileTexture::state() const {
   return pixels_ ? LoadState::Loaded : LoadState::Failed;
 }
 
-void FileTexture::uploaded() {
+void FileTexture::uploaded(int bottom) {
+  uploadedRows_ = bottom;
+  if (!pixels_ || bottom < pixels_->height()) return;
   pixels_ = Bitmap();
   bytes_ = std::string();
 }
+
+bool FileTexture::opaque() const { return job_->finished() && opaque_; }
 
 bool FileTexture::hasNewPixels() const {
   // The job's pixels may be read only once it has finished.
@@ -98,7 +106,7 @@ bool FileTexture::hasNewPixels() const {
 }
 
 Texture::Upload FileTexture::pendingUpload() {
-  return load() && !pixels_->empty() ? Upload{&*pixels_, 0, pixels_->height()} : Upload{};
+  return load() && !pixels_->empty() ? Upload{&*pixels_, uploadedRows_, pixels_->height()} : Upload{};
 }
 
 }  // namespace kivo

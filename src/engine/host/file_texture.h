@@ -12,7 +12,8 @@ class DecodeJob;
 class Decoder;
 
 /// A texture from the bytes of a picture file. A PNG's size is read from its header, so a game without a window
-/// never decodes it; the file and the pixels are let go once the renderer has them.
+/// never decodes it; the file and the pixels are let go once the renderer has them all, which it may take a band of
+/// rows at a time.
 class FileTexture final : public Texture {
  public:
   FileTexture(std::string bytes, double scale, Decoder& decoder);
@@ -31,8 +32,10 @@ class FileTexture final : public Texture {
   [[nodiscard]] double scale() const override { return scale_; }
   [[nodiscard]] int density() const override { return density_; }
   [[nodiscard]] Upload pendingUpload() override;
-  void uploaded() override;
+  using Texture::uploaded;
+  void uploaded(int bottom) override;
   [[nodiscard]] bool hasNewPixels() const override;
+  [[nodiscard]] bool opaque() const override;
 
  private:
   void startDecoding();
@@ -50,7 +53,10 @@ class FileTexture final : public Texture {
   bool wanted_ = false;
   /// Written by the job; absent after it when the bytes were no picture.
   std::optional<Bitmap> pixels_;
+  bool opaque_ = false;
   std::shared_ptr<DecodeJob> job_;
+  /// The rows that the renderer has.
+  int uploadedRows_ = 0;
 };
 
 }  // namespace kivo

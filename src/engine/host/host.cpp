@@ -24,9 +24,6 @@ namespace {
 using Duration = std::chrono::duration<base::Seconds>;
 using Clock = std::chrono::steady_clock;
 
-/// About four milliseconds of the software renderer's uploading.
-constexpr double kTexelsPerHeldFrame = 1 << 20;
-
 Clock::duration onClock(base::Seconds seconds) {
   return std::chrono::duration_cast<Clock::duration>(Duration(seconds));
 }
@@ -107,13 +104,13 @@ bool Host::holdsLastFrame() {
   if (display_.takeCleared()) holdUntil_ = now + onClock(kLongestHold);
   if (now >= holdUntil_) return false;
   const Clock::time_point waitUntil = std::min(holdUntil_, now + onClock(kHoldingWait));
-  double texelsToUpload = kTexelsPerHeldFrame;
-  while (waitsForPictures(texelsToUpload)) {
-    // Past the hold, the frame is drawn, and its thread decodes what is left.
+  for (;;) {
+    const PicturesPending pending = picturesPending(waitUntil);
+    if (pending == PicturesPending::None) return false;
+    // Past the hold, the frame is drawn, and its thread decodes and uploads what is left.
     if (Clock::now() >= waitUntil) return Clock::now() < holdUntil_;
-    decoder_->awaitProgress(waitUntil);
+    if (pending == PicturesPending::Decoding) decoder_->awaitProgress(waitUntil);
   }
-  return false;
 }
 
 void Host::setActive(bool active) {
@@ -157,36 +154,27 @@ Bitmap Host::screenshot(Size window) {
   return frame;
 }
 
-bool Host::waitsForPictures(double& texelsToUpload) {
-  /// Stands in for the renderer: starts to decode what it would wait for, and uploads what has been decoded, so that
-  /// the frame that is drawn at last need not do it all.
+Host::PicturesPending Host::picturesPending(Clock::time_point deadline) {
+  /// Stands in for the renderer: starts to decode what it would wait for, and uploads what has been decoded until the
+  /// deadline, so that the frame that is drawn at last need not do it all.
   struct Probe final : RenderDevice {
-    Probe(GlRenderer& renderer, double& texels) : renderer(renderer), texelsToUpload(texels) {}
+    Probe(GlRenderer& renderer, Clock::time_point deadline) : renderer(renderer), deadline(deadline) {}
     void draw(const Material& material, std::span<const Vertex> /*triangles*/) override {
       if (!material.texture) return;
       Texture& texture = *material.texture;
       texture.startLoading();
       if (texture.state() == LoadState::Loading) {
-        waits = true;
-        return;
+        pending = PicturesPending::Decoding;
+      } else if (!renderer.prepare(material, deadline) && pending == PicturesPending::None) {
+        pending = PicturesPending::Uploading;
       }
-      if (texture.hasNewPixels()) {
-        // A large picture takes milliseconds to upload, so each held frame takes its share.
-        if (texelsToUpload <= 0) {
-          waits = true;
-          return;
-        }
-        const Size texels = texture.texelSize();
-        texelsToUpload -= texels.width * texels.height * texture.density() * texture.density();
-      }
-      renderer.prepare(material);
     }
     GlRenderer& renderer;
-    double& texelsToUpload;
-    bool waits = false;
-  } probe(*renderer_, texelsToUpload);
+    Clock::time_point deadline;
+    PicturesPending pending = PicturesPending::None;
+  } probe(*renderer_, deadline);
   drawScene(probe, window_->pixels());
-  return probe.waits;
+  return probe.pending;
 }
 
 const FrameStats& Host::frameStats() const { return renderer_->stats(); }

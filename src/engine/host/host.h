@@ -73,10 +73,11 @@ class Host {
   void run();
   /// Draws the scene into the window and shows it, as `run` does after its ticks, and tells whether it did.
   ///
-  /// A frame that would look as the last one did is not drawn again. For `kLongestHold` after a new screen, a frame
-  /// that would wait for a picture to decode is not drawn: the window keeps the last one, each frame waits for them at
-  /// most `kHoldingWait`, a time that it would spend asleep anyway, and uploads a share of those that are ready. Does
-  /// nothing in a headless host.
+  /// A frame that would look as the last one did is not drawn again, nor is what an opaque picture or colour in front
+  /// of it paints over. For `kLongestHold` after a new screen, a frame that would wait for a picture to decode or
+  /// upload is not drawn: the window keeps the last one, and for at most `kHoldingWait` of each frame, a time that it
+  /// would spend asleep anyway, waits for the decoder and uploads those that are ready, a large one in bands of rows
+  /// over several frames. Does nothing in a headless host.
   bool present();
   static constexpr base::Seconds kLongestHold = 0.25;
   static constexpr base::Seconds kHoldingWait = 0.008;
@@ -114,9 +115,9 @@ class Host {
   /// Whether the window shows something other than the scene as it stands.
   [[nodiscard]] bool sceneChanged(Size pixels);
   [[nodiscard]] bool holdsLastFrame();
-  /// Whether drawing the scene now would wait for a picture to decode, or upload more than `texelsToUpload`, which
-  /// the pictures uploaded meanwhile use up.
-  [[nodiscard]] bool waitsForPictures(double& texelsToUpload);
+  enum class PicturesPending { None, Uploading, Decoding };
+  /// What drawing the scene now would wait for, once the pictures that are ready have been uploaded until `deadline`.
+  [[nodiscard]] PicturesPending picturesPending(std::chrono::steady_clock::time_point deadline);
 
   HostOptions options_;
   /// Null in a headless host, which makes an offscreen context when it first needs one.

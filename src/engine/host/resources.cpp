@@ -6,12 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "base/log.h"
 #include "engine/host/decoder.h"
 #include "engine/host/file_texture.h"
 #include "engine/host/files.h"
+#include "engine/host/memory_tally.h"
 
 namespace kivo {
 namespace {
@@ -30,30 +29,18 @@ FontFacePtr firstInstalled(std::span<const char* const> files, const FontFacePtr
   return fallback;
 }
 
-constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
+/// Once decoded, at four bytes a texel.
+std::int64_t sizeInMemory(const Texture& texture) {
+  const Size texels = texture.texelSize();
+  return static_cast<std::int64_t>(texels.width * texels.height) * 4;
+}
+
 /// A screen's pictures are drawn in the frame after the one that builds it, or they are hidden.
 constexpr int kFramesToDrawAGuess = 2;
 
 }  // namespace
 
-/// Outlives the resources while a texture that it counts is held.
-struct Resources::Tally {
-  std::function<void(std::string_view line)> trace;
-  std::int64_t bytes = 0;
-
-  /// Counts a texture in, or out with a `sign` of '-'.
-  void count(char sign, std::string_view uri, const Texture& texture) {
-    const Size texels = texture.texelSize();
-    const auto size = static_cast<std::int64_t>(texels.width * texels.height) * 4;
-    bytes += sign == '-' ? -size : size;
-    trace(fmt::format("{0}{0}{0}{0} texture {1} {2} KB, {3:.2f} MB", sign, uri, size / 1024,
-                      static_cast<double>(bytes) / kBytesPerMegabyte));
-  }
-};
-
-void Resources::setTrace(std::function<void(std::string_view line)> trace) {
-  tally_ = std::make_shared<Tally>(Tally{.trace = std::move(trace)});
-}
+void Resources::setTrace(std::shared_ptr<MemoryTally> tally) { tally_ = std::move(tally); }
 
 Resources::Resources(Files& files, Decoder& decoder) : files_(files), decoder_(decoder) {}
 
@@ -90,10 +77,10 @@ std::shared_ptr<FileTexture> Resources::makeTexture(std::string bytes, const Res
   if (!tally_) return std::make_shared<FileTexture>(std::move(bytes), file.scale, decoder_);
   std::shared_ptr<FileTexture> texture(new FileTexture(std::move(bytes), file.scale, decoder_),
                                        [tally = tally_, uri = file.uri](const FileTexture* gone) {
-                                         tally->count('-', uri, *gone);
+                                         tally->released("texture", uri, sizeInMemory(*gone));
                                          delete gone;
                                        });
-  tally_->count('+', file.uri, *texture);
+  tally_->loaded("texture", file.uri, sizeInMemory(*texture));
   return texture;
 }
 

@@ -16,6 +16,7 @@ class Decoder;
 class FileTexture;
 struct Resolved;
 class Files;
+class MemoryTally;
 
 /// Hands out textures and faces by name. Names pass the resolver hook of `Files`, and two names of one file give the
 /// same object for as long as somebody holds it.
@@ -46,14 +47,11 @@ class Resources {
   /// queue, until it is drawn.
   void frameDrawn();
 
-  /// From now on hears a line when a texture of a file is made ("++++") and let go ("----"), with its size in memory
-  /// once decoded and the running total of those sizes.
-  void setTrace(std::function<void(std::string_view line)> trace);
+  /// From now on counts each texture of a file in when it is made and out when it is let go, at its size once decoded.
+  void setTrace(std::shared_ptr<MemoryTally> tally);
 
  private:
   [[nodiscard]] const FontFacePtr& fallbackFace();
-
-  struct Tally;
 
   [[nodiscard]] std::shared_ptr<FileTexture> makeTexture(std::string bytes, const Resolved& file);
   struct Guess {
@@ -63,7 +61,7 @@ class Resources {
 
   Files& files_;
   Decoder& decoder_;
-  std::shared_ptr<Tally> tally_;
+  std::shared_ptr<MemoryTally> tally_;
   std::unordered_map<std::string, std::weak_ptr<Texture>> textures_;
   std::vector<Guess> guesses_;
   std::unordered_map<std::string, std::weak_ptr<FontFace>> faces_;

@@ -41,7 +41,11 @@ Texture::Upload DynamicTexture::pendingUpload() {
   return {.pixels = &pixels_, .top = dirtyTop_, .bottom = dirtyBottom_};
 }
 
-void DynamicTexture::uploaded() {
+void DynamicTexture::uploaded(int bottom) {
+  if (bottom < dirtyBottom_) {
+    dirtyTop_ = std::max(dirtyTop_, bottom);
+    return;
+  }
   dirtyTop_ = static_cast<int>(size_.height);
   dirtyBottom_ = 0;
 }

@@ -47,11 +47,15 @@ class Texture : public Resource, public std::enable_shared_from_this<Texture> {
   };
   /// For the renderer: the rows that it has not seen yet. `pixels` is null when there are none.
   [[nodiscard]] virtual Upload pendingUpload() = 0;
-  /// For the renderer: those rows are on the graphics card now.
-  virtual void uploaded() = 0;
+  /// For the renderer: the pending rows above `bottom` are on the graphics card now.
+  virtual void uploaded(int bottom) = 0;
+  /// For the renderer: all the pending rows are.
+  void uploaded() { uploaded(pendingUpload().bottom); }
   /// Whether `pendingUpload` has rows, or may have once the picture has loaded. Never waits for it.
   [[nodiscard]] virtual bool hasNewPixels() const = 0;
   [[nodiscard]] virtual Texels texels() const { return Texels::Colour; }
+  /// Whether every texel is known to be opaque, which a picture is not until it has been decoded.
+  [[nodiscard]] virtual bool opaque() const { return false; }
 };
 
 /// A texture filled by the program, such as a glyph atlas. Flush the canvas before overwriting texels that it may have
@@ -71,9 +75,11 @@ class DynamicTexture final : public Texture {
   [[nodiscard]] LoadState state() const override { return LoadState::Loaded; }
   [[nodiscard]] Size texelSize() const override { return size_; }
   [[nodiscard]] Upload pendingUpload() override;
-  void uploaded() override;
+  using Texture::uploaded;
+  void uploaded(int bottom) override;
   [[nodiscard]] bool hasNewPixels() const override { return dirtyTop_ < dirtyBottom_; }
   [[nodiscard]] Texels texels() const override { return texels_; }
+  [[nodiscard]] bool opaque() const override { return texels_ == Texels::Colour && pixels_.opaque(); }
 
  private:
   Bitmap pixels_;

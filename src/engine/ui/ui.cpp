@@ -34,6 +34,10 @@ std::shared_ptr<const LayoutDescription> Ui::cache(std::string_view name) {
   return known == descriptions_.end() ? loadCCBFile(name) : known->second;
 }
 
+bool Ui::isCached(std::string_view name) const { return descriptions_.contains(layoutUri(name)); }
+
+void Ui::forget(std::string_view name) { descriptions_.erase(layoutUri(name)); }
+
 std::shared_ptr<const LayoutDescription> Ui::loadCCBFile(std::string_view name) {
   const std::string file = layoutUri(name);
   try {

@@ -38,6 +38,9 @@ class Ui {
   Layout load(std::string_view name, const Node& father, const base::Agent& agent);
   /// Reads a layout ahead of its first `load`.
   std::shared_ptr<const LayoutDescription> cache(std::string_view name);
+  [[nodiscard]] bool isCached(std::string_view name) const;
+  /// Reads it afresh at its next load. The layouts built already keep what they were built from.
+  void forget(std::string_view name);
   /// Reads it again, for the loads to come.
   std::shared_ptr<const LayoutDescription> loadCCBFile(std::string_view name);
   /// Those that are alive, the newest first.

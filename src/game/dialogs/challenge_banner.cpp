@@ -58,7 +58,8 @@ class Banner {
                 environment_.locale.toNickname(challenger))
         .fit(kNameSize, kWidestLine);
     layout_.write(symbol("font_layer{}_place"), place, "mid22white").fit(kWidestLine);
-    layout_.write(symbol("font_layer{}_prize"), prize, row_.layer == kLargeBanner ? "mid40white" : "mid30white1")
+    layout_
+        .write(symbol("font_layer{}_prize"), prize, row_.layerNumber() == kLargeBanner ? "mid40white" : "mid30white1")
         .fit(kWidestPrize);
     layout_.write(symbol("txt_layer{}_play"), "PLAYNOW", "mid22white");
     layout_.write(symbol("txt_layer{}_reject"), "REJECT", "mid22white");
@@ -82,7 +83,7 @@ class Banner {
  private:
   /// The name of a node of this one of the layout's two banners.
   [[nodiscard]] std::string symbol(fmt::format_string<int> pattern) const {
-    return fmt::format(pattern, int{row_.layer.value()});
+    return fmt::format(pattern, row_.layerNumber().value());
   }
 
   void travel(std::span<const Leg> way, const Callback& arrived) {

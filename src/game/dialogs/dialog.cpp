@@ -18,7 +18,12 @@ Dialog::Dialog(kivo::Ui& ui, base::Agent agent, DialogDefinition row, DialogArgs
       agent_(std::move(agent)),
       cfg_(std::move(row)),
       args_(std::move(args)),
-      stage_(engine_.display().newStage2D()) {
+      stage_(engine_.display().newStage2D()),
+      buttons_([this](std::function<void()> after) {
+        stage_.lock();
+        afterLeaving_ = std::move(after);
+        motion_.playAction("down", [this] { finishLeaving(); });
+      }) {
   agent_.onDestroy([stage = stage_] { stage.remove(); });
   replaceText(cfg_.font_title, args_.font_title);
   replaceText(cfg_.font_word, args_.font_word);
@@ -33,41 +38,22 @@ Dialog::Dialog(kivo::Ui& ui, base::Agent agent, DialogDefinition row, DialogArgs
 
 void Dialog::ins() {
   if (args_.pre) args_.pre(*this);
-  if (leaving_) return;
+  if (buttons_.leaving()) return;
   motion_.playAction("up", [this] {
     if (args_.ready) args_.ready(*this);
-    bind(cfg_.yes, Guard::WhileWaiting, args_.waitOk, args_.ok);
-    bind(cfg_.yes1, Guard::WhileWaiting, args_.waitOk1, args_.ok1);
-    bind(cfg_.no, Guard::WhileWaiting, args_.waitCancel, args_.cancel);
-    bind(cfg_.exit, Guard::None, args_.waitCancel, args_.cancel);
+    using enum DialogButtons::Guard;
+    buttons_.bind(layout_, agent_, cfg_.yes, WhileWaiting, args_.waitOk, args_.ok);
+    buttons_.bind(layout_, agent_, cfg_.yes1, WhileWaiting, args_.waitOk1, args_.ok1);
+    buttons_.bind(layout_, agent_, cfg_.no, WhileWaiting, args_.waitCancel, args_.cancel);
+    buttons_.bind(layout_, agent_, cfg_.exit, None, args_.waitCancel, args_.cancel);
   });
   motion_.pose("up");
 }
 
-void Dialog::bind(const std::optional<std::string>& button, Guard guard, const DialogArgs::WaitingCallback& wait,
-                  const DialogArgs::Callback& after) {
-  if (!button || !layout_.hasSelector(*button)) return;
-  layout_.clear(*button);
-  layout_.on(*button, [this, name = *button, guard, &wait, &after] {
-    if (leaving_ || (guard == Guard::WhileWaiting && !waitingButtons_.insert(name).second)) return;
-    wait ? wait(answerFor(name)) : leave(after);
-  });
-}
-
-DialogAnswer Dialog::answerFor(const std::string& button) {
-  return {.close = agent_.guard([this](std::function<void()> after) { leave(std::move(after)); }),
-          .stayOpen = agent_.guard([this, button] { waitingButtons_.erase(button); })};
-}
-
-void Dialog::leave(std::function<void()> after) {
-  if (std::exchange(leaving_, true)) return;
-  stage_.lock();
-  afterLeaving_ = std::move(after);
-  motion_.playAction("down", [this] { finishLeaving(); });
-}
+void Dialog::leave(std::function<void()> after) { buttons_.leave(std::move(after)); }
 
 void Dialog::finishLeaving() {
-  if (!leaving_ || std::exchange(finished_, true)) return;
+  if (!buttons_.leaving() || std::exchange(finished_, true)) return;
   // The agent may end within the callbacks, and this with it.
   const std::function<void()> after = std::move(afterLeaving_);
   const DialogArgs::Callback over = args_.overCallback;

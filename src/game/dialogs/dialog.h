@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "engine/ui/layout/layout.h"
+#include "game/dialogs/dialog_buttons.h"
 #include "game/dialogs/dialog_catalogue.h"
+#include "protocol/config/shop_catalogue.h"
 
 namespace kivo {
 class Ui;
@@ -16,14 +17,6 @@ class Ui;
 namespace rozu {
 
 class Dialog;
-
-/// How a `waitOk` or its like ends the wait. Both calls do nothing once the dialog has begun to leave.
-struct DialogAnswer {
-  /// Closes the dialog, and then runs the callback, which may be empty.
-  std::function<void(std::function<void()> after)> close;
-  /// The button answers the next press again.
-  std::function<void()> stayOpen;
-};
 
 /// Which dialog to open, what it says and whom it answers. Only `id` is needed.
 struct DialogArgs {
@@ -39,9 +32,11 @@ struct DialogArgs {
 
   /// `Achievement`: whose icon to show.
   int achievementid = 0;
-  /// The price button of `QuickBuy` and its like: chips or gems, and how many.
+  /// The price button of `QuickBuy` and its like: chips or gems, and what it costs, which is `num` if given, else the
+  /// `cost` of the goods.
   bool isChip = false;
-  std::int64_t num = 0;
+  std::optional<std::int64_t> num = {};
+  std::optional<protocol::Goods> price = {};
   /// `ChalkOffer`: 1 to 3.
   int skillnum = 0;
   /// `ChipsBought` and `GemsBought`.
@@ -88,15 +83,9 @@ class Dialog {
   void leave(std::function<void()> after = {});
   /// For a dialog that has begun to leave: runs at once what its going out would run at the end, and ends.
   void finishLeaving();
-  [[nodiscard]] bool leaving() const { return leaving_; }
+  [[nodiscard]] bool leaving() const { return buttons_.leaving(); }
 
  private:
-  enum class Guard { WhileWaiting, None };
-
-  void bind(const std::optional<std::string>& button, Guard guard, const DialogArgs::WaitingCallback& wait,
-            const DialogArgs::Callback& after);
-  [[nodiscard]] DialogAnswer answerFor(const std::string& button);
-
   kivo::Engine& engine_;
   base::Agent agent_;
   DialogDefinition cfg_;
@@ -104,9 +93,8 @@ class Dialog {
   kivo::Stage stage_;
   kivo::Layout layout_;
   kivo::Action motion_;
-  std::set<std::string> waitingButtons_;
+  DialogButtons buttons_;
   std::function<void()> afterLeaving_;
-  bool leaving_ = false;
   bool finished_ = false;
 };
 

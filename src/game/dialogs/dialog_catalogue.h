@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "protocol/fields.h"
 
@@ -58,6 +59,9 @@ enum class DialogId {
   PackDownload = 14002,
 };
 
+/// A row's layer: a number, or a word such as "friend".
+using DialogLayer = std::variant<int, std::string>;
+
 /// One row. Each button is both a node and a selector of the layout.
 struct DialogDefinition {
   int id = 0;
@@ -77,14 +81,25 @@ struct DialogDefinition {
   std::optional<std::string> no;
   std::optional<std::string> exit;
   /// Of a challenge: which of the layout's banners shows it, and the words before the club's name. Of a row that the
-  /// dialog scenes show: the number of its layer.
-  std::optional<int> layer;
+  /// dialog scenes show: the number of its layer, or a word such as "friend".
+  std::optional<DialogLayer> layer;
   std::optional<std::string> text;
   /// For the dialog scenes, in whose shared layout `layer` names the numbered layer: a background layer
   /// `layer_public_<n>` to show, a symbol to show, and whether a balance shows.
   std::optional<int> layer_bg;
   std::optional<std::string> ccb_node;
   bool layer_chip = false;
+  /// `layer` when it is a number.
+  [[nodiscard]] std::optional<int> layerNumber() const {
+    const int* number = layer ? std::get_if<int>(&*layer) : nullptr;
+    return number != nullptr ? std::optional(*number) : std::nullopt;
+  }
+  /// `layer` as the names of its symbols end, "5" of `layer_5`; empty without one.
+  [[nodiscard]] std::string layerName() const {
+    if (!layer) return {};
+    return std::holds_alternative<int>(*layer) ? std::to_string(std::get<int>(*layer)) : std::get<std::string>(*layer);
+  }
+
   PROTOCOL_FIELDS(id, CCB, action, emblem, outlivesScreen, font_title, font_word, txt_achivement_title, yes, yes1, no,
                   exit, layer, text, layer_bg, ccb_node, layer_chip);
 };

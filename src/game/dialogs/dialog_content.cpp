@@ -53,7 +53,7 @@ void fillRow(const Dialog& dialog) {
 
 void fillPrice(const Layout& layout, const DialogArgs& args) {
   layout.node("img_menu3_chip").changeAction(args.isChip ? "ui_public_chipbg.png" : "ui_public_cny.png");
-  layout.write("txt_tip6_num", std::to_string(args.num), "mid28white");
+  layout.write("txt_tip6_num", priceText(args.num, args.price), "mid28white");
 }
 
 void offerShare(const Layout& layout) { layout.write("txt_fbshare", "SHARE", "mid"); }
@@ -107,6 +107,11 @@ void showBalance(const kivo::Layout& layout, ArtText& artText, const UserInfo& u
   const kivo::Node figure = layout.node(chips ? "txt_money" : "txt_cny");
   artText.setNumText(figure.setScale(kBalanceScale), std::to_string(chips ? userinfo.gold : userinfo.rmb),
                      kBalanceAdvance);
+}
+
+std::string priceText(const std::optional<std::int64_t>& num, const std::optional<protocol::Goods>& price) {
+  if (num) return std::to_string(*num);
+  return price ? std::to_string(price->cost) : std::string();
 }
 
 std::optional<std::string> shareAwardLine(const UserInfo& userinfo) {

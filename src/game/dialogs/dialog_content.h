@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+
+#include "protocol/config/shop_catalogue.h"
 
 namespace kivo {
 class Layout;
@@ -25,6 +28,10 @@ void showChalkIcon(const kivo::Node& icon, int skillnum);
 
 /// The player's chips or gems, in money digits, on `layer_chip` or `layer_cny` of the shared dialog layout.
 void showBalance(const kivo::Layout& layout, ArtText& artText, const UserInfo& userinfo, bool chips);
+
+/// The text of a price button: `num` when given, else the `cost` of the goods, else nothing.
+[[nodiscard]] std::string priceText(const std::optional<std::int64_t>& num,
+                                    const std::optional<protocol::Goods>& price);
 
 /// What sharing would still pay, while it pays anything.
 [[nodiscard]] std::optional<std::string> shareAwardLine(const UserInfo& userinfo);

@@ -35,7 +35,8 @@ OlderDialog::OlderDialog(const DialogEnvironment& environment, Tips& tips,
       catalogue_(catalogue),
       form_(form),
       agent_(agent.child()),
-      stage_(environment.ui.engine().display().newStage2D()) {
+      stage_(environment.ui.engine().display().newStage2D()),
+      answers_([this](std::function<void()> after) { goOut(std::move(after)); }) {
   agent_.onDestroy([stage = stage_] { stage.remove(); });
   layout_ = environment_.ui.load(form_ == Form::Full ? "mode_dialog" : "mode_dialog_setting", stage_, agent_);
   motion_ = layout_.player("data/action/menu", {{"mask", "black_bg"}, {"layer", "layer_bg"}});
@@ -70,7 +71,7 @@ void OlderDialog::showDialog(DialogArgs args, Hook pre, Hook ready) {
     refusal = "another dialog is still shown";
   } else if (row == catalogue_.end()) {
     refusal = "the catalogue has no such row";
-  } else if (!row->layer || !layout_.has(fmt::format("layer_{}", *row->layer))) {
+  } else if (!row->layer || !layout_.has("layer_" + row->layerName())) {
     refusal = "it has no layer here";
   }
   if (refusal) {
@@ -87,8 +88,7 @@ void OlderDialog::showDialog(DialogArgs args, Hook pre, Hook ready) {
 void OlderDialog::ins(DialogArgs args, const DialogDefinition& row, const Hook& pre, Hook ready) {
   lock();
   shown_ = agent_.child();
-  leaving_ = false;
-  waitingButtons_.clear();
+  answers_.reset();
   args_ = std::move(args);
   cfg_ = row;
   if (pre) pre(*this);
@@ -105,7 +105,7 @@ void OlderDialog::ins(DialogArgs args, const DialogDefinition& row, const Hook& 
   });
 }
 
-std::string OlderDialog::numbered(std::string_view name) const { return fmt::format("{}{}", name, *cfg_->layer); }
+std::string OlderDialog::numbered(std::string_view name) const { return std::string(name) + cfg_->layerName(); }
 
 std::vector<std::string> OlderDialog::buttons() const {
   std::vector<std::string> names;
@@ -120,7 +120,7 @@ void OlderDialog::addStage() {
   layout_.show(numbered("layer_"));
   for (const std::string& button : buttons()) layout_.show(button);
   if (form_ == Form::Full) fillFull();
-  if (*cfg_->layer == kSettingsLayer) showSettings();
+  if (cfg_->layerNumber() == kSettingsLayer) showSettings();
   environment_.ui.bringToFront(stage_);
 }
 
@@ -129,7 +129,7 @@ void OlderDialog::fillFull() {
   const DialogDefinition& cfg = *cfg_;
   if (cfg.yes == "btt_menu3_yes") {
     layout_.show("bt_menu3_yes");
-    layout_.write("txt_tip6_num", std::to_string(args.num), "mid28white");
+    layout_.write("txt_tip6_num", priceText(args.num, args.price), "mid28white");
   }
   if (cfg.yes == "btt_fblogin") layout_.show("bt_fblogin");
   if (cfg.yes == "btt_fbshare") {
@@ -144,7 +144,7 @@ void OlderDialog::fillFull() {
   layout_.node("img_menu3_chip").changeAction(args.isChip ? "ui_public_chipbg.png" : "ui_public_cny.png");
   if (cfg.layer_chip) showBalance();
   if (cfg.id == kDownloading) layout_.show("layer12_downframe");
-  if (*cfg.layer == kChalkLayer) {
+  if (cfg.layerNumber() == kChalkLayer) {
     layout_.show("bt_menu6_yes");
     showChalkIcon(layout_.node("img_icon_layer17"), args.skillnum);
   }
@@ -192,7 +192,7 @@ void OlderDialog::removeStage() {
     layout_.hide(button);
     layout_.clear(button);
   }
-  if (*cfg_->layer == kSettingsLayer) layout_.hide("img_setting");
+  if (cfg_->layerNumber() == kSettingsLayer) layout_.hide("img_setting");
   if (form_ == Form::Full) {
     for (const char* shown :
          {"bt_menu3_yes", "bt_fblogin", "bt_fbshare", "layer_chip", "layer_cny", "layer12_downframe", "bt_menu6_yes"}) {
@@ -207,11 +207,13 @@ void OlderDialog::removeStage() {
 }
 
 void OlderDialog::registerButtons() {
+  using enum DialogButtons::Guard;
+  const DialogArgs& args = *args_;
   if (form_ == Form::Full) {
-    listen(cfg_->yes, Guard::WhileWaiting, &DialogArgs::waitOk, &DialogArgs::ok);
-    listen(cfg_->no, Guard::WhileWaiting, &DialogArgs::waitCancel, &DialogArgs::cancel);
+    answers_.bind(layout_, shown_, cfg_->yes, WhileWaiting, args.waitOk, args.ok);
+    answers_.bind(layout_, shown_, cfg_->no, WhileWaiting, args.waitCancel, args.cancel);
   }
-  listen(cfg_->exit, Guard::None, &DialogArgs::waitCancel, &DialogArgs::cancel);
+  answers_.bind(layout_, shown_, cfg_->exit, None, args.waitCancel, args.cancel);
 
   std::vector<const kivo::TouchNode*> own;
   for (const std::string& button : buttons()) {
@@ -223,28 +225,11 @@ void OlderDialog::registerButtons() {
 
 void OlderDialog::unregister() { onlyselfFilter_.cancel(); }
 
-void OlderDialog::listen(const std::optional<std::string>& button, Guard guard,
-                         DialogArgs::WaitingCallback DialogArgs::*wait, DialogArgs::Callback DialogArgs::*after) {
-  if (!button || !layout_.hasSelector(*button)) return;
-  layout_.clear(*button);
-  layout_.on(*button, shown_.guard([this, name = *button, guard, wait, after] {
-    if (leaving_) return;
-    if (guard == Guard::WhileWaiting) {
-      if (std::ranges::find(waitingButtons_, name) != waitingButtons_.end()) return;
-      waitingButtons_.push_back(name);
-    }
-    const DialogArgs::WaitingCallback& waiting = (*args_).*wait;
-    waiting ? waiting(answerFor(name)) : leave((*args_).*after);
-  }));
-}
-
-DialogAnswer OlderDialog::answerFor(const std::string& button) {
-  return {.close = shown_.guard([this](std::function<void()> after) { leave(std::move(after)); }),
-          .stayOpen = shown_.guard([this, button] { std::erase(waitingButtons_, button); })};
-}
-
 void OlderDialog::leave(std::function<void()> after) {
-  if (!isActive_ || std::exchange(leaving_, true)) return;
+  if (isActive_) answers_.leave(std::move(after));
+}
+
+void OlderDialog::goOut(std::function<void()> after) {
   // Sent away while it came in: what the coming in held must not outlast it.
   if (std::exchange(entering_, false)) {
     enterFilter_.cancel();

@@ -60,8 +60,6 @@ class OlderDialog {
               const base::Agent& agent, Form form);
 
  private:
-  enum class Guard { WhileWaiting, None };
-
   void lock() const { stage_.lock(); }
   void unlock() const { stage_.unlock(); }
   void ins(DialogArgs args, const DialogDefinition& row, const Hook& pre, Hook ready);
@@ -75,9 +73,7 @@ class OlderDialog {
   void removeStage();
   void registerButtons();
   void unregister();
-  void listen(const std::optional<std::string>& button, Guard guard, DialogArgs::WaitingCallback DialogArgs::*wait,
-              DialogArgs::Callback DialogArgs::*after);
-  [[nodiscard]] DialogAnswer answerFor(const std::string& button);
+  void goOut(std::function<void()> after);
   [[nodiscard]] std::vector<std::string> buttons() const;
   [[nodiscard]] std::string numbered(std::string_view name) const;
 
@@ -95,10 +91,9 @@ class OlderDialog {
   kivo::Action motion_;
   std::optional<DialogArgs> args_;
   std::optional<DialogDefinition> cfg_;
-  std::vector<std::string> waitingButtons_;
+  DialogButtons answers_;
   bool isActive_ = false;
   bool entering_ = false;
-  bool leaving_ = false;
   bool settingsBound_ = false;
 };
 

@@ -23,8 +23,7 @@ kivo::Node showPackPicture(kivo::Engine& engine, Packs& packs, const base::Agent
     return holder;
   }
 
-  const kivo::Animation& sheet = engine.animation("res://ani/ui/ani_loading.plist", {.fps = kSpinnerFps});
-  const kivo::Node spinner = kivo::newSpriteWith(holder, agent, sheet, "flower");
+  const kivo::Node spinner = newLoadingFlower(engine, holder, agent);
   const auto fetch = [&packs, name, holder, spinner, uri] {
     packs.downloadFile(name, [holder, spinner, uri](const UpdateError& error) {
       if (error || !holder.alive()) return;
@@ -38,6 +37,11 @@ kivo::Node showPackPicture(kivo::Engine& engine, Packs& packs, const base::Agent
     fetch();
   }
   return holder;
+}
+
+kivo::Node newLoadingFlower(kivo::Engine& engine, const kivo::Node& parent, const base::Agent& agent) {
+  return kivo::newSpriteWith(parent, agent, engine.animation("res://ani/ui/ani_loading.plist", {.fps = kSpinnerFps}),
+                             "flower");
 }
 
 std::string achievementIconUri(int achievementId) {

@@ -18,6 +18,9 @@ class Packs;
 kivo::Node showPackPicture(kivo::Engine& engine, Packs& packs, const base::Agent& agent, const kivo::Node& parent,
                            const std::string& uri, base::Seconds fetchDelay = 0);
 
+/// The turning flower of a picture on its way, a new child of `parent` that runs on `agent`.
+kivo::Node newLoadingFlower(kivo::Engine& engine, const kivo::Node& parent, const base::Agent& agent);
+
 /// An achievement's medal, 128 pixels square.
 [[nodiscard]] std::string achievementIconUri(int achievementId);
 

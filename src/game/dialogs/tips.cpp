@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/framework/engine.h"
+#include "engine/framework/text/text_styles.h"
 #include "engine/host/display.h"
 #include "engine/ui/ui.h"
 #include "game/dialogs/pack_picture.h"
@@ -46,13 +47,18 @@ void Tips::show(TipId id, TipArgs args) {
                         track.queue.back().callers.front().achievement_id == args.achievement_id;
   if (!isRepeat) track.queue.push_back({&*row, {}});
   track.queue.back().callers.push_back(std::move(args));
-  if (track.queue.size() == 1) play(track);
+  if (track.queue.size() == 1) start(track);
 }
 
 void Tips::buildBanner() {
   banner_ = environment_.ui.load("dlg_tip_2", agent_);
   stage_ = banner_.stage();
-  for (Track& track : tracks_) track.player = banner_.player("data/action/tip");
+  for (std::size_t i = 0; i < tracks_.size(); ++i) {
+    Track& track = tracks_[i];
+    track.player = banner_.player("data/action/tip");
+    const std::string slot = fmt::format("txt_tip{}", i + 1);
+    if (banner_.has(slot)) track.slot = banner_.write(slot, "", "mid18white");
+  }
 
   const ScreenMode& mode = environment_.screenMode;
   const double handShift = environment_.record.getLOrR() == Hand::Right ? kRightHandShift : 0;
@@ -60,17 +66,29 @@ void Tips::buildBanner() {
   banner_["layer_control1"].move({std::floor(mode.widthModify * kSideShare), -std::floor(mode.heightModify)});
 }
 
-void Tips::play(Track& track) {
+void Tips::start(Track& track) {
   if (!banner_.alive()) buildBanner();
+  // Raised over the stages there are as the first track starts, and not again, so that no tip comes over a dialog
+  // opened while the banner shows. A new screen takes it off the display; the next tip puts it back.
+  const std::vector<kivo::Stage>& shown = environment_.ui.engine().display().stages();
+  if (playing_++ == 0 || std::ranges::find(shown, stage_) == shown.end()) {
+    environment_.ui.engine().display().addStage(stage_);
+  }
+  play(track);
+}
+
+void Tips::play(Track& track) {
   const Queued& tip = track.queue.front();
   const TipDefinition& row = *tip.row;
   if (row.mode == kAchievementTrack) showAchievement(tip.callers.front().achievement_id);
   for (const TipArgs& caller : tip.callers) {
     if (caller.pre) caller.pre();
   }
-  if (row.font_word) banner_.write(fmt::format("txt_tip{}", row.mode), *row.font_word, "mid18white");
+  // A slot keeps the size that it was made with.
+  if (row.font_word && track.slot.alive()) {
+    track.slot.setText(*row.font_word, environment_.ui.engine().textStyles().freeFont("mid"));
+  }
   if (row.ccb_node) banner_.show(*row.ccb_node);
-  environment_.ui.engine().display().addStage(stage_);
   track.player.playAction(fmt::format("mode{}", row.mode), [this, &track] { finish(track); });
 }
 
@@ -84,7 +102,7 @@ void Tips::finish(Track& track) {
 
   if (!track.queue.empty()) {
     play(track);
-  } else if (std::ranges::all_of(tracks_, [](const Track& other) { return other.queue.empty(); })) {
+  } else if (--playing_ == 0) {
     environment_.ui.engine().display().removeStage(stage_);
   }
 }

@@ -45,9 +45,12 @@ class Tips {
     /// The first is playing.
     std::deque<Queued> queue;
     kivo::Action player;
+    /// Its text, when the banner has a place for one.
+    kivo::FreeText slot;
   };
 
   void buildBanner();
+  void start(Track& track);
   void play(Track& track);
   void finish(Track& track);
   void showAchievement(int achievementId);
@@ -57,6 +60,8 @@ class Tips {
   kivo::Stage stage_;
   kivo::Layout banner_;
   std::array<Track, kTrackCount> tracks_;
+  /// How many tracks play. The banner is on the display while any does.
+  int playing_ = 0;
   base::ScopedAgent iconAgent_;
   base::ScopedAgent agent_;
 };

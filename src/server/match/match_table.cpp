@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "physics/free_spot.h"
 #include "physics/geometry.h"
 #include "physics/table.h"
 
@@ -15,8 +16,7 @@ constexpr Point kHighest = physics::table2physics(physics::kPlacementHalfSize);
 constexpr Point kLowest = physics::table2physics({-physics::kPlacementHalfSize.x, -physics::kPlacementHalfSize.y});
 constexpr physics::Fixed kHeadAreaEdge = physics::table2physics({physics::kHeadAreaEdge, 0}).x;
 
-/// A little more than a ball's width.
-constexpr physics::Fixed kSearchStep = physics::table2physics({28, 0}).x;
+constexpr physics::Fixed kSearchStep = physics::table2physics({physics::kSpotGridStep, 0}).x;
 
 /// A client that puts the ball back where it was takes the spot through stage coordinates, and may round it.
 bool isSameSpot(Point a, Point b) {
@@ -49,14 +49,15 @@ bool MatchTable::isFree(Point spot) const {
 }
 
 Point MatchTable::freeSpot() const {
-  // A ball covers at most four of these points, and there are over a hundred.
-  for (physics::Fixed y = 0; y <= kHighest.y; y += kSearchStep) {
-    for (physics::Fixed x = kHeadSpot.x; x >= kLowest.x; x -= kSearchStep) {
-      if (isFree({x, y})) return {x, y};
-      if (isFree({x, -y})) return {x, -y};
-    }
-  }
-  return kHeadSpot;
+  const auto spotOf = [](physics::GridPoint point) {
+    return Point{kHeadSpot.x + point.column * kSearchStep, point.row * kSearchStep};
+  };
+  const auto found = physics::searchGrid(physics::GridWalk::LeftwardRows, [&](physics::GridPoint point) {
+    const Point spot = spotOf(point);
+    if (spot.x < kLowest.x || std::abs(spot.y) > kHighest.y) return physics::Spot::Outside;
+    return isFree(spot) ? physics::Spot::Free : physics::Spot::Taken;
+  });
+  return found ? spotOf(*found) : kHeadSpot;
 }
 
 }  // namespace server

@@ -109,12 +109,11 @@ TEST(DebugFpsTest, PrintsTheRateEveryFiveSeconds) {
   const DebugFps fps(agent);
   rig.tick(60 * 11);
   std::istringstream printed(testing::internal::GetCapturedStderr());
-  std::string word;
-  double rate = 0;
+  std::string line;
   int lines = 0;
-  while (printed >> word >> rate) {
-    EXPECT_EQ(word, "FPS:");
-    EXPECT_NEAR(rate, 60, 0.25);
+  while (std::getline(printed, line)) {
+    ASSERT_TRUE(line.starts_with("FPS:")) << line;
+    EXPECT_NEAR(std::stod(line.substr(4)), 60, 0.25);
     ++lines;
   }
   EXPECT_EQ(lines, 2);

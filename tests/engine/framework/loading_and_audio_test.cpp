@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include <gmock/gmock.h>
 
 #include "engine/framework/audio_manager.h"
@@ -13,15 +10,7 @@ namespace {
 
 class PreloaderTest : public testing::Test {
  protected:
-  /// Decoding may run on another thread.
-  void tickUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition() && std::chrono::steady_clock::now() < deadline) {
-      rig_.tick();
-      std::this_thread::yield();
-    }
-    ASSERT_TRUE(condition());
-  }
+  void tickUntil(const std::function<bool()>& condition) { rig_.tickUntil(condition); }
 
   std::string picture(const char* name) { return rig_.store(name, Bitmap(4, 4).encodePng()); }
   bool inMemory(const std::string& uri) { return rig_.host.resources().texture(uri)->isLoaded(); }

@@ -29,10 +29,17 @@ TEST_F(SheetTest, GroupsFramesByNameInByteOrderAtTheFirstLoadsRate) {
        {.fps = 12, .fpsByAction = {{"idle", 2}}});
   const auto& actions = rig_.engine.animation("data://./fx.plist", {.fps = 60}).sheet()->actions;
   EXPECT_THAT(actions.at("run").frames, ElementsAre(1, 2));
-  EXPECT_THAT(actions.at("fx_run_10.png").frames, ElementsAre(1));
   EXPECT_TRUE(actions.contains("a_1") && actions.contains("ball_red"));
+  EXPECT_FALSE(actions.contains("fx_run_10.png"));
   EXPECT_EQ(actions.at("run").secondsPerFrame, 1.0 / 12);
   EXPECT_EQ(actions.at("idle").secondsPerFrame, 0.5);
+
+  // The stills of the same sheet: one frame each, under its full name.
+  const auto& stills = rig_.engine.animation("data://fx.plist", {.flag = SheetOptions::kStills}).sheet()->actions;
+  EXPECT_EQ(stills.size(), 5U);
+  EXPECT_THAT(stills.at("fx_run_10.png").frames, ElementsAre(1));
+  EXPECT_FALSE(stills.contains("run"));
+  EXPECT_TRUE(rig_.engine.animation("data://fx.plist", {.flag = 2}).sheet()->actions.empty());
 }
 
 TEST_F(SheetTest, GivenListsReplaceTheGroups) {
@@ -44,7 +51,8 @@ TEST_F(SheetTest, GivenListsReplaceTheGroups) {
 }
 
 TEST_F(SheetTest, ARotatedFrameIsStoredTurnedAndMeasuredAsShown) {
-  const Animation& sheet = load({{"r.png", "{{2,3}, {10,20}}", "{{1,2},{10,20}}", "{0, -0}", "{12,24}", true}});
+  const Animation& sheet = load({{"r.png", "{{2,3}, {10,20}}", "{{1,2},{10,20}}", "{0, -0}", "{12,24}", true}},
+                                {.flag = SheetOptions::kStills});
   EXPECT_EQ(sheet.frame("r.png").source, Box::fromEdges(2, 3, 22, 13));
   EXPECT_EQ(sheet.frame("r.png").destination, Box::fromEdges(-10, -5, 10, 5));
   EXPECT_EQ(newImageRectWithAni(rig_.stage, sheet, "r.png").size(), (Size{10, 20}));

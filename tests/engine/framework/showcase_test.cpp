@@ -108,7 +108,7 @@ class Showcase : public testing::Test {
         {"upright.png", "{{2,2},{40,60}}", "{{20,0},{40,60}}", "{10,20}", "{60,100}", false},
         {"turned.png", "{{50,2},{40,60}}", "{{20,0},{40,60}}", "{10,20}", "{60,100}", true},
     });
-    const Animation& sheet = rig_.engine.animation(rig_.store("frames.plist", plist));
+    const Animation& sheet = rig_.engine.animation(rig_.store("frames.plist", plist), {.flag = SheetOptions::kStills});
     const Node place = exhibit("frame: upright, rotated, still", {130, 890});
     for (const double x : {-80.0, 0.0}) {
       const Node sprite = newSpriteWith(place, rig_.host.root(), sheet, x < 0 ? "upright.png" : "turned.png").setX(x);

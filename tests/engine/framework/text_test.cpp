@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "base/utf8.h"
 #include "engine/framework/color_text.h"
 #include "engine/framework/formats/bmfont.h"
@@ -82,6 +83,17 @@ TEST(BitmapFont, BothFormsLayOutAndDrawAlike) {
   }
 }
 
+TEST(BitmapFont, IsXmlOnlyAfterALineThatIsTheFontTagAlone) {
+  // With its attributes on the font line, each element of a line is read as a line of the text form.
+  const std::string lineByLine = base::replaceAll(std::string(kXmlForm), "<font>", "<font version=\"1\">");
+  EXPECT_EQ(parseBmFont(lineByLine).chars.at(U'中').advance, 16);
+  EXPECT_EQ(parseBmFont(lineByLine).pages.at(0), "digits.png");
+  // All on one line, that form has no line of its own.
+  const std::string oneLine = base::replaceAll(std::string(kXmlForm), "\n", "");
+  EXPECT_EQ(samples::errorOf([&] { (void)parseBmFont(oneLine); }), "Font: the common record is missing");
+  EXPECT_EQ(parseBmFont(base::replaceAll(std::string(kXmlForm), "\n", "\r\n")).lineHeight, 20);
+}
+
 class TrueTypeTest : public testing::Test {
  protected:
   Size measure(const StyledText& text, const Paragraph& paragraph = {}) {
@@ -132,10 +144,11 @@ TEST_F(TrueTypeTest, AStylePlacesTheTextAndItsShadow) {
   EXPECT_NEAR(inkOf(&Pixel::r).height, 14.5, 1);
   EXPECT_EQ(inkOf(&Pixel::b), inkOf(&Pixel::r).moved({0, 30}));
 
+  // Without an offset of its own, a style keeps the last one and drops the shadow by a tenth of the whole text.
   style = {.font = style.font, .scale = 3, .anchor = TextAnchor::Right, .color = Color::rgb(0x00ff00)};
   text.setText("H\nH\nH", style);
   EXPECT_NEAR(inkOf(&Pixel::g).right(), 150, 3);
-  EXPECT_NEAR(inkOf(&Pixel::b).bottom() - inkOf(&Pixel::g).bottom(), 2, 1);
+  EXPECT_NEAR(inkOf(&Pixel::b).bottom() - inkOf(&Pixel::g).bottom(), 30 + 0.1 * text.shownSize().height, 1);
   ASSERT_EQ(rig_.host.visibleTexts().size(), 1);
 }
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/host/decoder.h"
+#include "engine/host/memory_tally.h"
 #include "engine/host/platform/mixer.h"
 #include "host_fixture.h"
 #include "support/paths.h"
@@ -186,6 +187,23 @@ TEST_F(ResourcesTest, SoundsAreRecordedWithClampedVolumes) {
   EXPECT_THAT(host.recording().sounds,
               ElementsAre(PlayedSound{"res://click.ogg", 1}, PlayedSound{"res://click.ogg", 0.2},
                           PlayedSound{"res://click.ogg", 0}));
+}
+
+TEST_F(ResourcesTest, OneTallyCountsTexturesInAndOutAndSoundsOnceLoaded) {
+  device.store("a.png", Bitmap(16, 32).encodePng());
+  device.ship("click.ogg", std::string(1024 * 1024, 'x'));
+  std::vector<std::string> lines;
+  const auto tally = std::make_shared<MemoryTally>([&lines](std::string_view line) { lines.emplace_back(line); });
+  host.resources().setTrace(tally);
+  host.audio().setTrace(tally);
+
+  TexturePtr texture = host.resources().texture("data://a.png");
+  host.audio().playSound("res://click.ogg");
+  host.audio().playSound("res://click.ogg");
+  texture = nullptr;
+  EXPECT_THAT(lines, ElementsAre("++++ texture data://a.png loaded, size: 2048 total = 0.00 MB",
+                                 "++++ sound res://click.ogg loaded, size: 1048576 total = 1.00 MB",
+                                 "---- texture data://a.png released, size: 2048 total = 1.00 MB"));
 }
 
 TEST_F(ResourcesTest, TheMixerDecodesAndPlaysRealFiles) {

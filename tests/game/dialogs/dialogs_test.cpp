@@ -65,6 +65,17 @@ TEST_F(DialogTest, AGuardedButtonIsDeadWhileItsAnswerIsPendingAndTheDialogLeaves
   EXPECT_EQ(events, (Events{"cancel", "over"}));
 }
 
+TEST_F(DialogTest, APriceButtonShowsTheGivenNumberElseTheCostOfTheGoods) {
+  const protocol::Goods goods{.pay = protocol::Currency::Gems, .cost = 250};
+  open({.id = DialogId::QuickBuy, .price = goods});
+  run();
+  EXPECT_TRUE(shows("250"));
+  open({.id = DialogId::QuickBuy, .num = 7, .price = goods});
+  run();
+  EXPECT_TRUE(shows("7"));
+  EXPECT_EQ(timesShown("250"), 1);
+}
+
 TEST_F(DialogTest, NetworkDialogsNeverStackAndOneRetryCompletesEveryCaller) {
   content.down = true;
   dialogs.openNetworkDialog(DialogId::NoNetwork, note("first"), note("never"));

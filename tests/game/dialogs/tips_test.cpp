@@ -66,6 +66,17 @@ TEST_F(TipsTest, TheBannerReturnsWithTheNextTipAfterAChangeOfScreen) {
   EXPECT_TRUE(shows("Coming Soon"));
 }
 
+TEST_F(TipsTest, ATipThatStartsBesideAnotherStaysUnderADialogOpenedMeanwhile) {
+  tips.show(TipId::SELF_TURN);
+  run(0.2);
+  open({.id = DialogId::LoginFailed});
+  const kivo::Stage dialog = host.display().stages().back();
+  tips.show(TipId::ComingSoon);
+  run(0.5);
+  EXPECT_TRUE(shows("Coming Soon"));
+  EXPECT_EQ(host.display().stages().back(), dialog);
+}
+
 TEST_F(TipsTest, EachAchievementHasItsTurnAndALateIconStaysOffTheNextOne) {
   for (const int id : {1, 2, 3}) tips.show(TipId::AchievementUnlocked, {.achievement_id = id});
   run(8);

@@ -1,6 +1,7 @@
 #include "engine/framework/formats/bmfont.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -27,11 +28,29 @@ std::string_view takeUntil(std::string_view& text, std::string_view ends) {
   return taken;
 }
 
-/// `page id=0 file="a.png"`
+bool isWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+/// `page id=0 file="a.png"`. The record's name is the first word that a blank follows, whatever stands before it, so
+/// that a line such as `<common lineHeight="20"/>` reads too.
 Record recordOfLine(std::string_view line) {
   line = base::trim(line);
   Record record;
-  record.name = takeUntil(line, kBlanks);
+  for (std::size_t start = 0; start < line.size();) {
+    std::size_t end = start;
+    while (end < line.size() && isWordCharacter(line[end])) ++end;
+    if (end > start && end < line.size() && isBlank(line[end])) {
+      record.name = line.substr(start, end - start);
+      line.remove_prefix(end + 1);
+      break;
+    }
+    start = end + 1;
+  }
+  if (record.name.empty()) {
+    record.name = line;
+    return record;
+  }
   while (!line.empty()) {
     const std::string_view key = base::trim(takeUntil(line, "="));
     const bool quoted = line.starts_with('"');
@@ -39,6 +58,14 @@ Record recordOfLine(std::string_view line) {
     record.attributes.emplace_back(key, takeUntil(line, quoted ? "\"" : kBlanks));
   }
   return record;
+}
+
+/// The text form hands over to the XML form at a line that holds "<font>" and nothing else.
+bool isXml(std::string_view descriptor) {
+  return std::ranges::any_of(base::split(descriptor, '\n'), [](std::string_view line) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line == "<font>";
+  });
 }
 
 [[noreturn]] void failField(const Record& record, std::string_view field) {
@@ -89,9 +116,8 @@ class Reader {
 
 BmFont parseBmFont(std::string_view descriptor) {
   if (descriptor.starts_with(kByteOrderMark)) descriptor.remove_prefix(kByteOrderMark.size());
-  descriptor = base::trim(descriptor);
   Reader reader;
-  if (descriptor.starts_with('<')) {
+  if (isXml(descriptor)) {
     reader.read(parseXml(descriptor).root);
   } else {
     for (const std::string_view line : base::split(descriptor, '\n')) reader.read(recordOfLine(line));

@@ -56,14 +56,16 @@ void addActions(SpriteSheet& sheet, const Animation::FrameMap& frameMap, const s
       sheet.actions[action].secondsPerFrame = 1 / SheetOptions::kDefaultFps;
     }
   }
-  if (options.array.empty()) {
-    for (const auto& [frameName, index] : frameMap) {
+  if (!options.array.empty()) return;
+  for (const auto& [frameName, index] : frameMap) {
+    if (options.flag == SheetOptions::kStills) {
+      sheet.actions.emplace(frameName, SpriteAction{{index}});
+    } else if (options.flag == SheetOptions::kAnimations) {
       const std::string action = actionNameOf(frameName, sheetName);
       sheet.actions[action].frames.push_back(index);
       sheet.actions[action].secondsPerFrame = secondsPerFrame(options, action);
     }
   }
-  for (const auto& [frameName, index] : frameMap) sheet.actions.emplace(frameName, SpriteAction{{index}});
 }
 
 double scaleOf(const Files& files, std::string_view uri) { return files.resolve(uri).value_or(Resolved()).scale; }

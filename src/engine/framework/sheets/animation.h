@@ -18,18 +18,23 @@ class Plist;
 
 struct SheetOptions {
   static constexpr double kDefaultFps = 24;
+  /// Values of `flag`.
+  static constexpr int kStills = 0;
+  static constexpr int kAnimations = 1;
 
+  /// `kAnimations`: frames whose names differ only in a final number make up one action ("run" of fx_run_01.png and
+  /// fx_run_02.png in the sheet fx.plist), in byte order of their names. `kStills`: every frame is a still action of
+  /// its own under its full name ("fx_run_01.png"). Any other value: no actions.
+  int flag = kAnimations;
   /// Frames a second of every action that `fpsByAction` does not name.
   double fps = kDefaultFps;
   std::map<std::string, double, std::less<>> fpsByAction;
-  /// Lists of frame names to be the sheet's actions, at the default rate, in place of those that its names suggest.
+  /// Lists of frame names to be the sheet's actions, at the default rate, in place of those of `flag`.
   std::map<std::string, std::vector<std::string>> array;
 };
 
-/// A loaded sprite sheet; `Engine::animation` hands them out.
-///
-/// Every frame is an action of its own under its full name ("fx_run_01.png"). Frames whose names differ only in a
-/// final number also make up one action ("run" in the sheet fx.plist), in byte order of their names.
+/// A loaded sprite sheet, with the actions of its `SheetOptions`; `Engine::animation` hands them out. Frames are found
+/// by their full names whatever the actions.
 class Animation {
  public:
   using FrameMap = std::map<std::string, std::size_t, std::less<>>;

@@ -9,7 +9,8 @@
 namespace kivo {
 namespace {
 
-constexpr double kShadowDropInLines = 0.1;
+/// Of the whole text's height.
+constexpr double kShadowDrop = 0.1;
 
 Vec2 anchorPoint(TextAnchor anchor) {
   if (anchor == TextAnchor::Mid) return anchor::kCentre;
@@ -32,8 +33,9 @@ class FreeText::Look final : public Presentation {
   void restyle(const TextStyle& style) {
     color_ = style.color;
     if (shadowColor_ && style.shadow) shadowColor_ = style.shadow;
-    const double lineHeight = font_->generateRenderer({}, {}).size.height;
-    shadowOffset_ = style.sanchor.value_or(Vec2{0, lineHeight * kShadowDropInLines});
+    // A style without an offset of its own keeps the last one given, and drops the shadow by a share of its height.
+    if (style.sanchor) shadowShift_ = *style.sanchor;
+    shadowDrops_ = !style.sanchor;
     setAnchor(anchorPoint(style.anchor));
   }
 
@@ -57,7 +59,8 @@ class FreeText::Look final : public Presentation {
     canvas.scale({shrink(), shrink()});
     if (shadow_.render) {
       const Canvas::Scope scope(canvas);
-      canvas.translate({shadowOffset_.x, inWholePixels(shadowOffset_.y, canvas.pixelScale())});
+      const double drop = shadowDrops_ ? shadow_.size.height * kShadowDrop : 0;
+      canvas.translate({shadowShift_.x, inWholePixels(shadowShift_.y + drop, canvas.pixelScale())});
       shadow_.render(canvas);
     }
     face_.render(canvas);
@@ -73,7 +76,8 @@ class FreeText::Look final : public Presentation {
   StyledText text_;
   Color color_;
   std::optional<Color> shadowColor_;
-  Vec2 shadowOffset_;
+  Vec2 shadowShift_;
+  bool shadowDrops_ = false;
   std::optional<double> wrapWidth_;
   double fitWidth_ = std::numeric_limits<double>::infinity();
   TextRenderer face_;

@@ -64,6 +64,8 @@ Mixer::Samples Mixer::decode(std::string_view bytes) const {
   return {Mix_LoadWAV_RW(stream.get(), 0), Mix_FreeChunk};
 }
 
+std::size_t Mixer::sizeOf(const Samples& samples) { return samples ? samples->alen : 0; }
+
 void Mixer::play(const Samples& samples, double volume) {
   int voice = Mix_GroupAvailable(kAnyVoice);
   if (voice < 0) voice = Mix_GroupOldest(kAnyVoice);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ class Mixer {
 
   /// Null when the bytes are no sound. Safe on any thread.
   [[nodiscard]] Samples decode(std::string_view bytes) const;
+  /// The bytes that decoded samples take; none for null.
+  [[nodiscard]] static std::size_t sizeOf(const Samples& samples);
   /// With every voice busy, the oldest gives way.
   void play(const Samples& samples, double volume);
 

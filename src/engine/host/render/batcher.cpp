@@ -1,7 +1,9 @@
 #include "engine/host/render/batcher.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/host/texture.h"
 
@@ -36,26 +38,110 @@ void cutAlong(const ClipEdge& edge, std::span<const Vertex> polygon, std::vector
   }
 }
 
+/// Enough for most frames, which a canvas draws one each, to need no more room as they are gathered.
+constexpr std::size_t kUsualPieces = 1024;
+constexpr std::size_t kUsualMaterials = 128;
+
 }  // namespace
+
+Batcher::Batcher(RenderDevice& device, Size frame) : device_(device), covers_(frame), frame_(frame) {
+  pieces_.reserve(kUsualPieces);
+  vertices_.reserve(kUsualPieces * 6);
+  materials_.reserve(kUsualMaterials);
+}
 
 void Batcher::add(const Material& material, std::span<const Vertex> polygon, std::span<const ClipEdge> clip) {
   if (!touchesFrame(polygon)) return;
   polygon = cut(polygon, clip);
   if (polygon.size() < 3) return;
 
-  if (triangles_.empty() || !shareDrawCall(material, material_)) {
-    flush();
-    material_ = material;
-    heldTexture_ = material.texture ? material.texture->shared_from_this() : nullptr;
-  }
-  for (std::size_t i = 2; i < polygon.size(); ++i)
-    triangles_.insert(triangles_.end(), {polygon[0], polygon[i - 1], polygon[i]});
+  // A shaded piece's parameters are its own.
+  if (materials_.empty() || separate_ || !material.uniforms.empty() ||
+      !shareDrawCall(material, materials_.back().material))
+    queueMaterial(material);
+  separate_ = false;
+  pieces_.push_back({materials_.size() - 1, vertices_.size(), 3 * (polygon.size() - 2), Extent::of(polygon)});
+  for (std::size_t corner = 2; corner < polygon.size(); ++corner)
+    vertices_.insert(vertices_.end(), {polygon[0], polygon[corner - 1], polygon[corner]});
+}
+
+void Batcher::queueMaterial(const Material& material) {
+  Queued& queued =
+      materials_.emplace_back(Queued{.material = material,
+                                     .heldTexture = material.texture ? material.texture->shared_from_this() : nullptr,
+                                     .firstUniform = uniformStore_.size(),
+                                     .uniformCount = material.uniforms.size()});
+  queued.material.uniforms = {};
+  for (const Uniform& uniform : material.uniforms)
+    uniformStore_.push_back({uniform.name, {uniform.values.begin(), uniform.values.end()}});
 }
 
 void Batcher::flush() {
-  if (triangles_.empty()) return;
-  device_.draw(material_, triangles_);
-  triangles_.clear();
+  if (pieces_.empty()) return;
+  // From the last piece back: each is shown unless one drawn after it paints it over. Only a quad, two triangles of
+  // a fan, can be an upright rectangle.
+  covers_.clear();
+  for (std::size_t i = pieces_.size(); i-- > 0;) {
+    Piece& piece = pieces_[i];
+    piece.shown = !covers_.hide(piece.extent);
+    if (piece.shown && piece.vertices == 6) {
+      const Vertex* triangles = &vertices_[piece.firstVertex];
+      const std::array corners{triangles[0], triangles[1], triangles[2], triangles[5]};
+      covers_.add(materials_[piece.material].material, corners, piece.extent);
+    }
+  }
+
+  // Neighbours that are left, and would share a draw call, do. Those that lie side by side go as they lie.
+  std::size_t drawing = 0;
+  std::size_t first = 0;
+  std::size_t end = 0;
+  const auto drawQueued = [&] {
+    if (!triangles_.empty()) {
+      draw(drawing, triangles_);
+      triangles_.clear();
+    } else if (end > first) {
+      draw(drawing, std::span(vertices_).subspan(first, end - first));
+    }
+    first = end = 0;
+  };
+  for (const Piece& piece : pieces_) {
+    if (!piece.shown) continue;
+    const bool open = end > first || !triangles_.empty();
+    if (open && piece.material != drawing &&
+        (materials_[piece.material].uniformCount > 0 || materials_[drawing].uniformCount > 0 ||
+         !shareDrawCall(materials_[piece.material].material, materials_[drawing].material)))
+      drawQueued();
+    if (end == first && triangles_.empty()) {
+      drawing = piece.material;
+      first = end = piece.firstVertex;
+    }
+    if (triangles_.empty() && piece.firstVertex == end) {
+      end += piece.vertices;
+      continue;
+    }
+    // A piece left out lies between: the call's triangles are gathered apart.
+    if (triangles_.empty())
+      triangles_.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(first),
+                        vertices_.begin() + static_cast<std::ptrdiff_t>(end));
+    const auto from = vertices_.begin() + static_cast<std::ptrdiff_t>(piece.firstVertex);
+    triangles_.insert(triangles_.end(), from, from + static_cast<std::ptrdiff_t>(piece.vertices));
+  }
+  drawQueued();
+
+  pieces_.clear();
+  vertices_.clear();
+  materials_.clear();
+  uniformStore_.clear();
+}
+
+void Batcher::draw(std::size_t material, std::span<const Vertex> triangles) {
+  const Queued& queued = materials_[material];
+  uniforms_.clear();
+  for (std::size_t i = queued.firstUniform; i < queued.firstUniform + queued.uniformCount; ++i)
+    uniforms_.push_back({uniformStore_[i].name.c_str(), uniformStore_[i].values});
+  Material shown = queued.material;
+  shown.uniforms = uniforms_;
+  device_.draw(shown, triangles);
 }
 
 bool Batcher::touchesFrame(std::span<const Vertex> polygon) const {

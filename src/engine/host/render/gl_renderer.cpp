@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -164,6 +165,9 @@ void uploadCoverage(const Texture::Upload& rows, bool first) {
 
 /// Up to this many texels, a picture that may be drawn small gets mipmaps as soon as it is uploaded.
 constexpr int kSmallTexels = 256 * 256;
+/// What the software renderer uploads in about half a millisecond: a large picture, while the last frame is kept, goes
+/// up a band of rows of this size at a time, so that no frame waits for it whole.
+constexpr int kBandTexels = 1 << 17;
 
 void setAttribute(Attribute attribute, GLint components, const float& first) {
   glEnableVertexAttribArray(attribute);
@@ -230,18 +234,38 @@ bool GlRenderer::useProgram(const Material& material) {
   return true;
 }
 
-const GlRenderer::GlTexture* GlRenderer::bindTexture(const Material& material) {
-  GlTexture& texture = textures_[material.texture];
-  if (texture.owner.expired()) {
+GlRenderer::GlTexture& GlRenderer::entryFor(Texture& texture) {
+  GlTexture& entry = textures_[&texture];
+  if (entry.owner.expired()) {
     // New, or at the address of one that was dropped during this frame.
-    glDeleteTextures(1, &texture.name);
-    texture = {.owner = material.texture->weak_from_this()};
+    glDeleteTextures(1, &entry.name);
+    entry = {.owner = texture.weak_from_this()};
   }
+  return entry;
+}
+
+bool GlRenderer::mayMipmap(const Material& material) const {
   // A texture of coverage cannot be read back to make its mipmaps, and glyphs are drawn at the size they were made.
-  const bool mayMipmap =
-      canMipmap_ && material.sampler.filter == TextureFilter::Linear && material.texture->texels() == Texels::Colour;
-  const bool mipmapped = material.minified && mayMipmap;
-  upload(*material.texture, texture, mipmapped, mayMipmap);
+  return canMipmap_ && material.sampler.filter == TextureFilter::Linear && material.texture->texels() == Texels::Colour;
+}
+
+bool GlRenderer::prepare(const Material& material, std::chrono::steady_clock::time_point deadline) {
+  if (!material.texture) return true;
+  Texture& texture = *material.texture;
+  GlTexture& entry = entryFor(texture);
+  const bool mipmapped = material.minified && mayMipmap(material);
+  while (texture.hasNewPixels() && std::chrono::steady_clock::now() < deadline)
+    upload(texture, entry, mipmapped, mayMipmap(material), kBandTexels);
+  if (texture.hasNewPixels()) return false;
+  // Makes the mipmaps that drawing would, if it has to read them back.
+  static_cast<void>(bindTexture(material));
+  return true;
+}
+
+const GlRenderer::GlTexture* GlRenderer::bindTexture(const Material& material) {
+  GlTexture& texture = entryFor(*material.texture);
+  const bool mipmapped = material.minified && mayMipmap(material);
+  upload(*material.texture, texture, mipmapped, mayMipmap(material), std::numeric_limits<int>::max());
   if (texture.name == 0) return nullptr;
 
   glBindTexture(GL_TEXTURE_2D, texture.name);
@@ -252,7 +276,7 @@ const GlRenderer::GlTexture* GlRenderer::bindTexture(const Material& material) {
   return &texture;
 }
 
-void GlRenderer::upload(Texture& texture, GlTexture& target, bool mipmapped, bool mayMipmap) {
+void GlRenderer::upload(Texture& texture, GlTexture& target, bool mipmapped, bool mayMipmap, int mostTexels) {
   const Texture::Upload rows = texture.pendingUpload();
   if (!rows.pixels && !rows.coverage) return;
   const bool first = target.name == 0;
@@ -267,23 +291,27 @@ void GlRenderer::upload(Texture& texture, GlTexture& target, bool mipmapped, boo
     return texture.uploaded();
   }
   const Bitmap& pixels = *rows.pixels;
-  if (first) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 &pixels.at(0, 0));
-  } else {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.top, pixels.width(), rows.bottom - rows.top, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &pixels.at(0, rows.top));
-  }
-  target.opaque = first && pixels.opaque();
+  const int bottom = std::min(rows.bottom, rows.top + std::max(1, mostTexels / std::max(pixels.width(), 1)));
   if (first) {
     target.width = pixels.width();
     target.height = pixels.height();
+    target.filling = rows.top > 0 || bottom < rows.bottom;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 target.filling ? nullptr : &pixels.at(0, 0));
   }
+  if (!first || target.filling) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.top, pixels.width(), bottom - rows.top, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &pixels.at(0, rows.top));
+  }
+  if (bottom < rows.bottom) return texture.uploaded(bottom);
+  // Whether this completes the picture's first upload, or changes rows of one that was complete.
+  const bool filled = first || std::exchange(target.filling, false);
+  target.opaque = filled && texture.opaque();
   // Made here while the pixels are at hand, also for a small picture that may yet be drawn smaller: reading one back
   // takes longer than making them.
-  target.hasMipmaps = first && (mipmapped || (mayMipmap && pixels.width() * pixels.height() <= kSmallTexels));
+  target.hasMipmaps = filled && (mipmapped || (mayMipmap && pixels.width() * pixels.height() <= kSmallTexels));
   if (target.hasMipmaps) uploadMipmaps(pixels);
-  texture.uploaded();
+  texture.uploaded(bottom);
 }
 
 Bitmap GlRenderer::readFrame() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <string>
@@ -18,8 +19,9 @@ class GlRenderer final : public RenderDevice {
   /// Clears the frame to black, and frees the textures that nobody holds any more.
   void beginFrame(Size pixels);
   void draw(const Material& material, std::span<const Vertex> triangles) override;
-  /// Uploads what drawing with the material would, and draws nothing.
-  void prepare(const Material& material) { static_cast<void>(bindTexture(material)); }
+  /// Uploads what drawing with the material would, a band of rows at a time until `deadline`, and draws nothing.
+  /// Whether drawing with it now would upload nothing more.
+  [[nodiscard]] bool prepare(const Material& material, std::chrono::steady_clock::time_point deadline);
   [[nodiscard]] Bitmap readFrame() const;
 
   [[nodiscard]] const FrameStats& stats() const { return stats_; }
@@ -32,12 +34,17 @@ class GlRenderer final : public RenderDevice {
     int height = 0;
     bool opaque = false;
     bool hasMipmaps = false;
+    /// Made, and being filled a band of rows at a time.
+    bool filling = false;
   };
 
   /// Each is false, or null, when there is nothing to draw with.
   [[nodiscard]] bool useProgram(const Material& material);
   [[nodiscard]] const GlTexture* bindTexture(const Material& material);
-  static void upload(Texture& texture, GlTexture& target, bool mipmapped, bool mayMipmap);
+  [[nodiscard]] GlTexture& entryFor(Texture& texture);
+  [[nodiscard]] bool mayMipmap(const Material& material) const;
+  /// Uploads the rows that `texture` has pending, or as many whole rows of them as make up `mostTexels`.
+  static void upload(Texture& texture, GlTexture& target, bool mipmapped, bool mayMipmap, int mostTexels);
 
   int width_ = 0;
   int height_ = 0;

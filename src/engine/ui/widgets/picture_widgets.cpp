@@ -35,8 +35,8 @@ void SpriteWidget::toNode() {
   const NodeSettings& data = settings();
   if (data.sets.empty() || data.image.empty()) return present(nullptr);
 
-  SheetOptions options;
-  if (data.animated) options.fps = kAnimationFps;
+  SheetOptions options{.flag = SheetOptions::kStills};
+  if (data.animated) options = {.flag = SheetOptions::kAnimations, .fps = kAnimationFps};
   const Animation& sheet = engine().animation(layout().toAbsolute(data.sets), options);
   const auto sprite = std::make_shared<Sprite>(layout().agent(), sheet.sheet(), firstAction());
   present(sprite);

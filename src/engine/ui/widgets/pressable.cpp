@@ -37,7 +37,9 @@ Pressable::Look Pressable::makeLook(const std::string& picture) const {
   if (const std::string& sets = settings().sets; sets.empty()) {
     look = std::make_shared<Image>(engine().host().resources().texture(layout().toAbsolute(picture)));
   } else {
-    look = std::make_shared<Sprite>(layout().agent(), engine().animation(layout().toAbsolute(sets)).sheet(), picture);
+    look = std::make_shared<Sprite>(
+        layout().agent(), engine().animation(layout().toAbsolute(sets), {.flag = SheetOptions::kStills}).sheet(),
+        picture);
   }
   look->setAnchor(settings().anchor);
   return look;

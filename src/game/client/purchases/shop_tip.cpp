@@ -63,7 +63,7 @@ void buyNow(Client& client, QuickBuy kind, const base::Agent& agent, const Goods
                        .font_title = titleOf(kind),
                        .font_word = questionOf(kind, goods),
                        .isChip = goods.pay == Currency::Chips,
-                       .num = goods.cost,
+                       .price = goods,
                        .pre = [stage](const Dialog& dialog) { *stage = dialog.stage(); },
                        .cancel = agent.guard(std::move(cancel)),
                        .waitOk = confirmed});
@@ -83,6 +83,7 @@ void payNow(Client& client, const base::Agent& agent, const Goods& exchange, std
        .font_word = fmt::format("Whether the cost {}\ngems to purchase{}\nchips directly into\nthe game", gems,
                                 gems * exchange.num),
        .num = gems,
+       .price = exchange,
        .ok = agent.guard(send),
        .cancel = agent.guard(std::move(cancel))});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/agent.h"
+#include "engine/framework/preloader.h"
 #include "game/screens/boot/wait_overlay.h"
 
 namespace rozu {
@@ -13,6 +14,8 @@ struct Boot {
   WaitOverlay overlay;
   /// Its clock runs from the end of preloading until the first login of the run is complete.
   base::ScopedAgent flagForConnect;
+  /// What the preload keeps decoded for the run.
+  kivo::Preloader::Release keptForTheRun;
 };
 
 }  // namespace rozu

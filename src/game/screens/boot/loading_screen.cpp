@@ -1,9 +1,7 @@
 #include "game/screens/boot/loading_screen.h"
 
-#include "base/log.h"
 #include "engine/framework/engine.h"
 #include "engine/framework/preloader.h"
-#include "engine/framework/transition.h"
 #include "engine/ui/ui.h"
 #include "game/client/client.h"
 #include "game/screens/boot/boot.h"
@@ -11,20 +9,25 @@
 #include "game/shell/configurations.h"
 #include "game/shell/data_file.h"
 #include "game/shell/debug_switches.h"
+#include "game/shell/load_once.h"
 #include "game/update/packs.h"
 
 namespace rozu {
 namespace {
 
 struct PreloadLists {
+  /// Held for the whole run, as a picture that must show in the frame that asks for it.
+  std::vector<std::string> keptTextures;
+  /// Each list of pictures or sounds is held only until the next.
   std::vector<std::string> firstTextures;
-  std::vector<std::string> sheets;
+  /// With their frame modes.
+  std::map<std::string, int> sheets;
   std::vector<std::string> secondTextures;
   std::vector<std::string> keyframes;
   std::vector<std::string> music;
   std::vector<std::string> layouts;
   std::vector<std::string> configurations;
-  PROTOCOL_FIELDS(firstTextures, sheets, secondTextures, keyframes, music, layouts, configurations);
+  PROTOCOL_FIELDS(keptTextures, firstTextures, sheets, secondTextures, keyframes, music, layouts, configurations);
 };
 
 }  // namespace
@@ -44,14 +47,16 @@ void LoadingScreen::preload() {
   const auto lists = readDataFile<PreloadLists>(client.engine.files(), "res://data/config/preload.json");
   kivo::async::series(
       agent_,
-      {inBackground(lists.firstTextures),
-       onePerFrame(lists.sheets, [&client](const std::string& name) { client.engine.animation(name); }),
+      {keepForTheRun(lists.keptTextures), inBackground(lists.firstTextures),
+       onePerFrame(agent_, sheetsOf(lists.sheets),
+                   [&client](const std::string& name) { client.engine.animation(name); }),
        inBackground(lists.secondTextures),
-       onePerFrame(lists.keyframes, [&client](const std::string& name) { client.engine.keyframes(name); }),
+       onePerFrame(agent_, lists.keyframes, [&client](const std::string& name) { client.engine.keyframes(name); }),
        inBackground(lists.music),
-       onePerFrame(lists.layouts, [&client](const std::string& name) { client.ui.cache(name); }),
+       onePerFrame(agent_, lists.layouts, [&client](const std::string& name) { client.ui.cache(name); }),
        inBackground(client.packs.preloadList()),
-       onePerFrame(lists.configurations, [&client](const std::string& name) { client.configs.openJson(name); })},
+       onePerFrame(agent_, lists.configurations,
+                   [&client](const std::string& name) { client.configs.openJson(name); })},
       [this, &client](const kivo::async::Error&) {
         client.analytics.sendEvent("Launcher", "Loading");
         client.analytics.sendUserTiming("Launcher", "loading", agent_.time());
@@ -61,24 +66,16 @@ void LoadingScreen::preload() {
 
 kivo::async::Task LoadingScreen::inBackground(Names resources) const {
   return [this, resources = std::move(resources)](const kivo::async::Done& done) {
-    boot_.client.engine.preloader().addLoad(resources, agent_.guard([done] { done(); }));
+    boot_.client.engine.preloader().startLoad(resources, agent_.guard([done] { done(); }));
   };
 }
 
-kivo::async::Task LoadingScreen::onePerFrame(Names names, std::function<void(const std::string&)> read) const {
-  return [this, names = std::move(names), read = std::move(read)](const kivo::async::Done& done) {
-    kivo::transition::startTransition(agent_, [=, next = std::size_t{0}](const base::Connection& self) mutable {
-      if (next == names.size()) {
-        self.cancel();
-        return done();
-      }
-      const std::string& name = names[next++];
-      try {
-        read(name);
-      } catch (const std::exception& error) {
-        base::warn("{} is not preloaded: {}", name, error.what());
-      }
-    });
+kivo::async::Task LoadingScreen::keepForTheRun(Names resources) const {
+  return [this, resources = std::move(resources)](const kivo::async::Done& done) {
+    boot_.client.engine.preloader().addLoadLocal(resources, agent_.guard([this, done](kivo::Preloader::Release kept) {
+      boot_.keptForTheRun = std::move(kept);
+      done();
+    }));
   };
 }
 

@@ -22,7 +22,7 @@ class LoadingScreen {
 
   void preload();
   [[nodiscard]] kivo::async::Task inBackground(Names resources) const;
-  [[nodiscard]] kivo::async::Task onePerFrame(Names names, std::function<void(const std::string&)> read) const;
+  [[nodiscard]] kivo::async::Task keepForTheRun(Names resources) const;
   void goToLogin();
 
   Boot& boot_;

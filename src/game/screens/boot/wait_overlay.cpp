@@ -29,30 +29,55 @@ kivo::Vec2 supportButtonPlace(const ScreenMode& mode) {
 
 void WaitOverlay::showLoading() {
   client_.analytics.setScreen("Loading Screen");
-  const kivo::Node layer = show();
-  client_.ui.effect("ani/effect/loading/loading_1", layer, agent_).playAction("loading_1");
-  const std::string hint = loadingHint(client_.engine.files(), client_.random);
-  client_.engine.newFreeText(layer, hint, "mid").fit(kHintWidth).setPosition(kHintPlace);
+  build();
+  hide();
+  hint_.setText(loadingHint(client_.engine.files(), client_.random)).fit(kHintWidth);
+  hint_.show();
+  show(loading_);
 }
 
 void WaitOverlay::showConnecting() {
   client_.analytics.setScreen("Connecting Screen");
-  if (connecting_.alive()) return;
-  const kivo::Node holder = show().newNode().setY(kConnectingShift);
-  connecting_ = client_.ui.effect("ani/effect/outgame/connecting", holder, agent_);
-  connecting_.playAction("mode1");
+  build();
+  hide();
+  show(connecting_);
 }
 
-kivo::Node WaitOverlay::show() {
+void WaitOverlay::hide() const {
+  if (!layout_.alive()) return;
+  layout_.root().hide();
+  hint_.hide();
+  for (const kivo::Effect& chip : {loading_, connecting_}) {
+    chip.layout().root().hide();
+    chip.pause();
+  }
+}
+
+void WaitOverlay::build() {
+  if (layout_.alive()) return;
   agent_ = client_.engine.root().child();
-  const kivo::Layout layout = client_.ui.load("load_stage", client_.backdrop.stage(), agent_);
-  addGameLogo(layout.root());
-  const kivo::Node support = layout.node("bt_support").setPosition(supportButtonPlace(client_.screenMode));
-  layout.on("bt_support", [this, support] {
+  layout_ = client_.ui.load("load_stage", client_.backdrop.stage(), agent_);
+  addGameLogo(layout_.root());
+  const kivo::Node support = layout_.node("bt_support").setPosition(supportButtonPlace(client_.screenMode));
+  layout_.on("bt_support", [this, support] {
     support.setBrightness(kPressedBrightness);
     client_.host.openUrl("mailto:" + client_.settings.supportAddress);
   });
-  return layout.root();
+
+  loading_ = client_.ui.effect("ani/effect/loading/loading_1", layout_.root(), agent_);
+  loading_.playAction("loading_1");
+  connecting_ =
+      client_.ui.effect("ani/effect/outgame/connecting", layout_.root().newNode().setY(kConnectingShift), agent_);
+  connecting_.playAction("mode1");
+  hint_ = client_.engine.newFreeText(layout_.root(), "", "mid");
+  hint_.setPosition(kHintPlace);
+  hide();
+}
+
+void WaitOverlay::show(const kivo::Effect& chip) const {
+  layout_.root().show();
+  chip.layout().root().show();
+  chip.resume();
 }
 
 }  // namespace rozu

@@ -1,6 +1,7 @@
 #include "game/screens/legacy/dialog_scene.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 
@@ -14,6 +15,7 @@
 #include "game/dialogs/art_font/art_text.h"
 #include "game/dialogs/dialog_content.h"
 #include "game/dialogs/dialogs.h"
+#include "game/dialogs/pack_picture.h"
 #include "game/dialogs/settings_page.h"
 #include "game/dialogs/tips.h"
 #include "game/net/user_info.h"
@@ -27,10 +29,21 @@ namespace {
 constexpr int kSettingsLayer = 5;
 constexpr int kAchievement = 11001;
 constexpr double kWidestText = 560;
-constexpr double kSpinnerFps = 8;
 constexpr std::string_view kAchievementPack = "achievementdown";
 
-std::string layerName(int layer) { return fmt::format("layer_{}", layer); }
+constexpr int kDownloadLayer = 12;
+constexpr int kLayer6 = 6;
+constexpr int kDownloading = 8002;
+
+/// The symbol that a `yes` button shows beside itself, and the caption written on it.
+struct Captioned {
+  std::string_view yes;
+  std::string_view holder;
+  std::string_view caption;
+  std::string_view text;
+};
+constexpr std::array kCaptionedButtons = {Captioned{"btt_fblogin", "bt_fblogin", "txt_fblogin", "LOGIN"},
+                                          Captioned{"btt_fbshare", "bt_fbshare", "txt_fbshare", "SHARE"}};
 
 }  // namespace
 
@@ -38,7 +51,11 @@ DialogScene::DialogScene(Client& client, base::Agent agent, routes::DialogScene 
     : DialogScene(client, std::move(agent), std::move(route), Form::Full) {}
 
 DialogScene::DialogScene(Client& client, base::Agent agent, routes::DialogScene route, Form form)
-    : client_(client), agent_(std::move(agent)), route_(std::move(route)), form_(form) {
+    : client_(client),
+      agent_(std::move(agent)),
+      route_(std::move(route)),
+      form_(form),
+      buttons_([this](routes::Callback callback) { goOut(std::move(callback)); }) {
   if (!findRow()) {
     fail();
     return;
@@ -48,8 +65,8 @@ DialogScene::DialogScene(Client& client, base::Agent agent, routes::DialogScene 
   client_.ui.tapCatcher(agent_, stage).catchDrag();
   client_.ui.touchNode(agent_, stage).setModal();
   layout_ = client_.ui.load(form_ == Form::Full ? "mode_dialog" : "mode_dialog_network", stage, agent_);
-  if (!layout_.has(layerName(*cfg_.layer))) {
-    base::warn("the dialog scene has no layer {} for row {}", *cfg_.layer, route_.id);
+  if (!layout_.has("layer_" + cfg_.layerName())) {
+    base::warn("the dialog scene has no layer {} for row {}", cfg_.layerName(), route_.id);
     fail();
     return;
   }
@@ -86,7 +103,7 @@ void DialogScene::ins() {
   fill();
   agent_.setTimeout(0, [this] {
     route_.load();
-    layout_.show(layerName(*cfg_.layer));
+    layout_.show("layer_" + cfg_.layerName());
     const bool locks = form_ == Form::Full;
     if (locks) layout_.stage().lock();
     motion_.playAction("up", [this, locks] {
@@ -98,13 +115,10 @@ void DialogScene::ins() {
 }
 
 void DialogScene::fill() {
-  const int layer = *cfg_.layer;
-  if (cfg_.font_word) {
-    layout_.write(fmt::format("fnt_tip{}", layer), *cfg_.font_word, "mid24orange").wrap(kWidestText);
-  }
+  const std::string layer = cfg_.layerName();
+  if (cfg_.font_word) layout_.write("fnt_tip" + layer, *cfg_.font_word, "mid24orange").wrap(kWidestText);
   if (cfg_.font_title) {
-    client_.artText.setArGTText_title(layout_.node(fmt::format("fnt_title{}", layer)), *cfg_.font_title,
-                                      {.scale = 0.75});
+    client_.artText.setArGTText_title(layout_.node("fnt_title" + layer), *cfg_.font_title, {.scale = 0.75});
   }
   if (cfg_.emblem) layout_.node("img_emblem").changeAction(fmt::format("ui_dialog_{}.png", *cfg_.emblem));
   if (cfg_.layer_bg) layout_.show(fmt::format("layer_public_{}", *cfg_.layer_bg));
@@ -112,9 +126,15 @@ void DialogScene::fill() {
   for (const auto& button : {cfg_.yes, cfg_.no, cfg_.exit}) {
     if (button) layout_.show(*button);
   }
-  if (form_ == Form::Full && cfg_.yes == "btt_menu3_yes") {
+  if (form_ != Form::Full) return;
+  if (cfg_.yes == "btt_menu3_yes") {
     layout_.show("bt_menu3_yes");
-    layout_.write("txt_tip6_num", std::to_string(route_.num), "mid28white");
+    layout_.write("txt_tip6_num", priceText(route_.num, route_.price), "mid28white");
+  }
+  for (const Captioned& button : kCaptionedButtons) {
+    if (cfg_.yes != button.yes) continue;
+    layout_.show(button.holder);
+    layout_.write(button.caption, std::string(button.text), "mid");
   }
 }
 
@@ -122,7 +142,11 @@ void DialogScene::fillFull() {
   if (cfg_.ccb_node) layout_.show(*cfg_.ccb_node);
   if (route_.money == "gold") layout_.node("img_menu3_chip").changeAction("ui_public_chipbg.png");
   if (cfg_.layer_chip) showBalance();
-  if (*cfg_.layer == kSettingsLayer) fillSettings();
+  const std::optional<int> layer = cfg_.layerNumber();
+  if (layer == kSettingsLayer) fillSettings();
+  if (cfg_.layer == DialogLayer{"friend"}) layout_.hide("layer_public");
+  if (layer == kDownloadLayer && route_.id == kDownloading) layout_.show("layer12_downframe");
+  if (layer == kLayer6) layout_.show("layer_6");
   if (route_.id == kAchievement) showAchievement();
 }
 
@@ -138,8 +162,7 @@ void DialogScene::showAchievement() const {
     kivo::newImageRectWithAni(holder, client_.engine.animation("res://ani/ui/ui_achievement.plist"), icon);
   };
   if (client_.packs.check(kAchievementPack)) return place();
-  kivo::newSpriteWith(holder, agent_, client_.engine.animation("res://ani/ui/ani_loading.plist", {.fps = kSpinnerFps}),
-                      "flower");
+  newLoadingFlower(client_.engine, holder, agent_);
   client_.packs.download(std::string(kAchievementPack), agent_.guard([place](const UpdateError& error) {
     if (!error) place();
   }));
@@ -151,26 +174,21 @@ void DialogScene::fillSettings() const {
 }
 
 void DialogScene::bindButtons() {
-  if (cfg_.yes) layout_.on(*cfg_.yes, [this] { selectOk(); });
-  for (const auto& button : {cfg_.no, cfg_.exit}) {
-    if (button) layout_.on(*button, [this] { selectNo(); });
+  // `selectOk`: the caller's `waitOk` answers with an error to keep the dialog open.
+  DialogButtons::WaitingCallback waitOk;
+  if (route_.waitOk) {
+    waitOk = [waitOk = route_.waitOk](const DialogAnswer& answer) {
+      waitOk(
+          [answer](bool error, routes::Callback after) { error ? answer.stayOpen() : answer.close(std::move(after)); });
+    };
   }
+  using enum DialogButtons::Guard;
+  buttons_.bind(layout_, agent_, cfg_.yes, WhileWaiting, std::move(waitOk), route_.ok);
+  // `selectNo`.
+  for (const auto& button : {cfg_.no, cfg_.exit}) buttons_.bind(layout_, agent_, button, None, {}, route_.cancel);
 }
 
-void DialogScene::selectOk() {
-  if (leaving_) return;
-  if (!route_.waitOk) return leave(route_.ok);
-  route_.waitOk(agent_.guard([this](bool error, routes::Callback after) {
-    if (!error) leave(std::move(after));
-  }));
-}
-
-void DialogScene::selectNo() {
-  if (!leaving_) leave(route_.cancel);
-}
-
-void DialogScene::leave(routes::Callback callback) {
-  leaving_ = true;
+void DialogScene::goOut(routes::Callback callback) {
   if (form_ == Form::Network) {
     for (const auto& button : {cfg_.yes, cfg_.no, cfg_.exit}) {
       if (button) layout_.clear(*button);
@@ -181,7 +199,7 @@ void DialogScene::leave(routes::Callback callback) {
     layout_.stage().unlock();
     motion_.remove();
     agent_.remove();
-    callback();
+    if (callback) callback();
   });
 }
 

@@ -3,6 +3,7 @@
 #include "base/agent.h"
 #include "engine/framework/keyframes/action.h"
 #include "engine/ui/layout/layout.h"
+#include "game/dialogs/dialog_buttons.h"
 #include "game/dialogs/dialog_catalogue.h"
 #include "game/shell/routes/legacy.h"
 
@@ -34,9 +35,7 @@ class DialogScene {
   void showAchievement() const;
   void fillSettings() const;
   void bindButtons();
-  void selectOk();
-  void selectNo();
-  void leave(routes::Callback callback);
+  void goOut(routes::Callback callback);
 
   Client& client_;
   base::Agent agent_;
@@ -45,7 +44,7 @@ class DialogScene {
   DialogDefinition cfg_;
   kivo::Layout layout_;
   kivo::Action motion_;
-  bool leaving_ = false;
+  DialogButtons buttons_;
 };
 
 class NetworkDialogScene : public DialogScene {

@@ -58,7 +58,6 @@ MilestonePopup::MilestonePopup(Client& client, base::Agent agent, routes::Milest
       layout_(client.ui.load("dlg_newbietip", agent_)),
       motion_(layout_.player("data/action/menu", {{"mask", "layer_mask"}, {"layer", "layer_bg"}})) {
   const int number = static_cast<int>(page_.id);
-  layout_.show("layer_bg");
   layout_.show(page_.background);
   layout_.show(fmt::format("layer_{}", number));
   layout_.write(fmt::format("txt_title_layer{}", number), page_.title, "mid");

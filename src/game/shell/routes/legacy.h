@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/shell/routes/route.h"
+#include "protocol/config/shop_catalogue.h"
 
 // The screens that no road of play leads to: the staged challenge and the dialog scenes. The developer boot opens
 // them by name.
@@ -54,8 +55,9 @@ struct DialogScene {
   /// "gold" shows the chips' picture and balance.
   std::string money;
   bool isChip = false;
-  /// The price on the buy button.
-  std::int64_t num = 0;
+  /// The price on the buy button: `num`, else the `cost` of the goods.
+  std::optional<std::int64_t> num;
+  std::optional<protocol::Goods> price;
   int achievementid = 0;
 };
 

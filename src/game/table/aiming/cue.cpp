@@ -18,7 +18,8 @@ constexpr double kScale = 0.7;
 constexpr double kLength = 520 * kScale;
 /// From the centre of the cue ball to the resting tip.
 constexpr double kTipGap = 28;
-constexpr kivo::Vec2 kShadowOffset{4, 8};
+/// The shadow's place on the table's layer, at the top of its picture.
+constexpr LayoutPoint kShadowPlace{10, 10};
 
 bool isDownloadable(int cue) {
   return (cue > protocol::kStarterCue && cue <= kLastOrdinaryCue) ||
@@ -43,9 +44,11 @@ void fetchCuePicture(Packs& packs, int number, std::function<void()> onArrival) 
 
 Cue::Cue(const kivo::Node& parent, base::Agent agent)
     : agent_(std::move(agent)),
-      node_(parent.newNode()),
-      shadow_(node_.newImage("res://ani/pole/pole_shadow.png").setScale(kScale)),
+      stage_(parent.newNode()),
+      shadow_(stage_.newImage("res://ani/pole/pole_shadow.png")),
+      node_(stage_.newNode()),
       stick_(node_.newImage(kHouseCue)) {
+  shadow_.setAnchor(kivo::anchor::kRight).setPosition(ccb2kivo(kShadowPlace));
   stick_.setScale(kScale);
 }
 
@@ -56,7 +59,7 @@ void Cue::setPicture(std::string_view uri) const {
 void Cue::address(StagePoint cueBall, double rotation) {
   node_.setPosition(cueBall);
   stick_.setRotation(rotation);
-  shadow_.setRotation(rotation);
+  shadow_.setPosition(ccb2kivo(kShadowPlace));
   setPull(0);
 }
 
@@ -65,7 +68,6 @@ void Cue::setPull(double pixels) {
   const kivo::Vec2 forward{std::cos(stick_.rotation()), std::sin(stick_.rotation())};
   const kivo::Vec2 middle = forward * -(kTipGap + pixels + kLength / 2);
   stick_.setPosition(middle);
-  shadow_.setPosition(middle + kShadowOffset);
 }
 
 void Cue::strike(std::function<void()> onStruck) {

@@ -21,7 +21,7 @@ inline constexpr std::string_view kHouseCue = "res://ani/ui/img_cue1.png";
 /// any other.
 void fetchCuePicture(Packs& packs, int number, std::function<void()> onArrival);
 
-/// The cue on the table, with its shadow.
+/// The cue on the table, and its shadow, which stands still at one place of the table's layer.
 class Cue {
  public:
   /// How far a stroke carries it past its place of rest, and how long that takes.
@@ -31,7 +31,7 @@ class Cue {
   Cue(const kivo::Node& parent, base::Agent agent);
 
   void setPicture(std::string_view uri) const;
-  void setVisible(bool visible) const { node_.setVisible(visible); }
+  void setVisible(bool visible) const { stage_.setVisible(visible); }
 
   /// Lays it at rest behind the cue ball, pointing along `rotation`.
   void address(StagePoint cueBall, double rotation);
@@ -44,8 +44,10 @@ class Cue {
 
  private:
   base::Agent agent_;
-  kivo::Node node_;
+  /// Holds the shadow, which stays where it is, and the cue.
+  kivo::Node stage_;
   kivo::Node shadow_;
+  kivo::Node node_;
   kivo::NodeWith<kivo::Image> stick_;
   double pull_ = 0;
 };

@@ -3,16 +3,16 @@
 #include <cmath>
 
 #include "engine/framework/transition.h"
-#include "engine/host/canvas.h"
 #include "game/table/aiming/aim.h"
 #include "game/table/balls/ball.h"
 
 namespace rozu {
 namespace {
 
-constexpr double kBallRadius = Sphere::kDiameter / 2;
-constexpr double kLineWidth = 1.8;
-constexpr double kOutlineWidth = 3.6;
+/// The length of the dashes' picture.
+constexpr double kDashLength = 100;
+/// Shorter lines have no direction worth showing.
+constexpr double kShortestLine = 1;
 
 constexpr double kPixelsPerUnit = 100;
 constexpr double kFocusBonus = 0.2;
@@ -22,26 +22,30 @@ constexpr double kFullBallSpeed = 0.02;
 
 double speedOf(physics::Direction path) { return std::hypot(physics::fromFixed(path.x), physics::fromFixed(path.y)); }
 
-void stroke(kivo::Canvas& canvas, double from, double to, double width, const kivo::Color& color) {
-  const kivo::Canvas::Scope scope(canvas);
-  canvas.tint(color);
-  canvas.drawLine({from, 0}, {to, 0}, width);
-}
-
 }  // namespace
 
-void AimingLine::draw(kivo::Canvas& canvas) {
-  const double end = endsInBall_ ? length - kBallRadius : length;
-  if (end <= kBallRadius) return;
-  stroke(canvas, kBallRadius, end, kOutlineWidth, {0, 0, 0, 0.2F});
-  stroke(canvas, kBallRadius, end, kLineWidth, {1, 1, 1, 0.95F});
+DashedLine::DashedLine(kivo::Engine& engine, const kivo::Node& parent, Caps caps)
+    : node_(parent.newNode().setSampler(kivo::Sampler{.filter = kivo::TextureFilter::Linear})),
+      body_(newBallFrame(engine, node_, "brokenline2.png")) {
+  body_.setAnchor(kivo::anchor::kLeft);
+  if (caps != Caps::End) start_ = newBallFrame(engine, node_, "brokenline3.png").setScaleX(-1);
+  if (caps != Caps::Start) end_ = newBallFrame(engine, node_, "brokenline3.png");
 }
 
-GuideLine::GuideLine(const kivo::Node& parent, base::Agent agent)
-    : agent_(std::move(agent)), line_(parent.add<AimingLine>(false)) {}
+void DashedLine::setLength(double pixels) const {
+  const bool drawn = pixels >= kShortestLine;
+  body_.setScaleX(pixels / kDashLength).setVisible(drawn);
+  if (start_ != kivo::Node()) start_.setVisible(drawn);
+  if (end_ != kivo::Node()) end_.setX(pixels).setVisible(drawn);
+}
+
+double DashedLine::length() const { return body_.scale().x * kDashLength; }
+
+GuideLine::GuideLine(kivo::Engine& engine, const kivo::Node& parent, base::Agent agent, DashedLine::Caps caps)
+    : agent_(std::move(agent)), line_(engine, parent, caps) {}
 
 void GuideLine::show(StagePoint from, physics::Direction path, double factor, bool focused) {
-  line_.setPosition(from).setRotation(rotationOf(path)).show();
+  line_.node().setPosition(from).setRotation(rotationOf(path)).show();
   plainLength_ = speedOf(path) * factor * kPixelsPerUnit;
   focusLength_ = (speedOf(path) + kFocusBonus) * kPixelsPerUnit;
 
@@ -56,27 +60,29 @@ void GuideLine::show(StagePoint from, physics::Direction path, double factor, bo
 
 void GuideLine::setGrowth(double growth) {
   growth_ = growth;
-  line_->length = plainLength_ + focusLength_ * growth;
+  line_.setLength(plainLength_ + focusLength_ * growth);
 }
 
 Subline::Subline(kivo::Engine& engine, const kivo::Node& parent, const base::Agent& agent)
     : node_(parent.newNode()),
-      aimLine_(node_.add<AimingLine>(true)),
-      cueGuide_(node_, agent),
-      ballGuide_(node_, agent),
-      rebound_(node_, agent),
       ghost_(newBallFrame(engine, node_, "brokenlineball.png")),
-      legalMark_(newBallFrame(engine, ghost_, "upbrokenlineball.png")),
-      fullBallMark_(newBallFrame(engine, ghost_, "downbrokenlineball.png")),
-      illegalMark_(newBallFrame(engine, ghost_, "ui_ingame_ban.png")) {}
+      cueGuide_(engine, node_, agent, DashedLine::Caps::End),
+      rebound_(engine, node_, agent, DashedLine::Caps::End),
+      aimLine_(engine, node_, DashedLine::Caps::Start),
+      ballGuide_(engine, node_, agent, DashedLine::Caps::Both),
+      marks_(node_.newNode()),
+      legalMark_(newBallFrame(engine, marks_, "upbrokenlineball.png")),
+      fullBallMark_(newBallFrame(engine, marks_, "downbrokenlineball.png")),
+      illegalMark_(newBallFrame(engine, marks_, "ui_ingame_ban.png")) {}
 
 void Subline::draw(const View& view) {
   const physics::Sight& sight = view.sight;
   const StagePoint ghost = physics2kivo(sight.ghost);
   const kivo::Vec2 run = kivo::Vec2(ghost) - view.cueBall;
   ghost_.setPosition(ghost);
-  aimLine_.setPosition(view.cueBall).setRotation(std::atan2(run.y, run.x));
-  aimLine_->length = run.length();
+  marks_.setPosition(ghost);
+  aimLine_.node().setPosition(view.cueBall).setRotation(std::atan2(run.y, run.x));
+  aimLine_.setLength(run.length());
 
   cueGuide_.hide();
   ballGuide_.hide();

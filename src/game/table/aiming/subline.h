@@ -21,39 +21,44 @@ struct Chalks {
   bool angle = false;
 };
 
-/// A line along x that leaves the balls at its ends clear.
-class AimingLine final : public kivo::Presentation {
+/// A dashed line along x from its node's origin, with a dot at its start, its end or both: frames of the ball sheet.
+class DashedLine {
  public:
-  explicit AimingLine(bool endsInBall) : endsInBall_(endsInBall) {}
+  enum class Caps { Start = 1, End = 2, Both = 3 };
 
-  void draw(kivo::Canvas& canvas) override;
+  DashedLine(kivo::Engine& engine, const kivo::Node& parent, Caps caps);
 
-  /// Pixels, from the centre of the ball that it starts in.
-  double length = 0;
+  /// In pixels; the dashes stretch with it.
+  void setLength(double pixels) const;
+  [[nodiscard]] double length() const;
+  [[nodiscard]] const kivo::Node& node() const { return node_; }
 
  private:
-  bool endsInBall_;
+  kivo::Node node_;
+  kivo::Node body_;
+  kivo::Node start_;
+  kivo::Node end_;
 };
 
 /// The path that a ball will take after the contact.
 class GuideLine {
  public:
-  GuideLine(const kivo::Node& parent, base::Agent agent);
+  GuideLine(kivo::Engine& engine, const kivo::Node& parent, base::Agent agent, DashedLine::Caps caps);
   GuideLine(const GuideLine&) = delete;
   GuideLine& operator=(const GuideLine&) = delete;
 
   /// A `path` of length `ONE` is 100 x `factor` pixels long. When `focused` is new, it grows to its greater length.
   void show(StagePoint from, physics::Direction path, double factor, bool focused);
-  void hide() const { line_.hide(); }
+  void hide() const { line_.node().hide(); }
 
   /// In pixels; 0 while it is hidden.
-  [[nodiscard]] double length() const { return line_.visible() ? line_->length : 0; }
+  [[nodiscard]] double length() const { return line_.node().visible() ? line_.length() : 0; }
 
  private:
   void setGrowth(double growth);
 
   base::Agent agent_;
-  kivo::NodeWith<AimingLine> line_;
+  DashedLine line_;
   double plainLength_ = 0;
   double focusLength_ = 0;
   bool focused_ = false;
@@ -98,12 +103,15 @@ class Subline {
  private:
   void setMark(Mark mark);
 
+  // In the order in which they are drawn.
   kivo::Node node_;
-  kivo::NodeWith<AimingLine> aimLine_;
-  GuideLine cueGuide_;
-  GuideLine ballGuide_;
-  GuideLine rebound_;
   kivo::Node ghost_;
+  GuideLine cueGuide_;
+  GuideLine rebound_;
+  DashedLine aimLine_;
+  GuideLine ballGuide_;
+  /// At the ghost ball, over the lines.
+  kivo::Node marks_;
   kivo::Node legalMark_;
   kivo::Node fullBallMark_;
   kivo::Node illegalMark_;

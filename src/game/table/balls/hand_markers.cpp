@@ -9,6 +9,7 @@ namespace rozu {
 namespace {
 
 constexpr kivo::Vec2 kHandOffset{13, -13};
+constexpr kivo::Vec2 kHaloOffset{3, -3};
 constexpr double kHaloAlpha = 0.8;
 constexpr base::Seconds kHaloFadeIn = 1;
 constexpr base::Seconds kHaloFadeOut = 0.5;
@@ -21,6 +22,7 @@ HandMarkers::HandMarkers(kivo::Engine& engine, base::Agent agent, const kivo::No
                                       "ui_ingamepublic_tablefree.png")),
       hand_(newBallFrame(engine, cueBall, "ui_ingame_hand.png")) {
   halo_.setAlpha(0).hide();
+  halo_.setPosition(kHaloOffset);
   hand_.setPosition(kHandOffset).hide();
 }
 

@@ -1,10 +1,8 @@
 #include "game/table/club/club_rules.h"
 
 #include <cmath>
-#include <set>
-#include <utility>
-#include <vector>
 
+#include "physics/free_spot.h"
 #include "physics/geometry.h"
 
 namespace rozu {
@@ -17,23 +15,20 @@ bool isLegalTarget(int ball, int group, physics::BallMask offTable, std::optiona
 }
 
 std::optional<physics::Point> dfsVacancy(physics::Table table, physics::Point spot) {
-  constexpr double kGridStep = 28;
   const physics::TablePoint origin = physics::physics2table(spot);
-
-  std::set<std::pair<int, int>> tried;
-  std::vector<std::pair<int, int>> pending{{0, 0}};
-  while (!pending.empty()) {
-    const auto [column, row] = pending.back();
-    pending.pop_back();
-    const physics::TablePoint point{origin.x + column * kGridStep, origin.y + row * kGridStep};
-    const bool onCloth = std::round(std::abs(point.x)) <= physics::kPlacementHalfSize.x &&
-                         std::round(std::abs(point.y)) <= physics::kPlacementHalfSize.y;
-    if (!onCloth || !tried.emplace(column, row).second) continue;
-    if (table.freeBall(physics::table2physics(point))) return physics::table2physics(point);
-    // The last is tried first.
-    pending.insert(pending.end(), {{column + 1, row}, {column, row - 1}, {column, row + 1}, {column - 1, row}});
-  }
-  return std::nullopt;
+  const auto placeOf = [origin](physics::GridPoint point) {
+    return physics::TablePoint{origin.x + point.column * physics::kSpotGridStep,
+                               origin.y + point.row * physics::kSpotGridStep};
+  };
+  const auto found = physics::searchGrid(physics::GridWalk::DepthFirst, [&](physics::GridPoint point) {
+    const physics::TablePoint place = placeOf(point);
+    const bool onCloth = std::round(std::abs(place.x)) <= physics::kPlacementHalfSize.x &&
+                         std::round(std::abs(place.y)) <= physics::kPlacementHalfSize.y;
+    if (!onCloth) return physics::Spot::Outside;
+    return table.freeBall(physics::table2physics(place)) ? physics::Spot::Free : physics::Spot::Taken;
+  });
+  if (!found) return std::nullopt;
+  return physics::table2physics(placeOf(*found));
 }
 
 protocol::Hit shotOf(const physics::Stroke& stroke, physics::Point cueBall) {

@@ -25,6 +25,8 @@ struct RunRecord {
   int Max_COMBO = 0;
   int in_giftHoleNum = 0;
   int foulNum = 0;
+  /// The last figure of a run's result, after the best combo. Nothing in the endless rules raises it.
+  int Kblackball = 0;
 
   /// How often the lives ran out, and one more than the revives bought.
   int fail = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "physics/free_spot.h"
 #include "physics/geometry.h"
 
 namespace rozu {
@@ -10,9 +11,6 @@ namespace {
 
 using physics::kPlacementHalfSize;
 using physics::TablePoint;
-
-// A little more than a ball's width.
-constexpr double kSearchStep = 28;
 
 physics::Point keptWithin(PlacementArea area, TablePoint spot) {
   const double right = area == PlacementArea::HeadArea ? physics::kHeadAreaEdge : kPlacementHalfSize.x;
@@ -26,16 +24,13 @@ bool isOnCloth(const physics::Table& table, int ball) {
          std::abs(spot.y) <= physics::kClothHalfSize.y;
 }
 
-/// Tries ever wider squares around `centre`. Fifteen balls cannot block them all.
+/// Tries ever wider squares around `centre`.
 void placeNear(physics::Table& table, int ball, TablePoint centre, PlacementArea area) {
-  for (int ring = 1; ring < physics::kBallCount; ++ring) {
-    for (int column = -ring; column <= ring; ++column) {
-      for (int row = -ring; row <= ring; ++row) {
-        const TablePoint spot{centre.x + column * kSearchStep, centre.y + row * kSearchStep};
-        if (table.freeBall(keptWithin(area, spot), ball)) return;
-      }
-    }
-  }
+  std::ignore = physics::searchGrid(physics::GridWalk::Rings, [&](physics::GridPoint point) {
+    const TablePoint spot{centre.x + point.column * physics::kSpotGridStep,
+                          centre.y + point.row * physics::kSpotGridStep};
+    return table.freeBall(keptWithin(area, spot), ball) ? physics::Spot::Free : physics::Spot::Taken;
+  });
 }
 
 }  // namespace

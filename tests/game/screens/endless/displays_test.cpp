@@ -84,6 +84,21 @@ TEST_F(EndlessDisplays, TheEffectsOfEveryBallClassPlayToTheirEnd) {
   EXPECT_TRUE(layout.node("layer_action").children().empty());
 }
 
+TEST_F(EndlessDisplays, EachFigureOfTheCountdownAppearsAtThriceItsSize) {
+  const kivo::Effect countdown = client.ui.effect(endless::effectTable("actiongroup_countdown"), agent);
+  countdown.playAction(endless::kEffectAction);
+  std::map<std::string, double> firstSeenAt;
+  for (int frame = 0; frame < 200; ++frame) {
+    tick();
+    for (const char* name : {"img_countdown_3", "img_countdown_2", "img_countdown_1", "img_countdown_go"}) {
+      const kivo::Node figure = countdown.layout().node(name);
+      if (figure.visible() && figure.alpha() > 0) firstSeenAt.emplace(name, figure.scale().x);
+    }
+  }
+  EXPECT_THAT(firstSeenAt, testing::Each(testing::Pair(testing::_, testing::Gt(2.5))));
+  EXPECT_EQ(firstSeenAt.size(), 4);
+}
+
 TEST_F(EndlessDisplays, TheRowOfLivesEndsUpRightAfterAnyChanges) {
   const auto icons = [this] {
     std::string row;

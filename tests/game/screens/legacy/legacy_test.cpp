@@ -90,6 +90,14 @@ TEST_F(SceneTest, ShowsTheRowsLayerAndAnswersOnce) {
   EXPECT_FALSE(scene.alive());
 }
 
+TEST_F(SceneTest, TheFacebookButtonIsShownAndCaptioned) {
+  open(11001);
+  const kivo::Layout scene = this->scene("mode_dialog");
+  ASSERT_TRUE(scene.node("layer_10").visible());
+  EXPECT_TRUE(scene.node("bt_fbshare").visible());
+  EXPECT_EQ(std::ranges::count(rig.client.host.visibleTexts(), "SHARE", &kivo::VisibleText::text), 1);
+}
+
 TEST_F(SceneTest, TheSettingsPageSwitchesMusicAndSoundTogether) {
   open(4501);
   const kivo::Layout page = scene("mode_dialog");

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "engine/framework/engine.h"
-#include "engine/framework/preloader.h"
 #include "engine/ui/ui.h"
 #include "game/client/client.h"
 #include "game/client/purchases/goods.h"
@@ -14,6 +13,7 @@
 #include "game/dialogs/tips.h"
 #include "game/net/network.h"
 #include "game/screens/clubs/match/match_report.h"
+#include "game/screens/ingame/chalk_effect.h"
 #include "game/screens/ingame/ingame.h"
 #include "game/shell/configurations.h"
 #include "game/shell/sounds.h"
@@ -106,12 +106,7 @@ void ChalkPanel::useSkill(int id) const {
   for (const base::Seconds delay : kSqueaks) {
     agent_.setTimeout(delay, [this] { client_.sounds.playSound("pool_ingame_chalkpower"); });
   }
-  const auto play = [this, id](const kivo::Preloader::Release& release) {
-    client_.ui.effect("ani/effect/skill/skill", frame_.layout.node("skill_eff_stage"), frame_.rtAgent_game)
-        .playOnce(chalk(id).action, release);
-  };
-  client_.engine.preloader().addLoadLocal({"ani/effect/skill/chalkbg.png", "ani/effect/skill/chalk.png"},
-                                          frame_.rtAgent_game.guard(play));
+  playChalkEffect(client_, frame_.rtAgent_game, frame_.layout.node("skill_eff_stage"), std::string(chalk(id).action));
 }
 
 }  // namespace rozu

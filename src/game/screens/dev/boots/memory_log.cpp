@@ -8,6 +8,7 @@
 #include "engine/framework/engine.h"
 #include "engine/host/files.h"
 #include "engine/host/host.h"
+#include "engine/host/memory_tally.h"
 #include "engine/host/resources.h"
 #include "game/client/client.h"
 #include "game/shell/debug_switches.h"
@@ -18,7 +19,9 @@ void startMemoryLog(Client& client) {
   if (client.debugcfg.SILENCE_MEMORY) return;
   const auto toLog = [](std::string_view line) { base::log("{}", line); };
   client.host.files().setTrace(toLog);
-  client.host.resources().setTrace(toLog);
+  const auto tally = std::make_shared<kivo::MemoryTally>(toLog);
+  client.host.resources().setTrace(tally);
+  client.host.audio().setTrace(tally);
   client.engine.root().listen(
       client.engine.director().enterModule,
       [seen = std::make_shared<std::set<std::string, std::less<>>>()](std::string_view name, const auto&) {

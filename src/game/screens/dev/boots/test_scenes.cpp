@@ -4,10 +4,10 @@
 
 #include "base/log.h"
 #include "engine/framework/engine.h"
-#include "engine/framework/preloader.h"
 #include "engine/host/display.h"
 #include "engine/ui/ui.h"
 #include "game/client/client.h"
+#include "game/screens/ingame/chalk_effect.h"
 #include "game/table/balls/ball.h"
 
 namespace rozu {
@@ -49,14 +49,7 @@ void PocketingLoop::play(std::size_t index) {
 
 ChalkEffectScene::ChalkEffectScene(Client& client, const base::Agent& agent, routes::ChalkEffect /*route*/) {
   addWhiteGround(client);
-  const auto play = [&client, agent](kivo::Preloader::Release release) {
-    client.ui.effect("ani/effect/skill/skill", agent).playOnce("powerful", [release = std::move(release)] {
-      base::log("power play end");
-      release();
-    });
-  };
-  client.engine.preloader().addLoadLocal({"res://ani/effect/skill/chalkbg.png", "res://ani/effect/skill/chalk.png"},
-                                         agent.guard(play));
+  playChalkEffect(client, agent, {}, "powerful", [] { base::log("power play end"); });
 }
 
 }  // namespace rozu

@@ -8,6 +8,7 @@
 #include "engine/framework/sheets/animation.h"
 #include "game/client/client.h"
 #include "game/dialogs/art_font/art_text.h"
+#include "game/dialogs/pack_picture.h"
 #include "game/net/network.h"
 #include "game/shell/record.h"
 #include "game/update/packs.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kStarsPerLesson = protocol::SchoolConfig::kStarsPerLesson;
 constexpr double kLockedBrightness = 0.4;
-constexpr double kSpinnerFps = 8;
 
 constexpr std::array<std::string_view, 7> kChapterTitles{"Push Stroke",  "Top Spin",     "Back Spin",   "Coming soon ",
                                                          "Coming soon ", "Coming soon ", "Coming soon "};
@@ -90,8 +90,7 @@ void showLessonIcon(Client& client, const kivo::Layout& row, const LessonRow& le
   if (client.packs.check(kIconPack)) {
     kivo::newImageRectWithAni(holder, client.engine.animation("res://ani/ui/img_schoolicon.plist"), lesson.img_icon);
   } else {
-    const kivo::Animation& spinner = client.engine.animation("res://ani/ui/ani_loading.plist", {.fps = kSpinnerFps});
-    kivo::newSpriteWith(holder, row.agent(), spinner, "flower");
+    newLoadingFlower(client.engine, holder, row.agent());
   }
 }
 
