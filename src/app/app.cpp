@@ -4,7 +4,6 @@
 #include "app/service_screens.h"
 #include "engine/framework/engine.h"
 #include "engine/framework/resource_filter.h"
-#include "engine/framework/resource_filter.h"
 #include "engine/host/files.h"
 #include "engine/ui/ui.h"
 #include "game/client/backdrop.h"
