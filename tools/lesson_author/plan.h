@@ -40,10 +40,13 @@ struct StepPlan {
   /// almost full towards its pocket; the balls are placed for it, and the physics decides the real way, cushions and
   /// all. When absent, the second ball waits anywhere in the jaws.
   std::optional<double> tangent;
+  /// How far from its pocket the second ball waits instead: on the way that the cue ball really takes from the first,
+  /// where it strikes the second almost full towards the pocket.
+  std::optional<double> wait;
   /// Cushions that the cue ball takes after the contact.
   std::optional<int> rails;
   std::optional<PowerRange> power;
-  PROTOCOL_FIELDS(balls, pockets, radius, spin, side, kicks, banks, plant, cut, reach, carry, run, tangent, rails,
+  PROTOCOL_FIELDS(balls, pockets, radius, spin, side, kicks, banks, plant, cut, reach, carry, run, tangent, wait, rails,
                   power);
 
   [[nodiscard]] int cushions() const { return kicks + banks; }

@@ -12,14 +12,6 @@ namespace {
 
 using physics::kCueBall;
 
-physics::Table struckTable(const Position& start, const physics::Stroke& stroke) {
-  physics::Table table;
-  table.init(start.balls);
-  table.updateMapFlag(start.off);
-  table.hit(stroke);
-  return table;
-}
-
 /// Notes the cushions of a step, and says whether the cue ball met one.
 bool noteCushions(Play& played, const physics::Step& step, bool struck) {
   bool cueBallMet = false;
@@ -38,6 +30,14 @@ bool noteCushions(Play& played, const physics::Step& step, bool struck) {
 double length(Spot vector) { return std::sqrt(std::norm(vector)); }
 
 }  // namespace
+
+physics::Table struckTable(const Position& start, const physics::Stroke& stroke) {
+  physics::Table table;
+  table.init(start.balls);
+  table.updateMapFlag(start.off);
+  table.hit(stroke);
+  return table;
+}
 
 double distance(const Path& path, Spot spot) {
   double nearest = std::numeric_limits<double>::max();

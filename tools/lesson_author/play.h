@@ -7,6 +7,7 @@
 
 #include "game/table/rules/level_table.h"
 #include "physics/shot.h"
+#include "physics/table.h"
 
 namespace author {
 
@@ -60,6 +61,8 @@ struct Play {
 };
 
 [[nodiscard]] Play play(const Position& start, const physics::Stroke& stroke);
+/// A table on which `stroke` has just been struck from `start`, to be stepped by hand.
+[[nodiscard]] physics::Table struckTable(const Position& start, const physics::Stroke& stroke);
 /// The recorded strokes of a level, one after the other.
 [[nodiscard]] std::vector<Play> replay(const rozu::LevelTable& level);
 

@@ -6,6 +6,7 @@
 #include "lesson_author/margins.h"
 #include "lesson_author/obstacles.h"
 #include "lesson_author/proposal.h"
+#include "lesson_author/second_ball.h"
 #include "physics/geometry.h"
 
 namespace author {
@@ -114,6 +115,7 @@ class Search {
   std::optional<Play> tryStroke(const StepPlan& plan, const Draft& draft) {
     std::optional<Play> idea;
     for (int throws = 0; throws < kDiceThrows && !idea; ++throws) idea = propose(plan, draft, random_);
+    if (idea && plan.wait) idea = waitOnTheWay(plan, *idea, random_);
     if (!idea) return std::nullopt;
     const Play rough = play(idea->start, idea->stroke);
     if (!teaches(rough, plan)) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "game/table/rules/course.h"
 
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
@@ -135,6 +136,24 @@ TEST_F(CourseTest, SpinIsNeededAndBanksHaveNoDirectLine) {
   });
 }
 
+TEST_F(CourseTest, TwoTargetStrokesOpenTheirPockets) {
+  const std::map<std::string, std::vector<int>> expected{
+      {"2_13", {2}},   {"3_15", {0, 1}}, {"5_7", {4, 5}}, {"6_1", {1, 2}}, {"6_3", {0, 2}},
+      {"7_4", {0, 2}}, {"7_6", {1, 2}},  {"7_7", {2, 4}}, {"7_8", {2, 3}}, {"7_9", {2, 5}},
+  };
+  std::map<std::string, std::vector<int>> open;
+  forEachLesson([&](const LessonRow& row, const LevelTable& level) {
+    for (const JudgeStep& step : level.judge_map) {
+      if (step.inball->size() < 2) continue;
+      std::vector<int>& pockets = open[fmt::format("{}_{}", row.packageid, row.levelid)];
+      for (int pocket = 0; pocket < physics::kPocketCount; ++pocket) {
+        if (std::ranges::count(step.lockhole, pocket) == 0) pockets.push_back(pocket);
+      }
+    }
+  });
+  EXPECT_EQ(open, expected);
+}
+
 TEST_F(CourseTest, TheCatalogueAndTheTipsFollowTheTables) {
   int lessons = 0;
   std::size_t tips = 0;
@@ -193,6 +212,28 @@ TEST(LessonSearch, FindsATableToItsBrief) {
   EXPECT_EQ(played.result.pocketOf(1), 3);
   EXPECT_TRUE(played.masters(level->judge_map.front()));
   EXPECT_THAT(tipFor(played), testing::AllOf(testing::HasSubstr("bottom right"), testing::HasSubstr("Back spin")));
+}
+
+TEST(LessonSearch, SendsTheCueBallFromTheFirstBallOntoTheSecond) {
+  // Across the table into the two middle pockets, which the second ball takes only from straight on.
+  const StepPlan draw{.balls = {1, 2},
+                      .pockets = {0, 1},
+                      .radius = 100,
+                      .spin = Spin::Back,
+                      .reach = 40,
+                      .carry = 230,
+                      .wait = 200,
+                      .power = {{0.3, 1}}};
+  const std::optional<LevelTable> level = searchLesson({.time = 25, .steps = {draw}}, 1);
+  ASSERT_TRUE(level);
+  expectSoundBalls(*level);
+  const Play played = replay(*level).front();
+  EXPECT_TRUE(played.masters(level->judge_map.front()));
+  const std::optional<int> second = played.result.pocketOf(2);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(std::set({played.result.pocketOf(1).value_or(-1), *second}), std::set({0, 1}));
+  const double waits = std::abs(played.start[2] - spotOf(physics::hole.at(static_cast<std::size_t>(*second)).centre));
+  EXPECT_NEAR(waits, 200, 60);
 }
 
 }  // namespace
