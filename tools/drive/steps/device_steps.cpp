@@ -1,7 +1,5 @@
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "base/disk.h"
 #include "drive/steps.h"
 #include "game/update/revision_index.h"
@@ -21,36 +19,27 @@ void setOs(Rig& rig, const Step& step) {
   optionsBeforeStart(rig).debugcfg = rozu::DebugSwitches::forOs(step.text);
 }
 
-/// Leaves `bytes` in the download cache as the copy of a package file, recorded as newer than the package's, as a
-/// download would be, so that the next start keeps it. The file need not be in the package: a download may bring a
-/// new one.
-void storeDownload(const rozu::AppOptions& options, const std::string& path, const std::string& bytes) {
-  const std::filesystem::path copy = options.storage / "cache2" / path;
-  std::filesystem::create_directories(copy.parent_path());
-  base::Disk disk;
-  if (disk.write(copy, bytes, base::Access::Everyone)) throw Failure("cannot write the copy");
-
-  const auto shipped = rozu::parseIndex(base::readFile(options.package / "local.index").value_or(""));
-  const auto revision = shipped && shipped->contains(path) ? shipped->at(path) : 0;
-  const std::filesystem::path journal = options.storage / "cache2" / "local.index.tmp";
-  const std::string lines = base::readFile(journal).value_or("") + rozu::formatIndexLine(path, revision + 1);
-  if (disk.write(journal, lines, base::Access::Everyone)) throw Failure("cannot write the journal");
-}
-
-void download(Rig& rig, const Step& step) {
-  const std::optional<std::string> bytes = base::readFile(step.folder / step.word(1));
-  if (!bytes) throw Failure(fmt::format("there is no {} beside the scenario", step.word(1)));
-  storeDownload(optionsBeforeStart(rig), step.word(0), *bytes);
-}
-
-/// As a bad disk or a garbling server would leave it: the same length, but none of it in its place.
+/// As a bad disk or a garbling server would leave it: the same length, but none of it in its place. A copy that was
+/// downloaded keeps its record; one made from the package's is recorded as newer than that, as a download would be, so
+/// that the next start keeps it.
 void garbleDownload(Rig& rig, const Step& step) {
   const rozu::AppOptions& options = optionsBeforeStart(rig);
-  std::optional<std::string> bytes = base::readFile(options.storage / "cache2" / step.text);
+  const std::filesystem::path copy = options.storage / "cache2" / step.text;
+  std::optional<std::string> bytes = base::readFile(copy);
+  const bool downloaded = bytes.has_value();
   if (!bytes) bytes = base::readFile(options.package / step.text);
   if (!bytes) throw Failure("there is no such file, downloaded or in the package");
   std::ranges::reverse(*bytes);
-  storeDownload(options, step.text, *bytes);
+  std::filesystem::create_directories(copy.parent_path());
+  base::Disk disk;
+  if (disk.write(copy, *bytes, base::Access::Everyone)) throw Failure("cannot write the copy");
+  if (downloaded) return;
+
+  const auto shipped = rozu::parseIndex(base::readFile(options.package / "local.index").value_or(""));
+  const auto revision = shipped && shipped->contains(step.text) ? shipped->at(step.text) : 0;
+  const std::filesystem::path journal = options.storage / "cache2" / "local.index.tmp";
+  const std::string lines = base::readFile(journal).value_or("") + rozu::formatIndexLine(step.text, revision + 1);
+  if (disk.write(journal, lines, base::Access::Everyone)) throw Failure("cannot write the journal");
 }
 
 void restart(Rig& rig, const Step& /*step*/) {
@@ -66,10 +55,6 @@ void addDeviceSteps(Steps& steps) {
   steps.add("size WxH", "The view's size, from the next start",
             [](Rig& rig, const Step& step) { optionsBeforeStart(rig).host.viewSize = rozu::parseViewSize(step.text); });
   steps.add("os NAME", "Android, iOS or win32, from the next start", setOs);
-  steps.add("download PATH FILE",
-            "From the next start the phone holds a downloaded copy of a package file, or of a new one: FILE beside the "
-            "scenario",
-            download);
   steps.add("garble-download PATH",
             "From the next start the downloaded copy of a package file is garbled, as long as before", garbleDownload);
   steps.add("debug SWITCH[=VALUE]", "A developer switch, from the next start",
