@@ -79,6 +79,7 @@ std::filesystem::path ownContent(Rig& rig) {
   server::Options& options = rig.serverOptions();
   std::filesystem::path own = rig.options().dataDir / "content";
   if (options.contentDir == own) return own;
+  std::filesystem::create_directories(own);
   for (const auto& entry : std::filesystem::recursive_directory_iterator(options.contentDir)) {
     const std::filesystem::path place = own / std::filesystem::relative(entry.path(), options.contentDir);
     if (entry.is_directory()) {
