@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ranges>
 
 #include "engine/host/texture.h"
 
@@ -114,10 +113,9 @@ std::optional<Extent> FrameRecord::changedSince(const FrameRecord& before) const
   const std::size_t changed = calls_.size() - head - tail;
   const std::size_t changedBefore = before.calls_.size() - head - tail;
   // Calls that match one for one differ only in some of their triangles, or in their texels.
-  const bool paired =
-      changed == changedBefore && std::ranges::all_of(std::views::iota(head, head + changed), [&](std::size_t call) {
-        return sameMaterial(calls_[call], before, before.calls_[call]);
-      });
+  bool paired = changed == changedBefore;
+  for (std::size_t call = head; paired && call < head + changed; ++call)
+    paired = sameMaterial(calls_[call], before, before.calls_[call]);
   for (std::size_t call = head; call < head + changed; ++call) {
     if (paired && !hasNewPixels(calls_[call])) {
       includeChangedTriangles(box, vertices(calls_[call]), before.vertices(before.calls_[call]));
