@@ -209,19 +209,26 @@ TEST_F(RenderTest, APictureFirstDrawnFullSizeLooksTheSameWhenLaterDrawnSmall) {
   }
 }
 
-TEST(FrameRecordTest, TellsAFrameThatWouldLookTheSameFromOneThatWouldNot) {
-  GlyphCache glyphs;
-  auto picture = std::make_shared<DynamicTexture>(quarters());
-  picture->uploaded();
-  const Shader wash{"void main() { gl_FragColor = v_color; }"};
-  std::array strength{0.5F};
-  const auto record = [&](const std::function<void(Canvas&)>& drawing) {
+/// What a canvas of 100 by 100 pixels hands the renderer, with a picture and a shader to draw.
+class FrameRecordTest : public testing::Test {
+ protected:
+  void SetUp() override { picture->uploaded(); }
+
+  [[nodiscard]] FrameRecord record(const std::function<void(Canvas&)>& drawing) {
     FrameRecord frame;
     Canvas canvas(frame, glyphs, {100, 100});
     drawing(canvas);
     canvas.flush();
     return frame;
-  };
+  }
+
+  GlyphCache glyphs;
+  std::shared_ptr<DynamicTexture> picture = std::make_shared<DynamicTexture>(quarters());
+  const Shader wash{"void main() { gl_FragColor = v_color; }"};
+  std::array<float, 1> strength{0.5F};
+};
+
+TEST_F(FrameRecordTest, TellsAFrameThatWouldLookTheSameFromOneThatWouldNot) {
   const auto scene = [&](Canvas& canvas) {
     canvas.fillRect({0, 0, 10, 10});
     canvas.drawTexture(*picture, {10, 10, 20, 20}, {0, 0, 20, 20});
@@ -267,19 +274,7 @@ TEST(FrameRecordTest, TellsAFrameThatWouldLookTheSameFromOneThatWouldNot) {
   EXPECT_FALSE(record(scene) == shown);
 }
 
-TEST(FrameRecordTest, FindsThePartOfTheFrameOutsideWhichNothingChanged) {
-  GlyphCache glyphs;
-  auto picture = std::make_shared<DynamicTexture>(quarters());
-  picture->uploaded();
-  const Shader wash{"void main() { gl_FragColor = v_color; }"};
-  std::array strength{0.5F};
-  const auto record = [&](const std::function<void(Canvas&)>& drawing) {
-    FrameRecord frame;
-    Canvas canvas(frame, glyphs, {100, 100});
-    drawing(canvas);
-    canvas.flush();
-    return frame;
-  };
+TEST_F(FrameRecordTest, FindsThePartOfTheFrameOutsideWhichNothingChanged) {
   // Two squares in one draw call, a picture, and a shaded picture.
   const auto scene = [&](Canvas& canvas, Vec2 square, Vec2 image, Color tint) {
     canvas.fillRect({0, 0, 10, 10});
