@@ -139,7 +139,7 @@ struct App::Parts {
     ui.showUIData = options.debugcfg.KIVO_DEBUG;
     host.setIcon("res://launcher/icon.png");
     ui.debugSelectors = &options.debugcfg.debug;
-    engine.resourceFilter().setSetAside([this](const kivo::Resolved& file) { return updater.setAside(file.uri); });
+    engine.resourceFilter().setSetAside([this](const kivo::Resolved& file) { return updater.setAside(file); });
     host.nativeViews().setPageFetcher([this](const std::string& url, auto done) {
       http.get(url, [done](Fetched page) { done(page.error ? std::nullopt : std::optional(std::move(page.content))); });
     });

@@ -14,9 +14,10 @@ using Path = std::filesystem::path;
 
 constexpr int kDeepestInclude = 8;
 
-Step parseLine(std::string place, std::string_view line) {
+Step parseLine(std::string place, Path folder, std::string_view line) {
   const std::size_t gap = std::min(line.find(' '), line.size());
-  Step step{std::move(place), std::string(line.substr(0, gap)), std::string(base::trim(line.substr(gap)))};
+  Step step{std::move(place), std::move(folder), std::string(line.substr(0, gap)),
+            std::string(base::trim(line.substr(gap)))};
   for (const std::string_view word : base::split(step.text, ' ')) {
     if (!word.empty()) step.words.emplace_back(word);
   }
@@ -46,7 +47,8 @@ void appendSteps(const Path& file, std::span<const std::string> arguments, const
     ++number;
     const std::string_view line = base::trim(raw);
     if (line.empty() || line.starts_with('#')) continue;
-    Step step = parseLine(fmt::format("{}{}:{}", caller, file.filename().string(), number), line);
+    Step step = parseLine(fmt::format("{}{}:{}", caller, file.filename().string(), number),
+                          std::filesystem::absolute(file).parent_path(), line);
     if (step.verb == "include") {
       const Path included = findInclude(file, step);
       appendSteps(included, std::span(step.words).subspan(1), step.place + " > ", depth + 1, steps);

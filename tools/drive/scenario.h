@@ -17,6 +17,8 @@ struct Failure : std::runtime_error {
 struct Step {
   /// "FILE:LINE".
   std::string place;
+  /// Where the file that holds the line lies, for the files that a step names beside it.
+  std::filesystem::path folder;
   std::string verb;
   /// All that follows the verb.
   std::string text;

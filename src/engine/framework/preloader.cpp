@@ -27,6 +27,12 @@ void Preloader::addLoadLocal(const Names& names, std::function<void(Release)> ca
   await(*set, [set, callback = std::move(callback)] { callback([set] { set->clear(); }); });
 }
 
+Preloader::Release Preloader::loadAhead(const Names& names) const {
+  auto set = std::make_shared<Set>(open(names));
+  for (const Item& item : *set) item.resource->startLoading();
+  return [set] { set->clear(); };
+}
+
 Preloader::Set Preloader::open(const Names& names) const {
   Set set;
   for (const std::string& name : names) {

@@ -30,6 +30,9 @@ class Preloader {
   void addLoad(const Names& names, std::function<void()> callback);
   /// A set of the caller's own, which lives until its `Release` is called or dropped.
   void addLoadLocal(const Names& names, std::function<void(Release)> callback);
+  /// Begins to load these at once, ahead of the calls that will list them, and holds them until the `Release` is
+  /// called or dropped. Nothing is called back.
+  [[nodiscard]] Release loadAhead(const Names& names) const;
 
  private:
   struct Item {

@@ -117,12 +117,16 @@ ResourceFilter::Found ResourceFilter::firstExisting(std::string_view uri) const 
 }
 
 bool ResourceFilter::distrust(const Resolved& file) {
+  const auto cameTo = [&](const auto& entry) { return entry.second.file && entry.second.file->uri == file.uri; };
   const auto place = files_.locate("@" + file.uri);
-  if (!file.standsIn || !place || !setAside_ || std::ranges::find(setAsidePlaces_, *place) != setAsidePlaces_.end())
+  // Only a file that a name came to is set aside, even with nothing behind it, so that the name then stands for
+  // nothing rather than for damaged bytes. A raw name stands for its own file alone.
+  if (!place || !setAside_ || std::ranges::none_of(found_, cameTo) ||
+      std::ranges::find(setAsidePlaces_, *place) != setAsidePlaces_.end())
     return false;
   if (!setAside_(file)) return false;
   setAsidePlaces_.push_back(*place);
-  std::erase_if(found_, [&](const auto& entry) { return entry.second.file && entry.second.file->uri == file.uri; });
+  std::erase_if(found_, cameTo);
   return true;
 }
 

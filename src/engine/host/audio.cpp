@@ -18,18 +18,31 @@ double clamped(double volume) { return volume > 0 ? std::min(volume, 1.0) : 0; }
 }  // namespace
 
 /// Without a mixer there is nothing to decode, and any file that is there counts as a sound.
+///
+/// A short sound is decoded as soon as it is asked for, so that it plays at once. One that plays for longer, such as a
+/// piece of music that a screen preloads, would take a decoding thread a large part of a second and many megabytes for
+/// the whole run: it keeps only its file's bytes, and is decoded if it is ever played as a sound.
 class Sound final : public Resource {
  public:
+  static constexpr double kDecodedAtOnce = 10;  // seconds
+
   Sound(std::optional<std::string> bytes, Decoder& decoder, std::shared_ptr<Mixer> mixer, std::string uri,
         std::shared_ptr<MemoryTally> tally)
       : decoder_(decoder), mixer_(std::move(mixer)) {
-    job_ =
-        std::make_shared<DecodeJob>([this, bytes = std::move(bytes), uri = std::move(uri), tally = std::move(tally)] {
-          if (bytes && mixer_) samples_ = mixer_->decode(*bytes);
-          usable_ = mixer_ ? samples_ != nullptr : bytes.has_value();
+    job_ = std::make_shared<DecodeJob>(
+        [this, bytes = std::move(bytes), uri = std::move(uri), tally = std::move(tally)]() mutable {
+          const std::size_t fileSize = bytes ? bytes->size() : 0;
+          if (bytes && mixer_) {
+            if (mixer_->lengthOf(*bytes).value_or(0) > kDecodedAtOnce) {
+              file_ = std::move(*bytes);
+            } else {
+              samples_ = mixer_->decode(*bytes);
+            }
+          }
+          usable_ = mixer_ ? samples_ != nullptr || !file_.empty() : bytes.has_value();
           // The file's bytes stay beside its samples.
           if (usable_ && tally) {
-            tally->loaded("sound", uri, static_cast<std::int64_t>(bytes->size() + Mixer::sizeOf(samples_)));
+            tally->loaded("sound", uri, static_cast<std::int64_t>(fileSize + Mixer::sizeOf(samples_)));
           }
         });
   }
@@ -50,12 +63,17 @@ class Sound final : public Resource {
   }
 
   /// Only after `load`.
-  [[nodiscard]] const Mixer::Samples& samples() const { return samples_; }
+  [[nodiscard]] const Mixer::Samples& samples() {
+    if (!samples_ && !file_.empty()) samples_ = mixer_->decode(std::exchange(file_, {}));
+    return samples_;
+  }
 
  private:
   Decoder& decoder_;
   std::shared_ptr<Mixer> mixer_;
   Mixer::Samples samples_;
+  /// Of a long sound, until it is first played.
+  std::string file_;
   bool started_ = false;
   bool usable_ = false;
   std::shared_ptr<DecodeJob> job_;

@@ -14,6 +14,7 @@
 #include "engine/host/platform/mixer.h"
 #include "engine/host/platform/offscreen.h"
 #include "engine/host/platform/window.h"
+#include "engine/host/render/covers.h"
 #include "engine/host/render/frame_record.h"
 #include "engine/host/render/gl_renderer.h"
 #include "engine/host/render/glyph_cache.h"
@@ -34,6 +35,17 @@ base::Seconds realTime() { return Duration(std::chrono::steady_clock::now().time
 Box letterbox(Size view, Size window) {
   const Box box = fitted(view, window);
   return {std::floor(box.x), std::floor(box.y), std::round(box.width), std::round(box.height)};
+}
+
+/// The whole pixels of `frame` that a triangle within `extent` can touch.
+FramePart covering(const Extent& extent, FramePart frame) {
+  const auto edge = [](float at, int most) { return std::clamp(static_cast<int>(at), 0, most); };
+  const int left = edge(std::floor(extent.left), frame.width);
+  const int top = edge(std::floor(extent.top), frame.height);
+  return {.x = left,
+          .y = top,
+          .width = edge(std::ceil(extent.right), frame.width) - left,
+          .height = edge(std::ceil(extent.bottom), frame.height) - top};
 }
 
 }  // namespace
@@ -79,9 +91,9 @@ void Host::run() {
 bool Host::present() {
   if (!window_ || holdsLastFrame()) return false;
   const Size pixels = window_->pixels();
-  if (sceneChanged(pixels)) {
-    render(pixels);
-    window_->present();
+  if (const auto part = changedPart(pixels)) {
+    render(pixels, *part);
+    window_->present(*part);
   } else {
     // The window shows the scene as it stands.
     resources_.frameDrawn();
@@ -89,14 +101,19 @@ bool Host::present() {
   return true;
 }
 
-bool Host::sceneChanged(Size pixels) {
+std::optional<FramePart> Host::changedPart(Size pixels) {
   auto next = std::make_unique<FrameRecord>();
   drawScene(*next, pixels);
   const bool exposed = window_->takeExposed();
-  if (!exposed && shown_ && pixels == shownPixels_ && *next == *shown_ && !next->hasNewPixels()) return false;
+  FramePart part{.width = static_cast<int>(pixels.width), .height = static_cast<int>(pixels.height)};
+  if (!exposed && shown_ && pixels == shownPixels_) {
+    const std::optional<Extent> changed = next->changedSince(*shown_);
+    if (!changed) return std::nullopt;
+    if (window_->holdsShownFrame()) part = covering(*changed, part);
+  }
   shown_ = std::move(next);
   shownPixels_ = pixels;
-  return true;
+  return part;
 }
 
 bool Host::holdsLastFrame() {
@@ -144,6 +161,8 @@ bool Host::openUrl(const std::string& url) {
 Bitmap Host::screenshot(Size window) {
   if (window_) {
     render(window_->pixels());
+    // What the frame holds is no longer what the window shows.
+    shown_.reset();
     return renderer_->readFrame();
   }
   if (!offscreen_) offscreen_ = std::make_unique<Offscreen>();
@@ -185,8 +204,8 @@ std::vector<VisibleText> Host::visibleTexts() const {
   return texts;
 }
 
-void Host::render(Size pixels) {
-  renderer_->beginFrame(pixels);
+void Host::render(Size pixels, std::optional<FramePart> part) {
+  renderer_->beginFrame(pixels, part);
   drawScene(*renderer_, pixels);
   resources_.frameDrawn();
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,7 +75,8 @@ class Host {
   /// Draws the scene into the window and shows it, as `run` does after its ticks, and tells whether it did.
   ///
   /// A frame that would look as the last one did is not drawn again, nor is what an opaque picture or colour in front
-  /// of it paints over. For `kLongestHold` after a new screen, a frame that would wait for a picture to decode or
+  /// of it paints over; where the window keeps what it shows in the frame being drawn, only the part that changed is
+  /// drawn again and shown. For `kLongestHold` after a new screen, a frame that would wait for a picture to decode or
   /// upload is not drawn: the window keeps the last one, and for at most `kHoldingWait` of each frame, a time that it
   /// would spend asleep anyway, waits for the decoder and uploads those that are ready, a large one in bands of rows
   /// over several frames. Does nothing in a headless host.
@@ -110,10 +112,12 @@ class Host {
   [[nodiscard]] Recording& recording() { return recording_; }
 
  private:
-  void render(Size pixels);
+  /// Draws the whole frame, or only the part given.
+  void render(Size pixels, std::optional<FramePart> part = {});
   void drawScene(RenderDevice& device, Size pixels);
-  /// Whether the window shows something other than the scene as it stands.
-  [[nodiscard]] bool sceneChanged(Size pixels);
+  /// What the window must draw again to show the scene as it stands: none when it shows it already, the whole frame,
+  /// or, where the frame being drawn holds what the window shows, the part outside which nothing has changed.
+  [[nodiscard]] std::optional<FramePart> changedPart(Size pixels);
   [[nodiscard]] bool holdsLastFrame();
   enum class PicturesPending { None, Uploading, Decoding };
   /// What drawing the scene now would wait for, once the pictures that are ready have been uploaded until `deadline`.

@@ -106,10 +106,11 @@ UpdateError DownloadCache::saveTo(const kivo::FileChanges& changes, const Revisi
   return replace(changes, kJournal, "");
 }
 
-bool DownloadCache::setAside(std::string_view uri) {
-  if (!uri.starts_with(kFolder)) return false;
-  const std::string path(uri.substr(kFolder.size()));
-  base::log("The downloaded {} is damaged: the shipped copy serves until the next update brings it again", path);
+bool DownloadCache::setAside(const kivo::Resolved& file) {
+  if (!file.uri.starts_with(kFolder)) return false;
+  const std::string path = file.uri.substr(kFolder.size());
+  base::log("The downloaded {} is damaged: {} until the next update brings it again", path,
+            file.standsIn ? "the shipped copy serves" : "there is no other copy, so it is missing");
   // Revision 0 is older than any that is offered, and a newer package's own revision takes its place at the next
   // start, so the index keeps its form.
   installed_.insert_or_assign(path, 0);

@@ -13,6 +13,7 @@
 namespace kivo {
 class Files;
 class FileChanges;
+struct Resolved;
 }  // namespace kivo
 
 namespace rozu {
@@ -47,9 +48,9 @@ class DownloadCache {
   /// are not written again.
   void save(Done done);
 
-  /// A downloaded copy that its reader found damaged, by its name: it is deleted and counts as never installed, so
-  /// that the package's copy serves and the next run fetches it again. False for a name outside the folder.
-  bool setAside(std::string_view uri);
+  /// A downloaded copy that its reader found damaged: it is deleted and counts as never installed, so that the
+  /// package's copy serves, where there is one, and the next run fetches it again. False for a file outside the folder.
+  bool setAside(const kivo::Resolved& file);
 
   [[nodiscard]] bool isOlderThan(std::string_view path, Revision revision) const;
   /// What the server offers: the index last fetched, or else the shipped one. It is read again only once a newer one

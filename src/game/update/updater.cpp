@@ -165,7 +165,7 @@ void Updater::update(UpdateArgs args, UpdateCallback callback) {
   startWaitingRuns();
 }
 
-bool Updater::setAside(std::string_view uri) { return !openCache() && cache_.setAside(uri); }
+bool Updater::setAside(const kivo::Resolved& file) { return !openCache() && cache_.setAside(file); }
 
 void Updater::startWaitingRuns() {
   // Runs that end at once come back here. Looping keeps a long queue of them off the stack.

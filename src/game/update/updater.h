@@ -40,7 +40,7 @@ class Updater {
   /// unless it fails before it has a turn or touches the disk. Files stored before a failure are not fetched again.
   void update(UpdateArgs args, UpdateCallback callback);
   /// See `DownloadCache::setAside`.
-  bool setAside(std::string_view uri);
+  bool setAside(const kivo::Resolved& file);
 
  private:
   struct Request {

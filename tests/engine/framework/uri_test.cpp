@@ -128,8 +128,8 @@ TEST_F(ResourceFilterTest, RemembersWhatItFoundUntilTheLocaleOrAFileChanges) {
   EXPECT_EQ(files_.resolve("res://ui/btn.png")->uri, "data://cache2/ui/fr/btn.png") << "a folder counts as found";
 }
 
-// A reader that finds a copy damaged falls back along the chain, through the copies that the decider sets aside; one
-// with nothing behind it is never offered.
+// A reader that finds a copy damaged falls back along the chain, through the copies that the decider sets aside. One
+// with nothing behind it is set aside too, and its name then stands for nothing; a raw name's file is never offered.
 TEST_F(ResourceFilterTest, ADamagedCopyGivesWayToTheOneBehindItOnceSetAside) {
   buildGameChain(chain_);
   std::vector<std::string> offered;
@@ -152,7 +152,7 @@ TEST_F(ResourceFilterTest, ADamagedCopyGivesWayToTheOneBehindItOnceSetAside) {
   device_.ship("ui/a.plist", "shipped a");
   device_.ship("extraRes/ui/a.plist", "damaged in the package");
   device_.ship("ui/b.plist", "shipped b");
-  for (const char* name : {"a", "b", "c"}) {
+  for (const char* name : {"a", "b", "c", "d"}) {
     ASSERT_FALSE(files_.write(fmt::format("data://cache2/ui/{}.plist", name), "damaged download"));
   }
 
@@ -160,9 +160,11 @@ TEST_F(ResourceFilterTest, ADamagedCopyGivesWayToTheOneBehindItOnceSetAside) {
   EXPECT_EQ(files_.parseFile("res://ui/b.plist", parse), "shipped b");
   EXPECT_EQ(files_.parseFile("res://ui/b.plist", parse), "shipped b");
   EXPECT_EQ(errorOf("res://ui/c.plist"), "damaged download");
+  EXPECT_FALSE(files_.resolve("res://ui/c.plist").has_value());
+  EXPECT_EQ(errorOf("@data://cache2/ui/d.plist"), "damaged download");
   EXPECT_EQ(errorOf("res://ui/none.plist"), "Cannot open uri res://ui/none.plist");
   EXPECT_EQ(offered, (std::vector<std::string>{"data://cache2/ui/a.plist", "res://extraRes/ui/a.plist",
-                                               "data://cache2/ui/b.plist"}));
+                                               "data://cache2/ui/b.plist", "data://cache2/ui/c.plist"}));
 
   // A copy set aside serves again once something has written it anew.
   ASSERT_FALSE(files_.write("data://cache2/ui/b.plist", "downloaded b"));

@@ -209,19 +209,26 @@ TEST_F(RenderTest, APictureFirstDrawnFullSizeLooksTheSameWhenLaterDrawnSmall) {
   }
 }
 
-TEST(FrameRecordTest, TellsAFrameThatWouldLookTheSameFromOneThatWouldNot) {
-  GlyphCache glyphs;
-  auto picture = std::make_shared<DynamicTexture>(quarters());
-  picture->uploaded();
-  const Shader wash{"void main() { gl_FragColor = v_color; }"};
-  std::array strength{0.5F};
-  const auto record = [&](const std::function<void(Canvas&)>& drawing) {
+/// What a canvas of 100 by 100 pixels hands the renderer, with a picture and a shader to draw.
+class FrameRecordTest : public testing::Test {
+ protected:
+  void SetUp() override { picture->uploaded(); }
+
+  [[nodiscard]] FrameRecord record(const std::function<void(Canvas&)>& drawing) {
     FrameRecord frame;
     Canvas canvas(frame, glyphs, {100, 100});
     drawing(canvas);
     canvas.flush();
     return frame;
-  };
+  }
+
+  GlyphCache glyphs;
+  std::shared_ptr<DynamicTexture> picture = std::make_shared<DynamicTexture>(quarters());
+  const Shader wash{"void main() { gl_FragColor = v_color; }"};
+  std::array<float, 1> strength{0.5F};
+};
+
+TEST_F(FrameRecordTest, TellsAFrameThatWouldLookTheSameFromOneThatWouldNot) {
   const auto scene = [&](Canvas& canvas) {
     canvas.fillRect({0, 0, 10, 10});
     canvas.drawTexture(*picture, {10, 10, 20, 20}, {0, 0, 20, 20});
@@ -265,6 +272,80 @@ TEST(FrameRecordTest, TellsAFrameThatWouldLookTheSameFromOneThatWouldNot) {
   EXPECT_TRUE(record(scene).hasNewPixels());
   picture = std::make_shared<DynamicTexture>(quarters());
   EXPECT_FALSE(record(scene) == shown);
+}
+
+TEST_F(FrameRecordTest, FindsThePartOfTheFrameOutsideWhichNothingChanged) {
+  // Two squares in one draw call, a picture, and a shaded picture.
+  const auto scene = [&](Canvas& canvas, Vec2 square, Vec2 image, Color tint) {
+    canvas.fillRect({0, 0, 10, 10});
+    canvas.save();
+    canvas.tint(tint);
+    canvas.fillRect({square.x, square.y, 10, 10});
+    canvas.restore();
+    canvas.drawTexture(*picture, {image.x, image.y, 20, 20}, {0, 0, 20, 20});
+    canvas.drawShaded(wash, std::array{Uniform{"u_strength", strength}}, *picture, {40, 40, 20, 20}, {0, 0, 20, 20});
+  };
+  const auto usual = [&](Canvas& canvas) { scene(canvas, {50, 0}, {10, 10}, kWhite); };
+  const FrameRecord shown = record(usual);
+  EXPECT_FALSE(record(usual).changedSince(shown));
+
+  struct Case {
+    std::string change;
+    std::function<void(Canvas&)> drawing;
+    std::array<float, 4> edges;
+  };
+  const std::vector<Case> cases = {
+      {"one square of a call moved",
+       [&](Canvas& canvas) {
+         scene(canvas, {50, 5}, {10, 10}, kWhite);
+       },
+       {50, 0, 60, 15}},
+      {"one square tinted",
+       [&](Canvas& canvas) {
+         scene(canvas, {50, 0}, {10, 10}, Color::rgb(0xff0000));
+       },
+       {50, 0, 60, 10}},
+      {"the picture moved",
+       [&](Canvas& canvas) {
+         scene(canvas, {50, 0}, {15, 10}, kWhite);
+       },
+       {10, 10, 35, 30}},
+      {"other parameters",
+       [&](Canvas& canvas) {
+         strength[0] = 0.6F;
+         usual(canvas);
+         strength[0] = 0.5F;
+       },
+       {40, 40, 60, 60}},
+      {"a square more",
+       [&](Canvas& canvas) {
+         usual(canvas);
+         canvas.fillRect({70, 70, 10, 10});
+       },
+       {70, 70, 80, 80}},
+      {"the picture left out",
+       [&](Canvas& canvas) {
+         canvas.fillRect({0, 0, 10, 10});
+         canvas.fillRect({50, 0, 10, 10});
+         canvas.drawShaded(wash, std::array{Uniform{"u_strength", strength}}, *picture, {40, 40, 20, 20},
+                           {0, 0, 20, 20});
+       },
+       {10, 10, 30, 30}},
+  };
+  for (const auto& [change, drawing, edges] : cases) {
+    const auto changed = record(drawing).changedSince(shown);
+    ASSERT_TRUE(changed) << change;
+    EXPECT_THAT((std::array{changed->left, changed->top, changed->right, changed->bottom}),
+                testing::ElementsAreArray(edges))
+        << change;
+  }
+
+  // Where a picture has new pixels, all that draws it has changed.
+  picture->write(0, 0, Bitmap(1, 1, kRed));
+  const auto changed = record(usual).changedSince(shown);
+  ASSERT_TRUE(changed);
+  EXPECT_THAT((std::array{changed->left, changed->top, changed->right, changed->bottom}),
+              testing::ElementsAre(10, 10, 60, 60));
 }
 
 TEST_F(RenderTest, EachShadedPresentationGetsItsOwnParameters) {

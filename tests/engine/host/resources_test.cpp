@@ -230,5 +230,34 @@ TEST_F(ResourcesTest, TheMixerDecodesAndPlaysRealFiles) {
   EXPECT_FALSE(audio.music());
 }
 
+TEST_F(ResourcesTest, ALongSoundKeepsOnlyItsFileUntilItIsPlayed) {
+  // Mono, 16 bits at 44.1 kHz: 88,200 bytes a second.
+  const auto wave = [](int seconds) {
+    const int samples = seconds * 88200;
+    std::string header = "RIFF....WAVEfmt \x10\0\0\0\x01\0\x01\0\x44\xac\0\0\x88\x58\x01\0\x02\0\x10\0data...."s;
+    for (int i = 0; i < 4; ++i) header[40 + i] = static_cast<char>((samples >> (8 * i)) & 0xff);
+    for (int i = 0; i < 4; ++i) header[4 + i] = static_cast<char>(((samples + 36) >> (8 * i)) & 0xff);
+    return header + std::string(static_cast<std::size_t>(samples), '\x11');
+  };
+  device.ship("short.wav", wave(2));
+  device.ship("long.wav", wave(11));
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto mixer = Mixer::open();
+  ASSERT_TRUE(mixer);
+  Decoder decoder(Decoder::Mode::Background);
+  Audio audio(files, decoder, std::move(mixer));
+  std::vector<std::string> lines;
+  audio.setTrace(std::make_shared<MemoryTally>([&lines](std::string_view line) { lines.emplace_back(line); }));
+
+  EXPECT_EQ(settled(*audio.sound("res://short.wav")), LoadState::Loaded);
+  EXPECT_EQ(settled(*audio.sound("res://long.wav")), LoadState::Loaded);
+  // The short one holds its samples, at the mixer's rate in stereo, beside its file; the long one its file alone.
+  EXPECT_THAT(lines,
+              ElementsAre(HasSubstr("short.wav loaded, size: 529244 "), HasSubstr("long.wav loaded, size: 970244 ")));
+  testing::internal::CaptureStderr();
+  audio.playSound("res://long.wav");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 }  // namespace
 }  // namespace kivo

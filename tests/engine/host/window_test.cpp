@@ -1,6 +1,11 @@
+#include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -39,6 +44,16 @@ class WindowTest : public testing::Test {
     ASSERT_EQ(std::system(fmt::format("xdotool search --name KivoTest {}", command).c_str()), 0);
   }
 
+  /// Its first line.
+  static std::string shellOutput(const std::string& command) {
+    const std::unique_ptr<FILE, decltype(&pclose)> output(popen(command.c_str(), "r"), pclose);
+    std::array<char, 256> line{};
+    if (!output || fgets(line.data(), line.size(), output.get()) == nullptr) return {};
+    std::string text(line.data());
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+    return text;
+  }
+
   static void buildScene(Host& host) {
     host.display().newBgColorStage(Color::rgb(0x22385c));
     const Stage stage = host.display().newStage2D();
@@ -70,6 +85,37 @@ TEST_F(WindowTest, DrawsWhatAHeadlessHostDraws) {
     for (int x = 0; x < shown.width(); ++x) {
       const Pixel wanted = expected.at(x, y);
       ASSERT_THAT(shown.at(x, y), Looks(wanted.r, wanted.g, wanted.b)) << x << ", " << y;
+    }
+  }
+}
+
+TEST_F(WindowTest, ShowsTheWholeSceneWhenOnlyWhatChangesIsDrawnAgain) {
+  Host host(files, options);
+  buildScene(host);
+  const Stage stage = host.display().newStage2D();
+  const Node moving = stage.add<Image>(quartersSheet()->texture).setScale(2);
+  const NodeWith<NativeText> counter = stage.newNativeText("0", 20);
+  counter.setPosition(40, 160);
+  for (int frame = 0; frame < 12; ++frame) {
+    moving.setPosition(30 + frame * 25, 40 + frame * 9).setRotation(frame * 0.2);
+    counter->setText(std::to_string(frame * 7));
+    while (!host.present()) {
+    }
+  }
+  // What the window shows, from the X server, beside the scene drawn whole.
+  const base::TempDir folder;
+  const auto shot = folder.path() / "window.png";
+  const std::string window = shellOutput("xdotool search --name KivoTest");
+  ASSERT_FALSE(window.empty());
+  ASSERT_EQ(std::system(fmt::format("import -window {} {}", window, shot.string()).c_str()), 0);
+  const auto shown = Bitmap::decode(base::readFile(shot).value_or(""));
+  ASSERT_TRUE(shown);
+  const Bitmap expected = host.screenshot();
+  ASSERT_EQ(std::pair(shown->width(), shown->height()), std::pair(expected.width(), expected.height()));
+  for (int y = 0; y < expected.height(); ++y) {
+    for (int x = 0; x < expected.width(); ++x) {
+      const Pixel wanted = expected.at(x, y);
+      ASSERT_THAT(shown->at(x, y), Looks(wanted.r, wanted.g, wanted.b)) << x << ", " << y;
     }
   }
 }

@@ -92,7 +92,7 @@ class BadContentTest : public testing::Test, protected UpdateFixture {
     Updater updater(files, http, settings);
     kivo::ResourceFilter resources(files);
     preferDownloads(resources);
-    resources.setSetAside([&](const kivo::Resolved& file) { return updater.setAside(file.uri); });
+    resources.setSetAside([&](const kivo::Resolved& file) { return updater.setAside(file); });
 
     std::optional<UpdateError> result;
     updater.update({}, [&](const UpdateError& error) { result.emplace(error); });

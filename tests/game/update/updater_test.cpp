@@ -167,37 +167,40 @@ TEST_F(UpdaterTest, AFileWithoutALengthIsInstalledOnlyWhenTwoTransfersAgree) {
   EXPECT_EQ(content.asked, Names{"ruvedirido.rev"});
 }
 
-// Whatever reads a downloaded copy and finds it damaged: the shipped copy serves at once, and the next start fetches
-// the file again.
+// Whatever reads a downloaded copy and finds it damaged: the shipped copy serves at once, or nothing where the
+// download brought a file that the package lacks, and the next start fetches the file again.
 TEST_F(UpdaterTest, ADamagedDownloadGivesWayToTheShippedCopyUntilTheNextUpdateBringsItAgain) {
-  content.publish(2, {"ani/a.png"});
-  content.files["ani/a.png.2"] = "garbled";
+  const Names damaged = {"ani/a.png", "ani/new.png"};
+  content.publish(2, damaged);
+  for (const std::string& path : damaged) content.files[path + ".2"] = "garbled";
   {
     Updater updater(files, content, settings);
     kivo::ResourceFilter resources(files);
     preferDownloads(resources);
     int setAside = 0;
-    resources.setSetAside([&](const kivo::Resolved& file) { return ++setAside, updater.setAside(file.uri); });
+    resources.setSetAside([&](const kivo::Resolved& file) { return ++setAside, updater.setAside(file); });
     updater.update({}, {});
     settle();
     ASSERT_EQ(device.stored("cache2/ani/a.png"), "garbled");
+    ASSERT_EQ(device.stored("cache2/ani/new.png"), "garbled");
 
     const auto sound = [](const std::string& bytes, const kivo::Resolved&) {
       return bytes == "garbled" ? std::nullopt : std::optional(bytes);
     };
     for (int read = 0; read < 2; ++read) {
       EXPECT_EQ(files.readParsed("res://ani/a.png", sound), FakeContent::contentOf("ani/a.png", 1));
+      EXPECT_EQ(files.readParsed("res://ani/new.png", sound), std::nullopt);
     }
-    EXPECT_EQ(setAside, 1);
+    EXPECT_EQ(setAside, 2);
     EXPECT_EQ(files.readParsed("res://ani/b.png", sound), FakeContent::contentOf("ani/b.png", 1));
     settle();
-    EXPECT_EQ(device.stored("cache2/ani/a.png"), std::nullopt);
+    for (const std::string& path : damaged) EXPECT_EQ(device.stored("cache2/" + path), std::nullopt) << path;
   }
 
-  content.files["ani/a.png.2"] = FakeContent::contentOf("ani/a.png", 2);
+  for (const std::string& path : damaged) content.files[path + ".2"] = FakeContent::contentOf(path, 2);
   EXPECT_EQ(run(), std::nullopt);
-  EXPECT_EQ(content.asked, (Names{"ruvedirido.rev", "ani/a.png.2"}));
-  EXPECT_EQ(device.stored("cache2/ani/a.png"), FakeContent::contentOf("ani/a.png", 2));
+  EXPECT_THAT(content.asked, testing::UnorderedElementsAre("ruvedirido.rev", "ani/a.png.2", "ani/new.png.2"));
+  for (const std::string& path : damaged) EXPECT_EQ(device.stored("cache2/" + path), FakeContent::contentOf(path, 2));
 }
 
 TEST_F(UpdaterTest, FallsBackFromADamagedIndexToItsBackupAndThenToThePackage) {

@@ -19,19 +19,22 @@ void setOs(Rig& rig, const Step& step) {
   optionsBeforeStart(rig).debugcfg = rozu::DebugSwitches::forOs(step.text);
 }
 
-/// As a bad disk or a garbling server would leave it: the same length, but none of it in its place.
+/// As a bad disk or a garbling server would leave it: the same length, but none of it in its place. A copy that was
+/// downloaded keeps its record; one made from the package's is recorded as newer than that, as a download would be, so
+/// that the next start keeps it.
 void garbleDownload(Rig& rig, const Step& step) {
   const rozu::AppOptions& options = optionsBeforeStart(rig);
   const std::filesystem::path copy = options.storage / "cache2" / step.text;
   std::optional<std::string> bytes = base::readFile(copy);
+  const bool downloaded = bytes.has_value();
   if (!bytes) bytes = base::readFile(options.package / step.text);
-  if (!bytes) throw Failure("the package holds no such file");
+  if (!bytes) throw Failure("there is no such file, downloaded or in the package");
   std::ranges::reverse(*bytes);
   std::filesystem::create_directories(copy.parent_path());
   base::Disk disk;
   if (disk.write(copy, *bytes, base::Access::Everyone)) throw Failure("cannot write the copy");
+  if (downloaded) return;
 
-  // Recorded as newer than the package's, as a download would be, so that the next start keeps it.
   const auto shipped = rozu::parseIndex(base::readFile(options.package / "local.index").value_or(""));
   const auto revision = shipped && shipped->contains(step.text) ? shipped->at(step.text) : 0;
   const std::filesystem::path journal = options.storage / "cache2" / "local.index.tmp";

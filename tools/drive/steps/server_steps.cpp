@@ -4,12 +4,15 @@
 
 #include <fmt/format.h>
 
+#include "base/disk.h"
+#include "base/text.h"
 #include "drive/balances.h"
 #include "drive/steps.h"
 #include "engine/host/files.h"
 #include "game/net/network.h"
 #include "game/shell/record.h"
 #include "game/update/packs.h"
+#include "game/update/revision_index.h"
 #include "server/world.h"
 
 namespace drive {
@@ -70,6 +73,56 @@ void expectRequestCount(Rig& rig, const Step& step) {
   if (count != step.integer(1)) throw Failure(fmt::format("it was sent {} times", count));
 }
 
+/// The content server's own folder, made at its first change: the installation's files, linked, beside which new
+/// revisions are written without touching those.
+std::filesystem::path ownContent(Rig& rig) {
+  server::Options& options = rig.serverOptions();
+  std::filesystem::path own = rig.options().dataDir / "content";
+  if (options.contentDir == own) return own;
+  std::filesystem::create_directories(own);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(options.contentDir)) {
+    const std::filesystem::path place = own / std::filesystem::relative(entry.path(), options.contentDir);
+    if (entry.is_directory()) {
+      std::filesystem::create_directories(place);
+    } else {
+      std::filesystem::create_symlink(std::filesystem::absolute(entry.path()), place);
+    }
+  }
+  options.contentDir = own;
+  return own;
+}
+
+/// As the game's makers publish: the file under a new revision, with an index of that revision that lists it there.
+void publish(Rig& rig, const Step& step) {
+  for (const auto& [name, device] : rig.devices()) {
+    if (device.app) throw Failure("this step must come before the games start, or after they quit");
+  }
+  const std::string& path = step.word(0);
+  if (!rozu::isSafeIndexPath(path)) throw Failure("that path would leave the content folder");
+  const std::optional<std::string> bytes = base::readFile(step.folder / step.word(1));
+  if (!bytes) throw Failure(fmt::format("there is no {} beside the scenario", step.word(1)));
+
+  const bool running = rig.serversRunning();
+  rig.stopServers();
+  const std::filesystem::path content = ownContent(rig);
+  const std::string current = base::readFile(content / "ruvedirido.rev").value_or("");
+  const auto revision = base::parseNumber<rozu::Revision>(base::trim(current));
+  if (!revision) throw Failure("the content server offers no revision");
+  const std::string listed = base::readFile(content / fmt::format("ruvedirido.idx.{}", *revision)).value_or("");
+  std::optional<rozu::RevisionIndex> index = rozu::parseIndex(listed);
+  if (!index) throw Failure("the content server offers no index");
+  const rozu::Revision next = *revision + 1;
+  (*index)[path] = next;
+  // Each replaces its name, so that a link to the installation's file is never written through.
+  base::Disk disk;
+  if (disk.replace(content / fmt::format("{}.{}", path, next), *bytes) ||
+      disk.replace(content / fmt::format("ruvedirido.idx.{}", next), rozu::formatIndex(*index)) ||
+      disk.replace(content / "ruvedirido.rev", fmt::format("{}\n", next))) {
+    throw Failure("cannot publish");
+  }
+  if (running) rig.startServers();
+}
+
 void refresh(Rig& rig, const Step& /*step*/) {
   const auto answered = std::make_shared<bool>(false);
   rig.client().network.user.get_info([answered](const protocol::Reply&) { *answered = true; }, true);
@@ -83,6 +136,8 @@ void addServerSteps(Steps& steps) {
             setAccount);
   steps.add("checked-in", "Today's login reward counts as collected, and brings nothing", markCheckedIn);
   steps.add("own-packs", "Downloads every pack without asking", fetchPacks);
+  steps.add("publish PATH FILE", "The content server offers FILE, beside the scenario, as a new revision of PATH",
+            publish);
   steps.add("refresh", "Has the game fetch the player's record again", refresh);
   steps.add("expect-record ITEM N", "The game's figure: gold, rmb, level, skill.2, cue.9001, win...",
             [](Rig& rig, const Step& step) { expectAmount(rig.client().userinfo, step); });

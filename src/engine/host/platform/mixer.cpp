@@ -64,6 +64,12 @@ Mixer::Samples Mixer::decode(std::string_view bytes) const {
   return {Mix_LoadWAV_RW(stream.get(), 0), Mix_FreeChunk};
 }
 
+std::optional<double> Mixer::lengthOf(std::string_view bytes) const {
+  const std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music(Mix_LoadMUS_RW(streamOver(bytes), 1), Mix_FreeMusic);
+  const double seconds = music ? Mix_MusicDuration(music.get()) : -1;
+  return seconds >= 0 ? std::optional(seconds) : std::nullopt;
+}
+
 std::size_t Mixer::sizeOf(const Samples& samples) { return samples ? samples->alen : 0; }
 
 void Mixer::play(const Samples& samples, double volume) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ class Mixer {
 
   /// Null when the bytes are no sound. Safe on any thread.
   [[nodiscard]] Samples decode(std::string_view bytes) const;
+  /// How long the bytes play, in seconds, from what their header says: none when they are no sound, or do not say.
+  /// Safe on any thread.
+  [[nodiscard]] std::optional<double> lengthOf(std::string_view bytes) const;
   /// The bytes that decoded samples take; none for null.
   [[nodiscard]] static std::size_t sizeOf(const Samples& samples);
   /// With every voice busy, the oldest gives way.

@@ -73,6 +73,7 @@ Window::Window(const std::string& title, Size view) : view_(view) {
   }
   SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
   SDL_GL_SetSwapInterval(1);
+  copier_ = PartCopier::forWindow(window_);
 }
 
 Window::~Window() { close(); }
@@ -90,7 +91,20 @@ Size Window::pixels() const {
   return {static_cast<double>(width), static_cast<double>(height)};
 }
 
-void Window::present() { SDL_GL_SwapWindow(window_); }
+void Window::present(std::optional<FramePart> part) {
+  const Size frame = pixels();
+  if (!copier_ || frame != copiedSize_) {
+    // What a swapped frame leaves in the next one is undefined.
+    SDL_GL_SwapWindow(window_);
+    copiedSize_ = frame;
+    holdsShownFrame_ = false;
+    return;
+  }
+  const int height = static_cast<int>(frame.height);
+  const FramePart shown = part.value_or(FramePart{.width = static_cast<int>(frame.width), .height = height});
+  if (shown.width > 0 && shown.height > 0) copier_->copy(shown, height);
+  holdsShownFrame_ = true;
+}
 
 void Window::setIcon(const Bitmap& icon) {
   Bitmap pixels = icon;

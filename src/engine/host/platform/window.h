@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/host/bitmap.h"
 #include "engine/host/geometry.h"
+#include "engine/host/platform/part_copier.h"
 
 struct SDL_Window;
 struct SDL_KeyboardEvent;
@@ -29,7 +32,11 @@ class Window {
 
   /// The size of the frame, which on a dense display is more than that of the window.
   [[nodiscard]] Size pixels() const;
-  void present();
+  /// Whether the frame being drawn holds what the window shows, so that drawing only what changes and showing that
+  /// part alone shows the whole scene.
+  [[nodiscard]] bool holdsShownFrame() const { return holdsShownFrame_; }
+  /// Shows the frame, or, where the window holds what it shows, only `part` of it.
+  void present(std::optional<FramePart> part = {});
   /// Whether the window has had to be drawn again since the last call, as when it was uncovered.
   [[nodiscard]] bool takeExposed() { return std::exchange(exposed_, false); }
   void setIcon(const Bitmap& icon);
@@ -44,6 +51,10 @@ class Window {
   Size view_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  std::unique_ptr<PartCopier> copier_;
+  /// Of the frames that it copies: a frame of another size is swapped, which gives the next one a frame of that size.
+  Size copiedSize_;
+  bool holdsShownFrame_ = false;
   bool exposed_ = false;
 };
 

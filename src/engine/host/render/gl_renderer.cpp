@@ -176,7 +176,7 @@ void setAttribute(Attribute attribute, GLint components, const float& first) {
 
 }  // namespace
 
-void GlRenderer::beginFrame(Size pixels) {
+void GlRenderer::beginFrame(Size pixels, std::optional<FramePart> part) {
   if (width_ == 0) {
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     canMipmap_ = extensions.find("GL_OES_texture_npot") != std::string_view::npos;
@@ -199,6 +199,13 @@ void GlRenderer::beginFrame(Size pixels) {
   }
   glViewport(0, 0, width_, height_);
   glDisable(GL_DITHER);
+  if (part) {
+    glEnable(GL_SCISSOR_TEST);
+    // OpenGL counts rows from the bottom.
+    glScissor(part->x, height_ - part->y - part->height, part->width, part->height);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -16,8 +17,9 @@ namespace kivo {
 /// goes with that context.
 class GlRenderer final : public RenderDevice {
  public:
-  /// Clears the frame to black, and frees the textures that nobody holds any more.
-  void beginFrame(Size pixels);
+  /// Clears the frame to black, and frees the textures that nobody holds any more. Given a part, it clears and draws
+  /// only within it, and leaves the rest of the frame as it was.
+  void beginFrame(Size pixels, std::optional<FramePart> part = {});
   void draw(const Material& material, std::span<const Vertex> triangles) override;
   /// Uploads what drawing with the material would, a band of rows at a time until `deadline`, and draws nothing.
   /// Whether drawing with it now would upload nothing more.

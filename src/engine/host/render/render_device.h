@@ -27,6 +27,16 @@ struct Material {
   std::span<const Uniform> uniforms{};
 };
 
+/// Whole pixels of a frame, counted from its top left corner.
+struct FramePart {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  friend constexpr bool operator==(const FramePart&, const FramePart&) = default;
+};
+
 struct FrameStats {
   int drawCalls = 0;
   int triangles = 0;

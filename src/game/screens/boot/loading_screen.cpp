@@ -45,6 +45,13 @@ LoadingScreen::LoadingScreen(Boot& boot, base::Agent agent, routes::LoadingMain 
 void LoadingScreen::preload() {
   Client& client = boot_.client;
   const auto lists = readDataFile<PreloadLists>(client.engine.files(), "res://data/config/preload.json");
+  const Names packFiles = client.packs.preloadList();
+  // Each list is waited for in its turn, but all of them are begun at once, so that no decoding thread waits for a
+  // list's turn while another works through a large picture.
+  Names everything;
+  for (const Names* list : {&lists.keptTextures, &lists.firstTextures, &lists.secondTextures, &lists.music, &packFiles})
+    everything.insert(everything.end(), list->begin(), list->end());
+  loadingAhead_ = client.engine.preloader().loadAhead(everything);
   kivo::async::series(
       agent_,
       {keepForTheRun(lists.keptTextures), inBackground(lists.firstTextures),
@@ -54,12 +61,13 @@ void LoadingScreen::preload() {
        onePerFrame(agent_, lists.keyframes, [&client](const std::string& name) { client.engine.keyframes(name); }),
        inBackground(lists.music),
        onePerFrame(agent_, lists.layouts, [&client](const std::string& name) { client.ui.cache(name); }),
-       inBackground(client.packs.preloadList()),
+       inBackground(packFiles),
        onePerFrame(agent_, lists.configurations,
                    [&client](const std::string& name) { client.configs.openJson(name); })},
       [this, &client](const kivo::async::Error&) {
         client.analytics.sendEvent("Launcher", "Loading");
         client.analytics.sendUserTiming("Launcher", "loading", agent_.time());
+        loadingAhead_ = nullptr;
         goToLogin();
       });
 }

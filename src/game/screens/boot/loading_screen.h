@@ -6,6 +6,7 @@
 
 #include "base/agent.h"
 #include "engine/framework/async.h"
+#include "engine/framework/preloader.h"
 #include "game/shell/routes/boot.h"
 
 namespace rozu {
@@ -27,6 +28,8 @@ class LoadingScreen {
 
   Boot& boot_;
   base::Agent agent_;
+  /// Holds the pictures and sounds of every list until the lists have all been loaded.
+  kivo::Preloader::Release loadingAhead_;
 };
 
 }  // namespace rozu

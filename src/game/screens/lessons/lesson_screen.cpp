@@ -192,13 +192,21 @@ routes::LessonGrade LessonScreen::grade(bool won) const {
 /// Null stands for the list.
 void LessonScreen::goTo(const LessonRow* lesson) {
   frame_.lock();
-  if (lesson != nullptr &&
-      isPlayable(client_, loadLesson(client_.engine.files(), lesson->packageid, lesson->levelid))) {
+  const bool unreadable =
+      lesson != nullptr && !loadLesson(client_.engine.files(), lesson->packageid, lesson->levelid).has_value();
+  if (lesson != nullptr && !unreadable) {
     return client_.navigator.load(routes::Lesson{lesson->packageid, lesson->levelid});
   }
   client_.network.user.get_info({}, true);
   client_.network.school.over();
+  if (unreadable) {
+    // The list reopens at the lesson asked for, as it would have after that lesson's own screen.
+    client_.modeState.schoolPos.titleid = lesson->packageid;
+    client_.modeState.schoolPos.levelid = lesson->levelid;
+  }
   client_.navigator.load(routes::LessonList{.ingameschool_flag = true});
+  // Told over the list: a new screen takes every stage off the display, a tip's too.
+  if (unreadable) tellUnplayable(client_);
 }
 
 void LessonScreen::report(std::string_view action) const {

@@ -6,8 +6,10 @@
 namespace rozu {
 
 bool isPlayable(Client& client, const std::optional<LevelTable>& level) {
-  if (!level) client.tips.show(TipId::LevelUnreadable);
+  if (!level) tellUnplayable(client);
   return level.has_value();
 }
+
+void tellUnplayable(Client& client) { client.tips.show(TipId::LevelUnreadable); }
 
 }  // namespace rozu

@@ -75,6 +75,9 @@ void LessonListScreen::reopenPosition() {
 }
 
 void LessonListScreen::go(const LessonRow& lesson) {
+  // Remembered even for a lesson that cannot be played now, so that the list comes back to it.
+  client_.modeState.schoolPos.titleid = lesson.packageid;
+  client_.modeState.schoolPos.levelid = lesson.levelid;
   if (!isPlayable(client_, loadLesson(client_.engine.files(), lesson.packageid, lesson.levelid))) return;
   client_.network.school.play();
   client_.navigator.load(routes::Lesson{lesson.packageid, lesson.levelid});
