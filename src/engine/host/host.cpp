@@ -89,7 +89,10 @@ void Host::run() {
 }
 
 bool Host::present() {
-  if (!window_ || holdsLastFrame()) return false;
+  if (!window_) return false;
+  // Even a held frame uploads pictures.
+  window_->makeCurrent();
+  if (holdsLastFrame()) return false;
   const Size pixels = window_->pixels();
   if (const auto part = changedPart(pixels)) {
     render(pixels, *part);
@@ -160,6 +163,7 @@ bool Host::openUrl(const std::string& url) {
 
 Bitmap Host::screenshot(Size window) {
   if (window_) {
+    window_->makeCurrent();
     render(window_->pixels());
     // What the frame holds is no longer what the window shows.
     shown_.reset();

@@ -1,3 +1,5 @@
+#include "engine/host/platform/window.h"
+
 #include <array>
 #include <cctype>
 #include <chrono>
@@ -54,6 +56,34 @@ class WindowTest : public testing::Test {
     return text;
   }
 
+  /// What the X server shows of the window titled `title`.
+  static Bitmap shownBy(const std::string& title) {
+    const std::string window = shellOutput(fmt::format("xdotool search --name '^{}$'", title));
+    if (window.empty()) return {};
+    const base::TempDir folder;
+    const auto shot = folder.path() / "window.png";
+    if (std::system(fmt::format("import -window {} {}", window, shot.string()).c_str()) != 0) return {};
+    return Bitmap::decode(base::readFile(shot).value_or("")).value_or(Bitmap());
+  }
+
+  /// Pixel for pixel, within a few levels.
+  static void expectSame(const Bitmap& shown, const Bitmap& expected) {
+    ASSERT_EQ(std::pair(shown.width(), shown.height()), std::pair(expected.width(), expected.height()));
+    for (int y = 0; y < expected.height(); ++y) {
+      for (int x = 0; x < expected.width(); ++x) {
+        const Pixel wanted = expected.at(x, y);
+        ASSERT_THAT(shown.at(x, y), Looks(wanted.r, wanted.g, wanted.b)) << x << ", " << y;
+      }
+    }
+  }
+
+  /// The scene as a headless host draws it in a window of that size.
+  Bitmap drawnWhole(void (*build)(Host&), Size window) {
+    Host headless(files, {.viewSize = options.viewSize});
+    build(headless);
+    return headless.screenshot(window);
+  }
+
   static void buildScene(Host& host) {
     host.display().newBgColorStage(Color::rgb(0x22385c));
     const Stage stage = host.display().newStage2D();
@@ -103,20 +133,100 @@ TEST_F(WindowTest, ShowsTheWholeSceneWhenOnlyWhatChangesIsDrawnAgain) {
     }
   }
   // What the window shows, from the X server, beside the scene drawn whole.
-  const base::TempDir folder;
-  const auto shot = folder.path() / "window.png";
-  const std::string window = shellOutput("xdotool search --name KivoTest");
-  ASSERT_FALSE(window.empty());
-  ASSERT_EQ(std::system(fmt::format("import -window {} {}", window, shot.string()).c_str()), 0);
-  const auto shown = Bitmap::decode(base::readFile(shot).value_or(""));
-  ASSERT_TRUE(shown);
-  const Bitmap expected = host.screenshot();
-  ASSERT_EQ(std::pair(shown->width(), shown->height()), std::pair(expected.width(), expected.height()));
-  for (int y = 0; y < expected.height(); ++y) {
-    for (int x = 0; x < expected.width(); ++x) {
-      const Pixel wanted = expected.at(x, y);
-      ASSERT_THAT(shown->at(x, y), Looks(wanted.r, wanted.g, wanted.b)) << x << ", " << y;
+  const Bitmap shown = shownBy(options.title);
+  expectSame(shown, host.screenshot());
+}
+
+TEST_F(WindowTest, AResizedStillSceneIsShownWholeFromTheFirstFrameAtItsSize) {
+  // Grown, then wider and lower, then shrunk: the frame's rows are counted from the bottom, so each of these moves
+  // what a frame of the old size would show.
+  const std::array<Size, 3> sizes{{{800, 600}, {1000, 420}, {500, 350}}};
+  const auto build = [](Host& host) {
+    buildScene(host);
+    host.display().newStage2D().add<Image>(quartersSheet()->texture).setPosition(300, 80).setScale(2);
+  };
+  std::vector<Bitmap> expected;
+  for (const Size size : sizes) expected.push_back(drawnWhole(build, size));
+  Host host(files, options);
+  build(host);
+  const Node moving = host.display().stages().back().children().back();
+  std::vector<Bitmap> shown;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const auto start = static_cast<base::Seconds>(i);
+    // Moved there and back first, so that frames are shown in parts before the window is resized.
+    host.root().setTimeout(start + 0.4, [&] { moving.setPosition(250, 100); });
+    host.root().setTimeout(start + 0.5, [&] { moving.setPosition(300, 80); });
+    host.root().setTimeout(start + 0.7, [size = sizes.at(i)] {
+      xdotool(fmt::format("windowmove --sync %1 0 0 windowsize --sync %1 {} {}", size.width, size.height));
+    });
+    // Long after the one frame that the still scene needs at its new size.
+    host.root().setTimeout(start + 1.2, [&] { shown.push_back(shownBy(options.title)); });
+  }
+  host.root().setTimeout(static_cast<base::Seconds>(sizes.size()) + 0.5, [&] { host.exit(); });
+  host.run();
+
+  ASSERT_EQ(shown.size(), sizes.size());
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    SCOPED_TRACE(fmt::format("{} x {}", sizes.at(i).width, sizes.at(i).height));
+    EXPECT_FALSE(base::Disk().replace(support::buildDir() / fmt::format("resized_{}.png", i), shown.at(i).encodePng()));
+    expectSame(shown.at(i), expected.at(i));
+  }
+}
+
+TEST_F(WindowTest, CopiesPartsOnlyWhereAGlxContextIsCurrentAndDrawsEitherWay) {
+  // Through EGL, the window system's GLX entry points are stubs that must not be called.
+  for (const auto& [forceEgl, copiesParts] : {std::pair{"0", true}, std::pair{"1", false}}) {
+    SCOPED_TRACE(fmt::format("EGL forced: {}", forceEgl));
+    ASSERT_EQ(setenv("SDL_VIDEO_X11_FORCE_EGL", forceEgl, 1), 0);
+    {
+      Window window(options.title, options.viewSize);
+      window.present();
+      window.present();
+      EXPECT_EQ(window.holdsShownFrame(), copiesParts);
     }
+    Host host(files, options);
+    buildScene(host);
+    const Node moving = host.display().newStage2D().add<Image>(quartersSheet()->texture).setScale(2);
+    for (int frame = 0; frame < 6; ++frame) {
+      moving.setPosition(30 + frame * 40, 40 + frame * 20);
+      while (!host.present()) {
+      }
+    }
+    expectSame(shownBy(options.title), host.screenshot());
+  }
+  unsetenv("SDL_VIDEO_X11_FORCE_EGL");
+}
+
+TEST_F(WindowTest, EachWindowDrawsIntoItsOwnFrame) {
+  const auto second = [](Host& host) {
+    host.display().newBgColorStage(Color::rgb(0x5c2238));
+    host.display().newStage2D().add<Image>(quartersSheet()->texture).setPosition(120, 40).setScale(5);
+  };
+  const std::array<std::string, 2> titles{"KivoTest one", "KivoTest two"};
+  const std::array<Bitmap, 2> expected{drawnWhole(buildScene, options.viewSize), drawnWhole(second, options.viewSize)};
+  options.title = titles[0];
+  Host one(files, options);
+  options.title = titles[1];
+  Host two(files, options);
+  buildScene(one);
+  second(two);
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    ASSERT_EQ(std::system(
+                  fmt::format("xdotool search --name '^{}$' windowmove --sync %1 {} 0", titles.at(i), i * 500).c_str()),
+              0);
+  }
+  // Each shows a change of its own in parts, the first one last.
+  const Node moving = one.display().newStage2D().add<Image>(quartersSheet()->texture).setPosition(-100, 0);
+  for (int frame = 0; frame < 4; ++frame) {
+    moving.setPosition(frame == 3 ? -100 : 50 + frame * 60, 60);
+    while (!two.present()) {
+    }
+    while (!one.present()) {
+    }
+  }
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    SCOPED_TRACE(titles.at(i));
+    expectSame(shownBy(titles.at(i)), expected.at(i));
   }
 }
 

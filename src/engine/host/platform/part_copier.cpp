@@ -2,10 +2,12 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <dlfcn.h>
 
 namespace kivo {
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -24,8 +26,15 @@ bool rendersInSoftware() {
   return false;
 }
 
+template <class Function>
+Function symbol(void* library, const char* name) {
+  return reinterpret_cast<Function>(dlsym(library, name));
+}
+
 }  // namespace
 #endif
+
+void PartCopier::Unload::operator()(void* library) const { dlclose(library); }
 
 std::unique_ptr<PartCopier> PartCopier::forWindow(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -33,18 +42,34 @@ std::unique_ptr<PartCopier> PartCopier::forWindow(SDL_Window* window) {
   SDL_VERSION(&system.version);
   if (!rendersInSoftware() || SDL_GetWindowWMInfo(window, &system) != SDL_TRUE || system.subsystem != SDL_SYSWM_X11)
     return nullptr;
-  // With GLX, the window is the context's drawable; a context made through EGL has no GLX context current.
+  // The GLX functions come from the GLX library itself, and only if the process has loaded it: the GL loader hands out
+  // a stub for any name, which under a context made through EGL does not do what the name says.
+  Library glx;
+  for (const char* name : {"libGL.so.1", "libGLX.so.0"}) {
+    if (glx.reset(dlopen(name, RTLD_LAZY | RTLD_NOLOAD)); glx) break;
+  }
+  if (!glx) return nullptr;
   using CurrentContext = void* (*)();
+  using CurrentDrawable = unsigned long (*)();
   using Extensions = const char* (*)(Display*, int);
-  const auto current = reinterpret_cast<CurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
-  const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-  const auto copy = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-  if (current == nullptr || extensions == nullptr || copy == nullptr || current() == nullptr) return nullptr;
+  using ProcAddress = void* (*)(const unsigned char*);
+  const auto currentContext = symbol<CurrentContext>(glx.get(), "glXGetCurrentContext");
+  const auto currentDrawable = symbol<CurrentDrawable>(glx.get(), "glXGetCurrentDrawable");
+  const auto extensions = symbol<Extensions>(glx.get(), "glXQueryExtensionsString");
+  const auto procAddress = symbol<ProcAddress>(glx.get(), "glXGetProcAddressARB");
+  if (currentContext == nullptr || currentDrawable == nullptr || extensions == nullptr || procAddress == nullptr)
+    return nullptr;
+  // With GLX, the window's context is the current GLX context and the window its drawable.
+  void* const context = currentContext();
+  if (context == nullptr || context != SDL_GL_GetCurrentContext() || currentDrawable() != system.info.x11.window)
+    return nullptr;
   Display* display = system.info.x11.display;
   const char* names = extensions(display, DefaultScreen(display));
   if (names == nullptr || std::string_view(names).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
     return nullptr;
-  return std::unique_ptr<PartCopier>(new PartCopier(copy, display, system.info.x11.window));
+  const auto copy = reinterpret_cast<Copy>(procAddress(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+  if (copy == nullptr) return nullptr;
+  return std::unique_ptr<PartCopier>(new PartCopier(std::move(glx), copy, display, system.info.x11.window));
 #else
   static_cast<void>(window);
   return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/host/render/render_device.h"
 
@@ -14,7 +15,7 @@ namespace kivo {
 /// window system cannot copy a part (only X11 with GLX can), there is none, and frames are swapped whole.
 class PartCopier {
  public:
-  /// For the window's current OpenGL context, or null.
+  /// For the window's OpenGL context, which must be current, or null.
   [[nodiscard]] static std::unique_ptr<PartCopier> forWindow(SDL_Window* window);
 
   /// Of a frame `frameHeight` pixels high; returns once it is on screen.
@@ -22,9 +23,16 @@ class PartCopier {
 
  private:
   using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+  struct Unload {
+    void operator()(void* library) const;
+  };
+  using Library = std::unique_ptr<void, Unload>;
 
-  PartCopier(Copy copy, void* display, unsigned long drawable) : copy_(copy), display_(display), drawable_(drawable) {}
+  PartCopier(Library glx, Copy copy, void* display, unsigned long drawable)
+      : glx_(std::move(glx)), copy_(copy), display_(display), drawable_(drawable) {}
 
+  /// Holds the library that `copy_` lies in.
+  Library glx_;
   Copy copy_;
   void* display_;
   unsigned long drawable_;

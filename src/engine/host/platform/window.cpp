@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/host/host.h"
 #include "engine/host/platform/heap.h"
@@ -91,15 +92,25 @@ Size Window::pixels() const {
   return {static_cast<double>(width), static_cast<double>(height)};
 }
 
-void Window::present(std::optional<FramePart> part) {
+void Window::makeCurrent() {
+  if (SDL_GL_MakeCurrent(window_, context_) != 0) base::warn("Cannot draw into the window: {}", SDL_GetError());
   const Size frame = pixels();
-  if (!copier_ || frame != copiedSize_) {
+  if (frame == drawnSize_) return;
+  // A frame takes the window's new size only after a swap, which a window that copies parts makes for this alone. The
+  // frame holds what the window shows, so showing it whole changes nothing on screen.
+  if (copier_ && drawnSize_.width > 0) SDL_GL_SwapWindow(window_);
+  drawnSize_ = frame;
+  holdsShownFrame_ = false;
+}
+
+void Window::present(std::optional<FramePart> part) {
+  if (!copier_) {
     // What a swapped frame leaves in the next one is undefined.
     SDL_GL_SwapWindow(window_);
-    copiedSize_ = frame;
     holdsShownFrame_ = false;
     return;
   }
+  const Size frame = pixels();
   const int height = static_cast<int>(frame.height);
   const FramePart shown = part.value_or(FramePart{.width = static_cast<int>(frame.width), .height = height});
   if (shown.width > 0 && shown.height > 0) copier_->copy(shown, height);

@@ -32,6 +32,9 @@ class Window {
 
   /// The size of the frame, which on a dense display is more than that of the window.
   [[nodiscard]] Size pixels() const;
+  /// Makes the window's OpenGL context the thread's current one, with a frame of the window's size as it stands. All
+  /// that is drawn or uploaded for the window comes after it.
+  void makeCurrent();
   /// Whether the frame being drawn holds what the window shows, so that drawing only what changes and showing that
   /// part alone shows the whole scene.
   [[nodiscard]] bool holdsShownFrame() const { return holdsShownFrame_; }
@@ -52,8 +55,8 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   std::unique_ptr<PartCopier> copier_;
-  /// Of the frames that it copies: a frame of another size is swapped, which gives the next one a frame of that size.
-  Size copiedSize_;
+  /// The window's size when its context was last made current: that of the frame being drawn.
+  Size drawnSize_;
   bool holdsShownFrame_ = false;
   bool exposed_ = false;
 };
