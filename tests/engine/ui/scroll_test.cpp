@@ -188,8 +188,8 @@ TEST_F(ScrollListTest, TheWheelMovesTheListAsASlideOfItsDistanceWithinTheListsOw
   };
   wheel({300, 250}, -3);
   EXPECT_EQ(list.offset(), 3 * kWheelNotch);
-  wheel({300, 250}, 6);
-  EXPECT_EQ(list.offset(), -100) << "as far as a finger could stretch it";
+  host.input().scroll({300, 250}, 6);
+  EXPECT_EQ(list.offset(), -100) << "a quick turn in one frame, as far as a finger could stretch the list";
   settle(list.scroll());
   EXPECT_EQ(list.offset(), 0);
 
