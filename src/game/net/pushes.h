@@ -32,8 +32,8 @@ class Pushes {
     std::function<void()> then;
     bool held = false;
   };
-  /// Fires as a challenge is taken outside a match. A search, a held request for a match, or a match granted and not yet
-  /// at its table sets `held`, and calls `then` once it has let the player go.
+  /// Fires as a challenge is taken outside a match. A search, a held request for a match, or a match granted and not
+  /// yet at its table sets `held`, and calls `then` once it has let the player go.
   base::Signal<Release&> letGoForChallenge;
 
   /// The opponent has declined the rematch, or left.

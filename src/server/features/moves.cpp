@@ -44,6 +44,8 @@ void installMoves(World& world) {
     return accepted();
   });
   commands.serve<protocol::PlayReline>([&world](UserId user, const auto&) {
+    // A player whose match a stop ended has lost nothing, and must not be told that they left it.
+    require(!world.matches.takeReturnedStake(user), protocol::kMatchNotFound);
     protocol::MatchRecord record;
     world.matches.with(user, [&](Match& match) { record = match.rejoin(user); });
     return record;

@@ -43,6 +43,9 @@ class Matches {
 
   [[nodiscard]] int playersIn(int club) const;
 
+  /// Whether a stop ended the player's last match and returned its stake, which they have not heard yet. Forgets it.
+  bool takeReturnedStake(UserId user) { return stakes_.takeReturned(user); }
+
   void tick();
 
   /// The player has lost their connection or turned to another game, so whatever is held for them should be
