@@ -264,8 +264,10 @@ void MatchmakingScreen::giveUpUnseen(const std::function<void()>& then) {
   // The server has begun it, so the player loses it, and hears so; the record then shows the stake gone.
   client_.network.play.give_up();
   client_.network.user.get_info({}, true);
-  client_.tips.show(TipId::SELF_LOSE);
+  Client& client = client_;
   then();
+  // After the change of screen, which would take it off the display. This screen is freed only after the frame.
+  client.tips.show(TipId::SELF_LOSE);
 }
 
 void MatchmakingScreen::startMatch(protocol::MatchRecord record) {
