@@ -32,8 +32,8 @@ using LoadOnceRelease = std::function<void()>;
 /// keeps for the run, always are.
 void loadOnce(kivo::Ui& ui, const base::Agent& agent, LoadOnceLists lists, std::function<void(LoadOnceRelease)> done);
 
-/// Reads one sheet a frame on `agent` into the engine's, each in its frame mode, so that the screens that ask for it
-/// in that mode find it read. `rates` gives the frames a second of the animated sheets that are not at the default.
+/// Reads one sheet a frame on `agent` into the engine, each with the actions of its frame mode, so that the screens
+/// that then ask for it find it read. `rates` gives the frames a second of animated sheets not at the default rate.
 [[nodiscard]] kivo::async::Task readSheets(kivo::Engine& engine, const base::Agent& agent,
                                            std::map<std::string, int> sheets, std::map<std::string, double> rates = {});
 
