@@ -193,6 +193,34 @@ TEST_F(MatchTest, TheComputerPlaysItsOwnChoiceWhateverItsOpponentSendsForIt) {
               testing::Each(testing::AllOf(testing::Ge(6), testing::Le(11))));
 }
 
+TEST_F(MatchTest, AComputerThinksAgainForOneWhoRejoinsButStillShootsInItsTurn) {
+  ScriptedClient& ann = player();
+  breaker.emplace(ann, ann.call(PlayApply{1, true}));
+  EXPECT_FALSE(breaker->move(breaker->hit(kMiss)).err);
+  for (int second = 0; second < 20 && !breaker->awaitsComputer(); ++second) watchFor(1);
+  ASSERT_TRUE(breaker->awaitsComputer());
+
+  // Each return shows the turn from its start; coming back every two seconds cannot keep it from its shot.
+  std::optional<MovePush<Hit>> shot;
+  int seconds = 0;
+  for (; seconds < 60 && !shot; seconds += 2) {
+    servers->dropConnections();
+    ScriptedClient& back = connect();
+    EXPECT_EQ(back.errOf(ConnResume{ann.login.sid}), 0);
+    EXPECT_EQ(back.call(PlayReline{}).player, kOpponent);
+    pass(2);
+    shot = back.takePush<MovePush<Hit>>();
+    if (!shot) continue;
+    pass(10);
+    const auto verdict = back.takePush<MovePush<Playing>>();
+    EXPECT_TRUE(!verdict || verdict->id != static_cast<int>(Foul::Timeout));
+  }
+  // Its 30 s count from when its turn was first shown, up to 4 s after it was pushed.
+  ASSERT_TRUE(shot);
+  EXPECT_GE(seconds, 20);
+  EXPECT_LE(seconds, 4 + 30 + 2 * 2);
+}
+
 TEST_F(MatchTest, OnlyANewPlayerGetsTheTutorAtOnce) {
   const auto first = player().call(PlayApply{1, true});
   EXPECT_TRUE(first.enemy.isAI);

@@ -248,15 +248,22 @@ void Match::beginTurn(SeatIndex shooter, TurnDetail detail, std::optional<Foul> 
 }
 
 void Match::planComputerTurn(Time begins) {
-  const std::vector<ComputerMove> moves = computerTurn(table_, situation(), random_);
-  computerMoves_.assign(moves.begin(), moves.end());
+  computerMoves_ = computerTurn(table_, situation(), random_);
+  nextComputerMove_ = 0;
   computerTurnBegins_ = begins;
 }
 
+void Match::restartComputerTurn(Time shown) {
+  if (nextComputerMove_ >= computerMoves_.size()) return;
+  const Time latest = turn_.deadline - kTurnSlack - computerMoves_.back().after;
+  computerTurnBegins_ = std::min(std::max(computerTurnBegins_, shown), latest);
+  nextComputerMove_ = 0;
+}
+
 void Match::playComputerMoves(Time now) {
-  while (!computerMoves_.empty() && !rolling_ && now >= computerTurnBegins_ + computerMoves_.front().after) {
-    const ComputerMove next = computerMoves_.front();
-    computerMoves_.pop_front();
+  while (nextComputerMove_ < computerMoves_.size() && !rolling_ &&
+         now >= computerTurnBegins_ + computerMoves_[nextComputerMove_].after) {
+    const ComputerMove next = computerMoves_[nextComputerMove_++];
     if (const auto* aim = std::get_if<protocol::MoveSubline>(&next.move)) {
       relayIfKeepingUp(*aim);
     } else {
@@ -304,7 +311,10 @@ protocol::MatchRecord Match::rejoin(UserId user) {
   for (int chalk = 1; chalk <= protocol::kChalkKinds; ++chalk) {
     if (turn_.chalks[static_cast<std::size_t>(chalk)]) record.skill.push_back(chalk);
   }
-  if (&seat == &watcher()) turn_.shownSpot = table_.cueBall();
+  if (&seat == &watcher()) {
+    turn_.shownSpot = table_.cueBall();
+    restartComputerTurn(clock_.now() + kEntrySeconds);
+  }
   return record;
 }
 

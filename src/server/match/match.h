@@ -2,7 +2,6 @@
 
 #include <array>
 #include <bitset>
-#include <deque>
 #include <functional>
 #include <optional>
 
@@ -121,6 +120,8 @@ class Match {
   void shoot(const protocol::Hit& hit);
   /// The computer's turn runs on the clock from when its watcher is shown it.
   void planComputerTurn(Time begins);
+  /// A watcher who comes back sees the computer think again, though it still shoots within its turn.
+  void restartComputerTurn(Time shown);
   void playComputerMoves(Time now);
   void showPlacement();
   void giveVerdict();
@@ -151,7 +152,8 @@ class Match {
   std::optional<RollingShot> rolling_;
   base::Random random_;
   Time computerTurnBegins_ = 0;
-  std::deque<ComputerMove> computerMoves_;
+  std::vector<ComputerMove> computerMoves_;
+  std::size_t nextComputerMove_ = 0;
 
   std::optional<SeatIndex> winner_;
   bool forfeited_ = false;
