@@ -13,6 +13,7 @@
 #include "drive/sight.h"
 #include "engine/ui/inspection.h"
 #include "game/client/client.h"
+#include "game/dialogs/dialogs.h"
 #include "game/net/network.h"
 #include "game/shell/routes/clubs.h"
 #include "game/shell/routes/friends.h"
@@ -76,6 +77,10 @@ bool clubsAnswer(rozu::Client& client) {
     return button.selector.starts_with("btt_club") && button.selector.ends_with("_rule");
   });
 }
+
+/// Whether a dialog on the screen waits for the player's answer. Until it has one the game may well know less than the
+/// server: "YOU HAVE LEFT" after the server has taken the stake, "NO NETWORK" until RETRY.
+bool answerPending(const rozu::Client& client) { return client.dialogs.anyOpen(); }
 
 std::string lockCounts(rozu::Client& client) {
   std::string text;
@@ -414,6 +419,11 @@ void Monkey::waitSameBalances() {
     }
     if (!(difference = balanceDifference(rig_))) return;
     rig_.tick();
+  }
+  // The answer that the dialog waits for is what would bring the game up to date.
+  if (answerPending(rig_.client())) {
+    ++counts_["checks of balances left to a dialog"];
+    return;
   }
   throw Failure(fmt::format("{} s after the last touch, on {}: {}", kBalancePatience,
                             rig_.client().navigator.currentName(), *difference));

@@ -1,0 +1,48 @@
+#include "drive/monkey.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/disk.h"
+#include "drive/scenario.h"
+#include "drive/steps.h"
+#include "support/paths.h"
+
+namespace drive {
+namespace {
+
+class MonkeyCheck : public testing::Test {
+ protected:
+  void play(const std::string& lines) {
+    const std::filesystem::path file = folder.path() / "lines.scenario";
+    ASSERT_FALSE(base::Disk().replace(file, lines));
+    for (const Step& step : readScenario(file)) steps.perform(rig, step);
+  }
+
+  base::TempDir folder;
+  Steps steps;
+  Rig rig{{.installation = {support::buildDir() / "res", support::buildDir() / "content"},
+           .dataDir = folder.path(),
+           .outDir = folder.path()}};
+};
+
+// "monkey 0" is its check alone, on every device.
+TEST_F(MonkeyCheck, LeavesTheBalancesToADialogThatWaitsForTheAnswerWhichWouldBringThemUpToDate) {
+  // The server ends the match of a phone that has slept too long, and takes its stake at once; the phone learns of it
+  // only once "YOU HAVE LEFT" has been answered.
+  play(fmt::format("include {} 1\n",
+                   (support::sourceDir() / "tests/scenarios/match/include/two_at_a_table.steps").string()) +
+       "device rival\ncut-link\npause\ndevice player\npatience 120\nwait-text Your opponent has left\n"
+       "wait-no-screen ui.mode_ingame\ndevice rival\nresume\nwait-text YOU HAVE LEFT\nexpect-account gold 19900\n"
+       "expect-record gold 20000\nmonkey 0");
+
+  play("tap-text OK\nwait-no-screen ui.mode_ingame\nexpect-record gold 19900\nmonkey 0");
+
+  // A difference that nothing waits for still fails.
+  play("account gold=1");
+  EXPECT_THAT([this] { play("monkey 0"); },
+              testing::ThrowsMessage<Failure>(testing::HasSubstr("gold is 19900 in the game and 1 on the server")));
+}
+
+}  // namespace
+}  // namespace drive
