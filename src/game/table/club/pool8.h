@@ -41,6 +41,8 @@ struct MatchEvents {
   base::Signal<int, Callback> gameLockTip;
   /// The server no longer knows the match.
   base::Signal<> offline;
+  /// The server has ended the match without a result, and returned the stakes.
+  base::Signal<> stakesReturned;
   base::Signal<Callback> leaveGame;
 };
 
@@ -121,7 +123,6 @@ class Pool8 final : public Rozu, public AttachedMatch {
   void announceReturn(const protocol::MatchRecord& match, MatchEvents::Callback apply);
   void setTable(const protocol::MatchState& state);
   void turn(int player, std::optional<base::Seconds> time);
-  void AIHit();
   void noteBallCall(int number);
   void notePocketCall(int pocket);
   void beginShot();
@@ -147,7 +148,6 @@ class Pool8 final : public Rozu, public AttachedMatch {
   base::ScopedConnection dragLock_;
   base::ScopedConnection freeBallLock_;
   base::ScopedConnection pendingStroke_;
-  base::ScopedAgent computer_;
   OpponentReplay replay_;
   Resynchroniser resync_;
 };
