@@ -33,7 +33,8 @@ struct LimitsTest : testing::Test, support::SteppedServers {
   explicit LimitsTest(Limits limits = kSmall) : SteppedServers(true, limits) {}
 
   /// Serves for `seconds` of real time, in which the transport's deadlines pass.
-  void serveFor(double seconds, const std::function<void()>& meanwhile = [] {}) {
+  void serveFor(
+      double seconds, const std::function<void()>& meanwhile = [] {}) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end) {
       servers->poll();

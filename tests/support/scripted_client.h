@@ -33,8 +33,9 @@ class RawClient {
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     const int on = 1;
     setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    closed_ = (from != INADDR_LOOPBACK && bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0) ||
-              connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0;
+    closed_ =
+        (from != INADDR_LOOPBACK && bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0) ||
+        connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0;
   }
   RawClient(const RawClient&) = delete;
   RawClient& operator=(const RawClient&) = delete;
