@@ -1,5 +1,6 @@
-// Budgets: a break in 1 ms, `sight` in 5 us, `doAI` in 8 ms, and no allocation in `update`. The break also reports the
-// share of full breaks from the head area that pot a ball, and the mean potted.
+// Budgets: a break in 1 ms, `sight` in 5 us, `doAI` in 8 ms, and no allocation in `update`. The full break and the
+// Power chalk's also report, over breaks from the head area, the share that pot a ball, the mean potted and the shares
+// that pot the cue ball and the 8.
 
 #include <cstdlib>
 #include <new>
@@ -25,13 +26,14 @@ thread_local std::size_t allocations = 0;
 namespace physics {
 namespace {
 
-void fullPowerBreak(benchmark::State& state) {
+/// A break of `vigor` to rest, and beside its cost what such a break does, over the same 2,000 spots every time.
+void breakToRest(benchmark::State& state, Fixed vigor) {
   base::Random random(1);
   Table table;
   std::size_t allocated = 0;
   for ([[maybe_unused]] auto round : state) {
     table.init(kClubRack);
-    table.hit({ONE, ONE, random.between(-1000, 1000), 0, 0});
+    table.hit({vigor, ONE, random.between(-1000, 1000), 0, 0});
     const std::size_t before = allocations;
     while (table.update().moving) {
     }
@@ -39,12 +41,19 @@ void fullPowerBreak(benchmark::State& state) {
   }
   state.counters["allocations"] = static_cast<double>(allocated);
   if (allocated != 0) state.SkipWithError("update allocates");
-  // Beside its cost, what a break does: over the same 200 spots every time.
-  const BreakFigures figures = fullBreaksFromTheHeadArea();
+  const BreakFigures figures = breaksFromRandomSpots(vigor);
   state.counters["potting_share"] = figures.pottingShare();
   state.counters["mean_potted"] = figures.meanPotted();
+  state.counters["scratch_share"] = figures.scratchShare();
+  state.counters["eight_share"] = figures.eightShare();
 }
+
+void fullPowerBreak(benchmark::State& state) { breakToRest(state, ONE); }
 BENCHMARK(fullPowerBreak)->Unit(benchmark::kMillisecond);
+
+/// The Power chalk doubles the pull.
+void powerChalkBreak(benchmark::State& state) { breakToRest(state, 2 * ONE); }
+BENCHMARK(powerChalkBreak)->Unit(benchmark::kMillisecond);
 
 void sightOnAFullTable(benchmark::State& state) {
   base::Random random(2);

@@ -12,7 +12,7 @@ namespace physics {
 
 /// Clients and servers that differ in this number cannot play each other, and the recorded lessons
 /// hold only for it. Change it only together with a deliberate change to the physics.
-inline constexpr std::uint64_t kPinnedHash = 0x0268bdaa4e5c11d2;
+inline constexpr std::uint64_t kPinnedHash = 0xd89a440bb5c569d0;
 
 /// FNV-1a, a number at a time.
 class Digest {

@@ -141,7 +141,10 @@ TEST(Table, PowerCountsBeyondAFullPull) {
     table.hit(stroke(power, 0));
     return motionOf(table, 0).speed;
   };
-  EXPECT_NEAR(speedAt(2) / speedAt(1), 2, 0.001);
+  // Only a little, so that the Power chalk's double pull stays a real break.
+  EXPECT_GT(speedAt(1.5), speedAt(1) * 1.02);
+  EXPECT_GT(speedAt(2), speedAt(1.5) * 1.02);
+  EXPECT_LT(speedAt(2), speedAt(1) * 1.5);
 }
 
 // Overflow itself is caught by the sanitizer build.

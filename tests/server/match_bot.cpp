@@ -23,35 +23,44 @@ Situation MatchBot::situation() const {
           .offTable = static_cast<physics::BallMask>(record.mapFlag.value())};
 }
 
-void MatchBot::playTurn() {
-  const bool forComputer = awaitsShot_ && !isOnTurn() && record.enemy.isAI;
-  if (!isOnTurn() && !forComputer) return;
-
+physics::Table MatchBot::table() const {
   physics::Table table;
   table.init(physics::unflatten(record.map));
   table.updateMapFlag(situation().offTable);
+  return table;
+}
+
+std::vector<int> MatchBot::targets() const {
+  std::vector<int> targets;
+  for (int ball = 1; ball < physics::kBallCount; ++ball) {
+    if (situation().isTarget(ball)) targets.push_back(ball);
+  }
+  return targets;
+}
+
+Hit MatchBot::computersChoice() const {
+  const physics::Stroke stroke = table().doAI(targets());
+  Hit shot = hit(stroke);
+  shot.vigor *= physics::AIHitVigor;
+  return shot;
+}
+
+void MatchBot::playTurn() {
+  if (!isOnTurn()) return;
+  physics::Table table = this->table();
   const physics::Point spot = physics::table2physics({-300, 40});
-  if (!forComputer && record.isFreeBall && physics::Table(table).freeBall(spot)) {
+  if (record.isFreeBall && physics::Table(table).freeBall(spot)) {
     EXPECT_EQ(move(FreeBall{spot.x, spot.y}).result, MoveResult::Ok);
     table.freeBall(spot);
     record.map = physics::flatten(table.layout());
   }
 
-  std::vector<int> targets;
-  for (int ball = 1; ball < physics::kBallCount; ++ball) {
-    if (situation().isTarget(ball)) targets.push_back(ball);
-  }
-  physics::Stroke stroke = physics::asPlayedByComputer(table.doAI(targets));
-  Hit shot = hit(stroke);
-  if (forComputer) {
-    shot.vigor += 0.7;
-  } else {
-    shot.vigor = stroke.vigor = std::min(stroke.vigor, physics::ONE);
-    shot_ = physics::playShot(table, stroke);
-    call(targets.front());
-  }
-  EXPECT_EQ(move(MoveSubline{stroke.rx, stroke.ry}, forComputer).result, MoveResult::Ok);
-  EXPECT_EQ(move(shot, forComputer).result, MoveResult::Ok);
+  physics::Stroke stroke = physics::asPlayedByComputer(table.doAI(targets()));
+  stroke.vigor = std::min(stroke.vigor, physics::ONE);
+  shot_ = physics::playShot(table, stroke);
+  call(targets().front());
+  EXPECT_EQ(move(MoveSubline{stroke.rx, stroke.ry}).result, MoveResult::Ok);
+  EXPECT_EQ(move(hit(stroke)).result, MoveResult::Ok);
   awaitsShot_ = false;
 }
 
@@ -101,6 +110,8 @@ void MatchBot::follow(const Message& push) {
     record.map[1] = spot.y;
   } else if (push.cmd == Hit::kCommand) {
     const auto shot = decodeAs<Hit>(push.fields()).value();
+    shotsHeard.push_back(shot);
+    awaitsShot_ = false;
     shot_ = physics::playShot(physics::unflatten(record.map), situation().offTable,
                               {static_cast<physics::Fixed>(shot.vigor), shot.rx, shot.ry, shot.tx, shot.ty});
   }

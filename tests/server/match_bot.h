@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "physics/shot.h"
+#include "physics/table.h"
 #include "protocol/messages/moves.h"
 #include "protocol/messages/play.h"
 #include "server/match/referee.h"
@@ -29,10 +30,16 @@ class MatchBot {
 
   /// Follows the pushes that have arrived.
   void watch();
-  /// Shoots if it is this side's turn or its computer opponent's, with the calls that the club asks for.
+  /// Shoots if it is this side's turn, with the calls that the club asks for.
   void playTurn();
   /// Whether a shot is expected from this side, for itself.
   [[nodiscard]] bool isOnTurn() const { return awaitsShot_ && record.player == protocol::kThisPlayer; }
+  /// Whether a shot is expected from its computer opponent.
+  [[nodiscard]] bool awaitsComputer() const {
+    return awaitsShot_ && record.player == protocol::kOpponent && record.enemy.isAI;
+  }
+  /// The shot that the computer would choose at this table, as the physics proposes it.
+  [[nodiscard]] protocol::Hit computersChoice() const;
   /// Whether the shot that awaits its verdict ends the match.
   [[nodiscard]] bool sawEightDrop() const { return shot_ && shot_->pocketOf(physics::kEightBall); }
 
@@ -43,9 +50,13 @@ class MatchBot {
   /// The commands of all numbered pushes so far.
   std::vector<std::string> heard;
   std::set<protocol::TurnDetail> details;
+  /// The opponent's shots that were pushed.
+  std::vector<protocol::Hit> shotsHeard;
 
  private:
   [[nodiscard]] Situation situation() const;
+  [[nodiscard]] physics::Table table() const;
+  [[nodiscard]] std::vector<int> targets() const;
   void call(int anyTarget);
   void follow(const protocol::Message& push);
   void apply(const protocol::Verdict& verdict);

@@ -136,7 +136,7 @@ TEST_F(MatchTest, OneWhoRejoinsDuringTheLastShotStillHearsTheResult) {
   EXPECT_TRUE(back.takePush<MovePush<Win>>() || back.takePush<MovePush<Lose>>());
 }
 
-TEST_F(MatchTest, AComputerStepsInAndIsPlayedByItsOpponentWithoutCalls) {
+TEST_F(MatchTest, AComputerStepsInAndPlaysWithoutCalls) {
   ScriptedClient& ann = regular();
   const auto waiting = ann.send(PlayApply{5});
   pass(2);
@@ -154,6 +154,71 @@ TEST_F(MatchTest, AComputerStepsInAndIsPlayedByItsOpponentWithoutCalls) {
   EXPECT_THAT(breaker->heard, testing::Contains("play.hit"));
   EXPECT_EQ(ann.info().gold, kChips + (*breaker->won ? wager(5) : -wager(5)));
   EXPECT_EQ(ann.errOf(PlayReapply{}), kApplyCancelled);
+}
+
+TEST_F(MatchTest, TheComputerPlaysItsOwnChoiceWhateverItsOpponentSendsForIt) {
+  ScriptedClient& ann = player();
+  breaker.emplace(ann, ann.call(PlayApply{1, true}));
+  std::vector<Hit> chosen;
+  std::vector<int> delays;
+  int turnSeen = 0;
+  for (int second = 0; second < 3600 && !breaker->won && !HasFailure(); ++second) {
+    if (breaker->isOnTurn()) {
+      // A foul, which leaves the cue ball where ann wants it for the computer's next shot.
+      breaker->move(breaker->hit(kMiss));
+    } else if (breaker->awaitsComputer() && chosen.size() == breaker->shotsHeard.size()) {
+      chosen.push_back(breaker->computersChoice());
+      turnSeen = second;
+      // The hardest stroke that a computer could make, straight up the table, as its opponent's device.
+      EXPECT_EQ(breaker->move(MoveSubline{ONE, 0}, true).result, MoveResult::Ok);
+      EXPECT_EQ(breaker->move(breaker->hit({2 * ONE, ONE, 0}), true).result, MoveResult::Ok);
+    }
+    const std::size_t heard = breaker->shotsHeard.size();
+    watchFor(1);
+    if (breaker->shotsHeard.size() > heard) delays.push_back(second + 1 - turnSeen);
+  }
+  ASSERT_TRUE(breaker->won);
+
+  const auto numbers = [](const std::vector<Hit>& shots) {
+    std::vector<std::tuple<double, int, int, int, int, int, int>> all;
+    for (const Hit& s : shots) all.emplace_back(s.vigor, s.rx, s.ry, s.tx, s.ty, s.px, s.py);
+    return all;
+  };
+  EXPECT_GE(chosen.size(), 3U);
+  EXPECT_EQ(numbers(breaker->shotsHeard), numbers(chosen));
+  // It thinks for 6 to 9 s from when its turn is shown, which the first time waits for the table's opening rest too.
+  ASSERT_FALSE(delays.empty());
+  EXPECT_LE(delays.front(), 4 + 11);
+  EXPECT_THAT(std::vector(delays.begin() + 1, delays.end()),
+              testing::Each(testing::AllOf(testing::Ge(6), testing::Le(11))));
+}
+
+TEST_F(MatchTest, AComputerThinksAgainForOneWhoRejoinsButStillShootsInItsTurn) {
+  ScriptedClient& ann = player();
+  breaker.emplace(ann, ann.call(PlayApply{1, true}));
+  EXPECT_FALSE(breaker->move(breaker->hit(kMiss)).err);
+  for (int second = 0; second < 20 && !breaker->awaitsComputer(); ++second) watchFor(1);
+  ASSERT_TRUE(breaker->awaitsComputer());
+
+  // Each return shows the turn from its start; coming back every two seconds cannot keep it from its shot.
+  std::optional<MovePush<Hit>> shot;
+  int seconds = 0;
+  for (; seconds < 60 && !shot; seconds += 2) {
+    servers->dropConnections();
+    ScriptedClient& back = connect();
+    EXPECT_EQ(back.errOf(ConnResume{ann.login.sid}), 0);
+    EXPECT_EQ(back.call(PlayReline{}).player, kOpponent);
+    pass(2);
+    shot = back.takePush<MovePush<Hit>>();
+    if (!shot) continue;
+    pass(10);
+    const auto verdict = back.takePush<MovePush<Playing>>();
+    EXPECT_TRUE(!verdict || verdict->id != static_cast<int>(Foul::Timeout));
+  }
+  // Its 30 s count from when its turn was first shown, up to 4 s after it was pushed.
+  ASSERT_TRUE(shot);
+  EXPECT_GE(seconds, 20);
+  EXPECT_LE(seconds, 4 + 30 + 2 * 2);
 }
 
 TEST_F(MatchTest, OnlyANewPlayerGetsTheTutorAtOnce) {

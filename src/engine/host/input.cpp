@@ -40,6 +40,9 @@ void Input::releaseKey(std::string_view name) { key({std::string(name), false});
 
 void Input::typeText(std::string_view text) { views_.typeText(text); }
 
-void Input::scroll(double notches) { views_.scroll(notches); }
+void Input::scroll(Vec2 position, double notches) {
+  // A drag that is under way keeps the list it has, and the wheel must not pull it from under the finger.
+  if (!views_.scroll(notches) && !touching()) wheel({.position = position, .notches = notches});
+}
 
 }  // namespace kivo

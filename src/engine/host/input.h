@@ -42,6 +42,16 @@ struct KeyReport {
   bool down = true;
 };
 
+/// A notch of the mouse wheel scrolls as far as a finger that slides this many view pixels.
+inline constexpr double kWheelNotch = 48;
+
+struct WheelReport {
+  /// Where the pointer is, in screen coordinates.
+  Vec2 position{};
+  /// Positive is toward the top of a page.
+  double notches = 0;
+};
+
 /// The finger and the keyboard. The window and the tests feed it through the same calls, and whatever no native view
 /// takes reaches the signals at once.
 class Input {
@@ -51,6 +61,8 @@ class Input {
   /// Always a Down, any number of Moves, then an Up.
   base::Signal<const TouchReport&> touch;
   base::Signal<const KeyReport&> key;
+  /// What no native view took, while the finger is up.
+  base::Signal<const WheelReport&> wheel;
 
   /// Lifts the finger first if it is down already.
   void press(Vec2 position);
@@ -64,8 +76,8 @@ class Input {
   void releaseKey(std::string_view name);
   /// UTF-8 for the text field, if one is open.
   void typeText(std::string_view text);
-  /// Turns the mouse wheel; positive is toward the top of a page.
-  void scroll(double notches);
+  /// Turns the mouse wheel with the pointer at `position`; positive is toward the top of a page.
+  void scroll(Vec2 position, double notches);
 
  private:
   enum class Holder { Nobody, Game, NativeView };

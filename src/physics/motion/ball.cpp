@@ -53,12 +53,19 @@ Real cushionDrag(Real speed, Real side, Real pressure, const Model& model) {
 
 }  // namespace
 
+Real strokeSpeed(Fixed vigor, const Model& model) {
+  const Real power = toReal(std::clamp(vigor, 0, kMaxVigor));
+  const Real excess = std::max<Real>(std::min(power, kUnit) - model.strokeBoostFrom, 0);
+  const Real boost = kUnit + mul(model.strokeBoost, mul(excess, excess));
+  if (power <= kUnit) return mul(mul(power, model.strokeSpeed), boost);
+  const Real fullPull = mul(model.strokeSpeed, boost);
+  return fullPull + mul(fullPull, mul(power - kUnit, model.strokeGainBeyondFullPull));
+}
+
 void applyStroke(Ball& ball, const Stroke& stroke, const Model& model) {
   const Vec aim = unit({stroke.rx, stroke.ry});
   const Vec tip = tipOffset(stroke);
-  const Real vigor = toReal(std::clamp(stroke.vigor, 0, kMaxVigor));
-  const Real excess = std::max<Real>(std::min(vigor, kUnit) - model.strokeBoostFrom, 0);
-  const Real speed = mul(mul(vigor, model.strokeSpeed), kUnit + mul(model.strokeBoost, mul(excess, excess)));
+  const Real speed = strokeSpeed(stroke.vigor, model);
   const Real rimSpin = mul(speed, model.strokeSpin);
   ball.velocity = aim * speed;
   ball.roll = aim * mul(rimSpin, -tip.y);

@@ -20,6 +20,9 @@ struct Ball {
   [[nodiscard]] bool moves() const { return velocity != Vec{} || roll != Vec{}; }
 };
 
+/// The cue ball's speed after a stroke of `vigor`, in physics units a step.
+[[nodiscard]] Real strokeSpeed(Fixed vigor, const Model& model);
+
 void applyStroke(Ball& ball, const Stroke& stroke, const Model& model);
 
 /// One step's friction: the ball slides until its spin matches its speed, then rolls to a halt.

@@ -17,6 +17,9 @@ constexpr double kKnee = 0.45;
 constexpr double kFullPullGain = 1.75;
 constexpr Real kStrokeKnee = real(kKnee);
 constexpr Real kStrokeBoost = real((kFullPullGain - 1) / ((1 - kKnee) * (1 - kKnee)));
+// Beyond a full pull the speed rises only an eighth of a full pull's for each further pull: the Power chalk's double
+// pull breaks at 9 m/s, a strong real break that scratches and sinks the 8 hardly more often than a full one.
+constexpr Real kGainBeyondFullPull = real(0.125);
 constexpr Real kBallLiveliness = real(0.983);
 constexpr Real kCushionLiveliness = real(1.012);
 constexpr Real kCushionFrictionFactor = real(0.5);
@@ -40,6 +43,7 @@ Model Model::from(const Constants& constants) {
       .strokeSpeed = std::clamp<Real>(speedPerSecond / kStepsPerSecond, 0, kFastestStroke),
       .strokeBoostFrom = kStrokeKnee,
       .strokeBoost = kStrokeBoost,
+      .strokeGainBeyondFullPull = kGainBeyondFullPull,
       .strokeSpin = fraction(constants.hit_coefficient, kStrokeSpinFactor),
       .slidingDeceleration = fraction(constants.sliding_friction, kSlidingFactor, kLeastDeceleration),
       .rollingDeceleration = fraction(constants.rolling_friction, kRollingFactor, kLeastDeceleration),

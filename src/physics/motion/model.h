@@ -11,9 +11,12 @@ struct Model {
   /// The cue ball's speed after a stroke of `strokeBoostFrom`, in proportion to the power up to there.
   Real strokeSpeed = 0;
   /// Above this power, up to a full pull, the speed grows faster: by `strokeBoost` times the square of the excess.
-  /// A full pull is a break, and a harder stroke (the Power chalk) is that many times a full pull.
+  /// A full pull is a break.
   Real strokeBoostFrom = 0;
   Real strokeBoost = 0;
+  /// A harder stroke (the Power chalk doubles the pull) gains this share of a full pull's speed for each further
+  /// pull, so that even the chalk's break is one that a strong player could make.
+  Real strokeGainBeyondFullPull = 0;
   /// Surface speed of the spin from the disc's rim, as a share of the ball's speed.
   Real strokeSpin = 0;
   Real slidingDeceleration = 0;

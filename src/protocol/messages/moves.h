@@ -117,7 +117,7 @@ struct Lose {
 template <class Move>
 struct MoveRequest : Move {
   std::optional<std::string> serverid;
-  /// Made for the computer opponent, and so pushed back to the sender.
+  /// Made for the computer opponent. The server plays the computer itself: it answers such an aim or shot and drops it.
   bool isAI = false;
   using Answer = Reply;
   PROTOCOL_EXTENDS(Move, serverid, isAI);

@@ -60,15 +60,17 @@ void Match::relayIfKeepingUp(const Move& move) {
 bool Match::watcherKeepsUp() { return watcher().playback.backlog(clock_.now()) <= kMaxBacklog; }
 
 Match::Match(MatchId id, int club, std::array<Player, 2> players, const Sessions& sessions,
-             const base::WallClock& clock)
+             const base::WallClock& clock, std::uint64_t seed)
     : id_(id),
       club_(club),
       sessions_(sessions),
       clock_(clock),
-      seats_{{{std::move(players[0])}, {std::move(players[1])}}} {
+      seats_{{{std::move(players[0])}, {std::move(players[1])}}},
+      random_(seed) {
   const Time shown = clock.now() + kEntrySeconds;
   for (Seat& seat : seats_) seat.playback.start(shown);
   turn_ = {.deadline = shown + kTurnSeconds + kTurnSlack, .shownSpot = table_.cueBall()};
+  if (!seats_[shooter_].user) planComputerTurn(shown);
 }
 
 Match::SeatIndex Match::seatOf(UserId user) const { return seats_[0].user == user ? 0 : 1; }
@@ -115,6 +117,7 @@ protocol::MatchRecord Match::recordFor(UserId user) const {
 
 void Match::play(Mover mover, const protocol::MoveSubline& aim) {
   require(isTurnOf(mover), kNotYourTurn);
+  if (mover.isAI) return;
   require(isUnitVector(aim.x, aim.y), kBadArguments);
   relayIfKeepingUp(aim);
 }
@@ -168,9 +171,8 @@ void Match::useChalk(Mover mover, const protocol::UseSkill& chalk, const std::fu
   push(watcher(), chalk);
 }
 
-void Match::checkShot(Mover mover, const protocol::Hit& hit) const {
-  require(isTurnOf(mover), kNotYourTurn);
-  const int fullPulls = mover.isAI || turn_.chalks[protocol::kPowerChalk] ? 2 : 1;
+void Match::checkShot(const protocol::Hit& hit) const {
+  const int fullPulls = turn_.chalks[protocol::kPowerChalk] ? 2 : 1;
   require(hit.vigor >= 1 && hit.vigor <= fullPulls * physics::ONE, kBadArguments);
   require(isUnitVector(hit.rx, hit.ry) && isInDisc(hit.tx, hit.ty, physics::ONE), kBadArguments);
 
@@ -178,12 +180,17 @@ void Match::checkShot(Mover mover, const protocol::Hit& hit) const {
   require((turn_.calledBall || !before.mustCallBall()) && (turn_.calledPocket || !before.mustCallPocket()),
           kIllegalMove);
   const physics::Point spot{hit.px, hit.py};
-  const bool mayPlace = hasBallInHand() && !mover.isAI;
-  require(spot == table_.cueBall() || (mayPlace && table_.allows(spot, isBreak_)), kIllegalMove);
+  require(spot == table_.cueBall() || (hasBallInHand() && table_.allows(spot, isBreak_)), kIllegalMove);
 }
 
 void Match::play(Mover mover, const protocol::Hit& hit) {
-  checkShot(mover, hit);
+  require(isTurnOf(mover), kNotYourTurn);
+  if (mover.isAI) return;
+  checkShot(hit);
+  shoot(hit);
+}
+
+void Match::shoot(const protocol::Hit& hit) {
   // The watcher ignores the spot that comes with a shot, so a placement that it has not seen must go first.
   table_.place({hit.px, hit.py});
   if (turn_.shownSpot != table_.cueBall()) showPlacement();
@@ -236,12 +243,38 @@ void Match::beginTurn(SeatIndex shooter, TurnDetail detail, std::optional<Foul> 
 
   const Time begins = seats_[shooter].user ? shooterKnows : watcherKnows;
   turn_ = {.deadline = begins + kTurnSeconds + kTurnSlack, .foul = foul, .shownSpot = table_.cueBall()};
+  computerMoves_.clear();
+  if (!seats_[shooter].user) planComputerTurn(begins);
+}
+
+void Match::planComputerTurn(Time begins) {
+  computerMoves_ = computerTurn(table_, situation(), random_);
+  nextComputerMove_ = 0;
+  computerTurnBegins_ = begins;
+}
+
+void Match::restartComputerTurn(Time shown) {
+  if (nextComputerMove_ >= computerMoves_.size()) return;
+  const Time latest = turn_.deadline - kTurnSlack - computerMoves_.back().after;
+  computerTurnBegins_ = std::min(std::max(computerTurnBegins_, shown), latest);
+  nextComputerMove_ = 0;
+}
+
+void Match::playComputerMoves(Time now) {
+  while (nextComputerMove_ < computerMoves_.size() && !rolling_ &&
+         now >= computerTurnBegins_ + computerMoves_[nextComputerMove_].after) {
+    const ComputerMove next = computerMoves_[nextComputerMove_++];
+    if (const auto* aim = std::get_if<protocol::MoveSubline>(&next.move)) {
+      relayIfKeepingUp(*aim);
+    } else {
+      shoot(std::get<protocol::Hit>(next.move));
+    }
+  }
 }
 
 void Match::timeOut() {
   if (++seats_[shooter_].timeoutsInARow >= kMaxTimeoutsInARow) {
-    // A computer that does not shoot is one whose opponent's device has stopped playing it.
-    forfeit(seats_[shooter_].user ? shooter_ : 1 - shooter_);
+    forfeit(shooter_);
   } else if (isBreak_) {
     beginTurn(1 - shooter_, TurnDetail::Start, std::nullopt);
   } else {
@@ -278,7 +311,10 @@ protocol::MatchRecord Match::rejoin(UserId user) {
   for (int chalk = 1; chalk <= protocol::kChalkKinds; ++chalk) {
     if (turn_.chalks[static_cast<std::size_t>(chalk)]) record.skill.push_back(chalk);
   }
-  if (&seat == &watcher()) turn_.shownSpot = table_.cueBall();
+  if (&seat == &watcher()) {
+    turn_.shownSpot = table_.cueBall();
+    restartComputerTurn(clock_.now() + kEntrySeconds);
+  }
   return record;
 }
 
@@ -289,6 +325,8 @@ void Match::tick() {
     if (now >= rolling_->verdictAt) giveVerdict();
     return;
   }
+  playComputerMoves(now);
+  if (rolling_) return;
   // Should both be away, the one who went first loses.
   const SeatIndex first = seats_[0].awaySince.value_or(now) <= seats_[1].awaySince.value_or(now) ? 0 : 1;
   if (now - seats_[first].awaySince.value_or(now) >= kMaxAwaySeconds) {

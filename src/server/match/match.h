@@ -8,6 +8,7 @@
 #include "base/wall_clock.h"
 #include "protocol/messages/moves.h"
 #include "server/accounts/sessions.h"
+#include "server/match/computer_player.h"
 #include "server/match/match_table.h"
 #include "server/match/playback.h"
 #include "server/match/referee.h"
@@ -18,7 +19,7 @@ using MatchId = std::int64_t;
 
 /// One side of a match.
 struct Player {
-  /// None for a computer, whose moves the other player's device makes.
+  /// None for a computer, whose moves we make.
   std::optional<UserId> user;
   protocol::PlayerRecord record;
 };
@@ -36,7 +37,8 @@ struct MatchResult {
   bool present = false;
 };
 
-/// Who makes a move: a player, or that player's device on behalf of the computer.
+/// Who makes a move: a player, or that player's device on behalf of the computer. The computer's aim and shot are ours:
+/// what a device sends for them is answered and dropped.
 struct Mover {
   UserId user = 0;
   bool isAI = false;
@@ -46,8 +48,9 @@ struct Mover {
 /// Every `user` must be one of its players. A bad move throws a Refusal and changes nothing.
 class Match {
  public:
-  /// The first player breaks.
-  Match(MatchId id, int club, std::array<Player, 2> players, const Sessions& sessions, const base::WallClock& clock);
+  /// The first player breaks. `seed` draws the computer's ways.
+  Match(MatchId id, int club, std::array<Player, 2> players, const Sessions& sessions, const base::WallClock& clock,
+        std::uint64_t seed);
 
   [[nodiscard]] MatchId id() const { return id_; }
   [[nodiscard]] int club() const { return club_; }
@@ -113,7 +116,13 @@ class Match {
   [[nodiscard]] Situation situation() const;
   void describeTable(SeatIndex viewer, protocol::MatchState& state) const;
 
-  void checkShot(Mover mover, const protocol::Hit& hit) const;
+  void checkShot(const protocol::Hit& hit) const;
+  void shoot(const protocol::Hit& hit);
+  /// The computer's turn runs on the clock from when its watcher is shown it.
+  void planComputerTurn(Time begins);
+  /// A watcher who comes back sees the computer think again, though it still shoots within its turn.
+  void restartComputerTurn(Time shown);
+  void playComputerMoves(Time now);
   void showPlacement();
   void giveVerdict();
   void timeOut();
@@ -141,6 +150,10 @@ class Match {
   physics::BallMask offTableBeforeVisit_ = 0;
   Turn turn_;
   std::optional<RollingShot> rolling_;
+  base::Random random_;
+  Time computerTurnBegins_ = 0;
+  std::vector<ComputerMove> computerMoves_;
+  std::size_t nextComputerMove_ = 0;
 
   std::optional<SeatIndex> winner_;
   bool forfeited_ = false;

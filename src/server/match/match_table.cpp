@@ -4,7 +4,6 @@
 
 #include "physics/free_spot.h"
 #include "physics/geometry.h"
-#include "physics/table.h"
 
 namespace server {
 namespace {
@@ -41,12 +40,16 @@ physics::ShotLog MatchTable::play(const physics::Stroke& stroke) {
   return std::move(static_cast<physics::ShotLog&>(result));
 }
 
-bool MatchTable::isFree(Point spot) const {
+physics::Stroke MatchTable::proposeShot(std::span<const int> targets) const { return asTable().doAI(targets); }
+
+physics::Table MatchTable::asTable() const {
   physics::Table table;
   table.init(layout_);
   table.updateMapFlag(offTable_);
-  return table.freeBall(spot);
+  return table;
 }
+
+bool MatchTable::isFree(Point spot) const { return asTable().freeBall(spot); }
 
 Point MatchTable::freeSpot() const {
   const auto spotOf = [](physics::GridPoint point) {

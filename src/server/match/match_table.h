@@ -1,8 +1,11 @@
 #pragma once
 
+#include <span>
+
 #include "physics/layout.h"
 #include "physics/racks.h"
 #include "physics/shot.h"
+#include "physics/table.h"
 
 namespace server {
 
@@ -18,10 +21,14 @@ class MatchTable {
   [[nodiscard]] bool allows(physics::Point spot, bool isBreak) const;
   void place(physics::Point spot) { layout_[physics::kCueBall] = spot; }
 
+  /// The physics' proposal of a shot at one of `targets` from where the balls stand.
+  [[nodiscard]] physics::Stroke proposeShot(std::span<const int> targets) const;
+
   /// Plays a shot to its end. A potted cue ball comes back on the head spot, or on the nearest free one behind it.
   physics::ShotLog play(const physics::Stroke& stroke);
 
  private:
+  [[nodiscard]] physics::Table asTable() const;
   [[nodiscard]] bool isFree(physics::Point spot) const;
   [[nodiscard]] physics::Point freeSpot() const;
 

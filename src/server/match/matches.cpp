@@ -61,7 +61,9 @@ void Matches::open(int club, std::span<Entrant> entrants, bool firstBreaks) {
   if (!firstBreaks) world_.random.shuffle(players);
 
   const MatchId id = ++lastId_;
-  Match& match = running_.try_emplace(id, id, club, std::move(players), world_.sessions, world_.clock).first->second;
+  Match& match =
+      running_.try_emplace(id, id, club, std::move(players), world_.sessions, world_.clock, world_.random.next())
+          .first->second;
   for (Entrant& entrant : entrants) {
     byUser_[entrant.user] = &match;
     if (!world_.sessions.isOnline(entrant.user)) match.markAway(entrant.user);

@@ -127,7 +127,7 @@ TEST_F(NativeViewsTest, AWebViewScrollsItsPageAndSurvivesLateAndFailedReplies) {
   EXPECT_THAT(texts(), AllOf(Contains("first"), Not(Contains("last"))));
   drag({50, 90}, {50, -5000});
   EXPECT_THAT(texts(), AllOf(Contains("last"), Not(Contains("first"))));
-  input.scroll(100);
+  input.scroll({50, 50}, 100);
   EXPECT_THAT(texts(), Contains("first"));
   EXPECT_THAT(heard, IsEmpty());
 }

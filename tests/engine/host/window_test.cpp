@@ -20,7 +20,9 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; 
 namespace kivo {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Field;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
@@ -140,6 +142,24 @@ TEST_F(WindowTest, TouchesStayTrueWhenResizedAndFollowThePointerOutside) {
 
   EXPECT_THAT(touches, ElementsAre(IsAt(100, 100), IsAt(450, 0)));
   EXPECT_EQ(pressed, key::kBack);
+}
+
+TEST_F(WindowTest, TheWheelTurnsWhereThePointerIsOnAResizedWindow) {
+  Host host(files, options);
+  std::vector<WheelReport> turns;
+  host.input().wheel.add([&](const WheelReport& report) {
+    turns.push_back(report);
+    if (turns.size() == 3) host.exit();
+  });
+  host.root().setTimeout(0, [] { xdotool("windowmove %1 0 0 windowsize %1 800 600 windowfocus %1"); });
+  host.root().setTimeout(0.3, [] { xdotool("mousemove --window %1 200 300 click 5 click 5 click 4"); });
+  host.root().setTimeout(10, [&] { host.exit(); });
+  host.run();
+
+  const auto turn = [](double notches) {
+    return AllOf(Field(&WheelReport::position, IsAt(100, 100)), Field(&WheelReport::notches, notches));
+  };
+  EXPECT_THAT(turns, ElementsAre(turn(-1), turn(-1), turn(1)));
 }
 
 TEST_F(WindowTest, ANewScreenIsFirstShownWithItsPictureAndNoFrameWaitsForIt) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/ui/inspection.h"
 #include "engine/ui/scroll/scroll_list.h"
@@ -176,6 +177,71 @@ TEST_F(ScrollListTest, OnlyRowsInTheWindowTakeTouchesAndTheRangeFollowsTheRows) 
   list.clear();
   EXPECT_EQ(list.offset(), 0);
   EXPECT_FALSE(thumb.visible());
+}
+
+TEST_F(ScrollListTest, TheWheelMovesTheListAsASlideOfItsDistanceWithinTheListsOwnRange) {
+  const auto wheel = [this](Vec2 point, int notches) {
+    for (int notch = 0; notch < std::abs(notches); ++notch) {
+      host.input().scroll(point, notches < 0 ? -1 : 1);
+      tick();
+    }
+  };
+  wheel({300, 250}, -3);
+  EXPECT_EQ(list.offset(), 3 * kWheelNotch);
+  host.input().scroll({300, 250}, 6);
+  EXPECT_EQ(list.offset(), -100) << "a quick turn in one frame, as far as a finger could stretch the list";
+  settle(list.scroll());
+  EXPECT_EQ(list.offset(), 0);
+
+  wheel({300, 250}, -80);
+  EXPECT_LE(list.offset(), 1800);
+  settle(list.scroll());
+  EXPECT_EQ(list.offset(), 1700);
+  tap({300, 250});
+  EXPECT_THAT(takeHeard(), ElementsAre("18")) << "the wheel presses no row";
+
+  // Beside the list, under a finger that is down, on a locked stage, and behind a filter: nothing moves.
+  wheel({300, 50}, 2);
+  press({700, 600});
+  wheel({300, 250}, 2);
+  release();
+  stage.lock();
+  wheel({300, 250}, 2);
+  stage.unlock();
+  const base::Connection filter = ui.touchTree().filter({});
+  wheel({300, 250}, 2);
+  filter.cancel();
+  EXPECT_EQ(list.offset(), 1700);
+
+  // Distances are the screen's.
+  const Node doubled = stage.newNode().setPosition(500, 0).setScale(2);
+  ScrollList large{ui, agent, doubled, {.window = {0, 0, 200, 300}, .rowHeight = 100}};
+  const std::string row = layoutFile({CcbNode::button("bt_row").size(200, 100).at(100, 50)});
+  for (int index = 0; index < 20; ++index) large.addRow(row);
+  wheel({700, 300}, -2);
+  EXPECT_EQ(large.offset(), kWheelNotch);
+  EXPECT_EQ(list.offset(), 1700);
+}
+
+TEST_F(ScrollTest, TheWheelPassesOverWhatIsNoList) {
+  Scroll& list = install({.axis = Axis::Y, .maxValue = 1000, .feel = kListFeel});
+  double other = 0;
+  const auto catcher = [&](Axis axis, std::vector<double> pins) {
+    ScrollArgs args{.axis = axis, .maxValue = 1000, .feel = kListFeel, .pinlist = std::move(pins)};
+    args.getPosition = [&] { return other; };
+    args.setPosition = [&](double position) { other = position; };
+    ui.scrollCatcher(agent, std::move(args));
+  };
+  catcher(Axis::X, {});
+  catcher(Axis::Y, {0, 500});
+  host.input().scroll({400, 300}, -1);
+  EXPECT_EQ(value, kWheelNotch);
+  EXPECT_EQ(other, 0);
+
+  list.touchNode().stopCatchScroll();
+  host.input().scroll({400, 300}, -1);
+  EXPECT_EQ(value, kWheelNotch);
+  EXPECT_EQ(other, 0);
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ TEST_F(RequestsTest, MovesCarryTheIdOfTheLastMatchThatNamedOne) {
   network.play.apply(1, false, [this](const auto&) { network.play.reapply({}); });
   settle();
   network.play.acceptFriendGame({"u2"}, [this](const auto&) {
-    network.play.hit({.vigor = 1.7}, note("hit"), PlayRequests::Mover::Computer);
+    network.play.hit({.vigor = 1.7}, note("hit"));
     network.play.talk(1, note("talk"));
     network.play.tech_ball({}, note("spin"));
   });
@@ -184,7 +184,7 @@ TEST_F(RequestsTest, MovesCarryTheIdOfTheLastMatchThatNamedOne) {
   EXPECT_EQ(server.last("play.reapply")["serverid"].text(), "41");
   const auto hit = server.last("play.hit");
   EXPECT_EQ(hit["serverid"].text(), "42");
-  EXPECT_TRUE(hit["vigor"].number() == 1.7 && hit["isAI"].flag());
+  EXPECT_TRUE(hit["vigor"].number() == 1.7 && !hit["isAI"].flag());
   EXPECT_EQ(heard, (Lines{"hit:", "spin:"}));
 }
 

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "drive/finger.h"
 #include "drive/sight.h"
 #include "drive/steps.h"
@@ -69,6 +71,15 @@ void drag(Rig& rig, const Step& step) {
   rig.tick();
 }
 
+void turnWheel(Rig& rig, const Step& step) {
+  const kivo::Vec2 point = pointAt(rig, step, 0);
+  const int notches = step.integer(2);
+  for (int notch = 0; notch < std::abs(notches); ++notch) {
+    rig.client().host.input().scroll(point, notches < 0 ? -1 : 1);
+    rig.tick();
+  }
+}
+
 void pressKey(Rig& rig, const Step& step) {
   const std::string name = step.text == "space" ? " " : step.text;
   rig.client().host.input().pressKey(name);
@@ -92,6 +103,8 @@ void addInputSteps(Steps& steps) {
     rig.client().host.input().moveTo(pointAt(rig, step, 0));
   });
   steps.add("release", "Lifts it", [](Rig& rig, const Step&) { rig.client().host.input().release(); });
+  steps.add("wheel X Y NOTCHES", "Turns the mouse wheel over a stage point, a notch a frame; positive scrolls up",
+            turnWheel);
   steps.add("key NAME", "back, enter, space, up, A, 1...", pressKey);
   steps.add("type TEXT", "Types into the text field",
             [](Rig& rig, const Step& step) { rig.client().host.input().typeText(step.text); });

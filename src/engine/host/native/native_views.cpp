@@ -68,8 +68,8 @@ void NativeViews::typeText(std::string_view text) {
   offer([&](NativeView& view) { return view.typeText(text); });
 }
 
-void NativeViews::scroll(double notches) {
-  offer([&](NativeView& view) { return view.scroll(notches); });
+bool NativeViews::scroll(double notches) {
+  return offer([&](NativeView& view) { return view.scroll(notches); });
 }
 
 }  // namespace kivo

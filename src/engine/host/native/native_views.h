@@ -61,7 +61,8 @@ class NativeViews {
   /// Whether a view took the key.
   bool pressKey(std::string_view name, bool repeated);
   void typeText(std::string_view text);
-  void scroll(double notches);
+  /// Whether a view took the turn of the wheel.
+  bool scroll(double notches);
   bool offer(const std::function<bool(NativeView&)>& take);
 
   base::Agent agent_;

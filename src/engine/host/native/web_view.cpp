@@ -18,7 +18,6 @@ constexpr double kCorner = 12;
 constexpr double kHeadingSize = 24;
 constexpr double kTextSize = 18;
 constexpr double kScrollBarWidth = 4;
-constexpr double kWheelStep = 48;
 /// Every glyph of a page is laid out and kept, so an endless one is cut short.
 constexpr std::size_t kMostPageBytes = std::size_t{128} * 1024;
 
@@ -87,7 +86,7 @@ void WebView::touch(const TouchReport& report) {
 }
 
 bool WebView::scroll(double notches) {
-  scrollBy(-notches * kWheelStep);
+  scrollBy(-notches * kWheelNotch);
   return true;
 }
 

@@ -147,7 +147,7 @@ void Window::deliver(const SDL_Event& event, Host& host) {
       if (event.button.button == SDL_BUTTON_LEFT) input.release();
       return;
     case SDL_MOUSEWHEEL:
-      return input.scroll(event.wheel.preciseY);
+      return input.scroll(toView(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       return deliverKey(event.key, host);

@@ -54,6 +54,19 @@ void Scroll::drag(const TouchEvent& touch) {
   }
 }
 
+bool Scroll::followsWheel() const { return !drags_.empty() && args_.axis == Axis::Y && args_.pinlist.empty(); }
+
+void Scroll::turnWheel(Vec2 screenPoint, double distance) {
+  const auto keepAlive = node_.shared_from_this();  // `setPosition` may remove the node, which owns this.
+  stopFling();
+  const double travel = node_.screenToLocal(screenPoint + Vec2{0, distance}).y - node_.screenToLocal(screenPoint).y;
+  // The range holds with its allowance, and a list taken beyond its end springs back.
+  lastValue_ = clamped(args_.getPosition() - travel);
+  velocity_ = 0;
+  apply(lastValue_);
+  if (!node_.removed()) startFling();
+}
+
 void Scroll::startFling() {
   fling_.emplace(args_, [this](std::optional<std::size_t> pin) { node_.evScrollPin(pin); });
   frames_ = args_.rtAgent.onFrame([this](base::Seconds, base::Seconds step) { fly(step); });

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/signal.h"
+#include "engine/host/geometry.h"
 #include "engine/ui/scroll/fling.h"
 #include "engine/ui/scroll/scroll_args.h"
 
@@ -29,6 +30,10 @@ class Scroll {
   void setPinBack(double allowance);
 
   [[nodiscard]] bool flinging() const { return frames_.active(); }
+  /// Whether the mouse wheel moves it: it follows drags up and down and has no pins, as a list.
+  [[nodiscard]] bool followsWheel() const;
+  /// As a finger that slides `distance` screen pixels down from `screenPoint`, rests and lifts.
+  void turnWheel(Vec2 screenPoint, double distance);
   /// Leaves the value where it is.
   void stopFling();
   /// For a catcher that has a node or a stage of its own: hide it, disable it or remove it through this.

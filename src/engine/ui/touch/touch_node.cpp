@@ -181,4 +181,14 @@ const TouchNode* TouchNode::tapTarget(Vec2 outer) const {
   return catchesTap() && hits(*local) ? this : nullptr;
 }
 
+Scroll* TouchNode::wheelTarget(Vec2 outer) const {
+  const auto local = enter(outer);
+  if (!local) return nullptr;
+  for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+    if (Scroll* target = (*child)->wheelTarget(*local)) return target;
+  }
+  const bool scrolls = !scrolls_.empty() && scrolls_.back()->followsWheel();
+  return scrolls && hits(*local) ? scrolls_.back().get() : nullptr;
+}
+
 }  // namespace kivo

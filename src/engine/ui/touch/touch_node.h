@@ -125,6 +125,8 @@ class TouchNode : public std::enable_shared_from_this<TouchNode> {
   void dispatchDrop(DragEvent& drag, Vec2 outer);
   void dragOver(DragEvent& drag);
   [[nodiscard]] const TouchNode* tapTarget(Vec2 outer) const;
+  /// The list that a press there would scroll, the first in the order that presses take.
+  [[nodiscard]] Scroll* wheelTarget(Vec2 outer) const;
   /// Whether this root keeps a press at that screen point from the roots below.
   [[nodiscard]] bool shields(Vec2 screenPoint) const { return modal_ && enter(screenPoint).has_value(); }
 

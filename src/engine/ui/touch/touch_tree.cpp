@@ -23,11 +23,13 @@ TouchTree::~TouchTree() {
 void TouchTree::clearListeners() {
   reports_.cancel();
   frames_.cancel();
+  wheel_.cancel();
 }
 
 void TouchTree::resetListeners() {
   reports_ = host_.input().touch.add([this](const TouchReport& report) { onReport(report); });
   frames_ = host_.scheduler().frame.add([this](base::Seconds time, base::Seconds) { onFrame(time); });
+  wheel_ = host_.input().wheel.add([this](const WheelReport& report) { onWheel(report); });
 }
 
 TouchNode& TouchTree::getOrRegisterNode(const base::Agent& agent, const Node& node) {
@@ -112,8 +114,23 @@ const TouchNode* TouchTree::tapTarget(Vec2 screenPoint) const {
     target = (*root)->tapTarget(screenPoint);
     if ((*root)->shields(screenPoint)) break;
   }
-  const auto refuses = [target](const auto& filter) { return filter->live && !filter->admits(target); };
-  return std::ranges::any_of(filters_, refuses) ? nullptr : target;
+  return filtersAdmit(target) ? target : nullptr;
+}
+
+bool TouchTree::filtersAdmit(const TouchNode* target) const {
+  return std::ranges::none_of(filters_,
+                              [target](const auto& filter) { return filter->live && !filter->admits(target); });
+}
+
+void TouchTree::onWheel(const WheelReport& report) {
+  removeOrphans();
+  Scroll* target = nullptr;
+  for (auto root = roots_.rbegin(); root != roots_.rend() && !target; ++root) {
+    target = (*root)->wheelTarget(report.position);
+    if ((*root)->shields(report.position)) break;
+  }
+  // A filter would end the drag that the wheel stands for.
+  if (target && filtersAdmit(&target->touchNode())) target->turnWheel(report.position, report.notches * kWheelNotch);
 }
 
 void TouchTree::onReport(const TouchReport& report) {

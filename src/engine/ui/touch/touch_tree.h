@@ -12,11 +12,13 @@
 namespace kivo {
 
 class Host;
+struct WheelReport;
 
 /// Routes the host's touches through the touch nodes, which shadow the display tree: one root for each stage.
 ///
 /// Every root gets every press, the newest first, down to a modal one. Within a root the node registered last is asked
-/// first. Only presses walk the tree, and a hidden, disabled or scissored node prunes all below it.
+/// first. Only presses walk the tree, and a hidden, disabled or scissored node prunes all below it. A turn of the mouse
+/// wheel walks it the same way, to the first list that a press at the pointer would reach.
 class TouchTree {
  public:
   explicit TouchTree(Host& host);
@@ -63,9 +65,11 @@ class TouchTree {
 
   void onReport(const TouchReport& report);
   void onFrame(base::Seconds time);
+  void onWheel(const WheelReport& report);
   void press(const TouchReport& report);
   void follow(const TouchReport& report);
   void applyFilters(TouchEvent& press);
+  [[nodiscard]] bool filtersAdmit(const TouchNode* target) const;
 
   static void endWith(const base::Agent& agent, TouchNode& node);
   void forget(const TouchNode& node);
@@ -83,6 +87,7 @@ class TouchTree {
   int dropTargets_ = 0;
   base::ScopedConnection reports_;
   base::ScopedConnection frames_;
+  base::ScopedConnection wheel_;
 };
 
 }  // namespace kivo

@@ -29,8 +29,8 @@ void PlayRequests::requestMatch(Request request, OnMatch onReply) {
 }
 
 template <class Move>
-void PlayRequests::sendMove(const Move& move, OnReply<> onReply, Mover mover) {
-  session_.sendRequest(protocol::MoveRequest<Move>{move, serverid_, mover == Mover::Computer}, std::move(onReply));
+void PlayRequests::sendMove(const Move& move, OnReply<> onReply) {
+  session_.sendRequest(protocol::MoveRequest<Move>{move, serverid_}, std::move(onReply));
 }
 
 void PlayRequests::apply(int club, bool withRaduzu, OnMatch onReply) {
@@ -74,9 +74,7 @@ void PlayRequests::give_up(OnReply<> onReply) {
   session_.sendRequest(protocol::PlayGiveUp{serverid_}, std::move(onReply));
 }
 
-void PlayRequests::hit(const protocol::Hit& shot, OnReply<> onReply, Mover mover) {
-  sendMove(shot, std::move(onReply), mover);
-}
+void PlayRequests::hit(const protocol::Hit& shot, OnReply<> onReply) { sendMove(shot, std::move(onReply)); }
 
 void PlayRequests::selectHole(int id, OnReply<> onReply) { sendMove(protocol::SelectHole{id}, std::move(onReply)); }
 
@@ -88,9 +86,7 @@ void PlayRequests::free_ball(protocol::FreeBall spot, OnReply<> onOk) { sendMove
 
 void PlayRequests::tech_ball(protocol::TechBall spin, OnReply<> onOk) { sendMove(spin, onlyIfOk(std::move(onOk))); }
 
-void PlayRequests::move_subline(protocol::MoveSubline aim, OnReply<> onOk, Mover mover) {
-  sendMove(aim, onlyIfOk(std::move(onOk)), mover);
-}
+void PlayRequests::move_subline(protocol::MoveSubline aim, OnReply<> onOk) { sendMove(aim, onlyIfOk(std::move(onOk))); }
 
 void PlayRequests::talk(int id, OnReply<> onOk) { sendMove(protocol::Talk{id}, onlyIfOk(std::move(onOk))); }
 

@@ -16,9 +16,6 @@ class PlayRequests {
  public:
   using OnMatch = OnReply<protocol::MatchReply>;
 
-  /// Whose move this device sends.
-  enum class Mover { Player, Computer };
-
   explicit PlayRequests(Session& session) : session_(session) {}
 
   // An application is answered when the match starts, or with protocol::kApplyCancelled after its cancel.
@@ -41,7 +38,7 @@ class PlayRequests {
   void give_up(OnReply<> onReply = {});
 
   /// A `result` of Fail means that the table is out of step with the server's.
-  void hit(const protocol::Hit& shot, OnReply<> onReply = {}, Mover mover = Mover::Player);
+  void hit(const protocol::Hit& shot, OnReply<> onReply = {});
   /// `id` counts pockets from 1.
   void selectHole(int id, OnReply<> onReply);
   void selectBall(int id, OnReply<> onReply);
@@ -50,7 +47,7 @@ class PlayRequests {
   // These call back only when `result` is Ok.
   void free_ball(protocol::FreeBall spot, OnReply<> onOk = {});
   void tech_ball(protocol::TechBall spin, OnReply<> onOk = {});
-  void move_subline(protocol::MoveSubline aim, OnReply<> onOk = {}, Mover mover = Mover::Player);
+  void move_subline(protocol::MoveSubline aim, OnReply<> onOk = {});
   void talk(int id, OnReply<> onOk = {});
   void finish(OnReply<> onOk = {});
 
@@ -66,7 +63,7 @@ class PlayRequests {
   template <class Request>
   void requestMatch(Request request, OnMatch onReply);
   template <class Move>
-  void sendMove(const Move& move, OnReply<> onReply, Mover mover = Mover::Player);
+  void sendMove(const Move& move, OnReply<> onReply);
 
   Session& session_;
   std::optional<std::string> serverid_;

@@ -10,7 +10,6 @@
 #include "game/services/analytics.h"
 #include "game/shell/sounds.h"
 #include "game/table/club/club_rules.h"
-#include "game/table/club/computer_turn.h"
 #include "protocol/config/goods.h"
 
 namespace rozu {
@@ -98,7 +97,6 @@ void Pool8::setTable(const protocol::MatchState& state) {
 }
 
 void Pool8::turn(int player, std::optional<base::Seconds> time) {
-  computer_.remove();
   status_ = GameStatus::Operate;
   useCue(player == kThisPlayer ? client().userinfo.current_cue : gamedata_.enemy.current_cue);
   if (std::exchange(current_, player) != player) {
@@ -110,7 +108,6 @@ void Pool8::turn(int player, std::optional<base::Seconds> time) {
   hands().hideHands();
   play();
   matchEv.turn(player, time);
-  if (player == kOpponent && gamedata_.enemy.isAI && !isResynchronising()) AIHit();
 }
 
 void Pool8::foul(std::optional<int> tipId) {
@@ -126,7 +123,6 @@ void Pool8::foul(std::optional<int> tipId) {
 bool Pool8::finish() {
   if (std::exchange(over_, true)) return false;
   status_ = GameStatus::Wait;
-  computer_.remove();
   replay_.stop();
   hands().hideHands();
   lock();
@@ -145,7 +141,6 @@ void Pool8::lose() {
 
 void Pool8::reLine() {
   if (over_) return;
-  computer_.remove();
   resync_.start();
 }
 
@@ -286,16 +281,6 @@ void Pool8::hit(double power) {
 
 // The opponent's turn
 
-void Pool8::AIHit() {
-  std::vector<int> targets;
-  for (int number = 1; number < physics::kBallCount; ++number) {
-    if (ball(number).isLive() && sight(number)) targets.push_back(number);
-  }
-  computer_ = agent().child();
-  playComputerTurn(computer_, requests(), client().random, shotOf(table().doAI(targets), table().getPosition(kCueBall)),
-                   [this](const protocol::Reply& reply) { relineIfRefused(reply); });
-}
-
 void Pool8::otherDragSubline(protocol::MoveSubline aim) { replay_.turnCue({aim.x, aim.y}); }
 
 void Pool8::otherTechBall(protocol::TechBall spin) {
@@ -321,7 +306,6 @@ void Pool8::otherUseSkill(int id) {
 }
 
 void Pool8::otherHit(const protocol::Hit& shot) {
-  computer_.remove();
   beginShot();
   replay_.swing(shot.stroke(),
                 [this, shot] { pendingStroke_ = agent().setTimeout(kStrokeDelay, [this, shot] { strike(shot); }); });

@@ -121,7 +121,6 @@ class Pool8 final : public Rozu, public AttachedMatch {
   void announceReturn(const protocol::MatchRecord& match, MatchEvents::Callback apply);
   void setTable(const protocol::MatchState& state);
   void turn(int player, std::optional<base::Seconds> time);
-  void AIHit();
   void noteBallCall(int number);
   void notePocketCall(int pocket);
   void beginShot();
@@ -147,7 +146,6 @@ class Pool8 final : public Rozu, public AttachedMatch {
   base::ScopedConnection dragLock_;
   base::ScopedConnection freeBallLock_;
   base::ScopedConnection pendingStroke_;
-  base::ScopedAgent computer_;
   OpponentReplay replay_;
   Resynchroniser resync_;
 };
