@@ -20,7 +20,7 @@ struct Ports {
 struct Limits {
   /// Connections open at once to the game server. The gate and the content server take an eighth of this each, and
   /// all of them together stay within the descriptors that the process may open.
-  std::size_t connections = 20'000;
+  std::size_t connections = 8'000;
   /// Connections open at once from one address, to each of the three.
   std::size_t connectionsPerAddress = 64;
   /// A request that has begun must arrive whole within this, however slowly its bytes trickle in.
