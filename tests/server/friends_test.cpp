@@ -1,5 +1,7 @@
 #include "protocol/messages/friends.h"
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "support/stepped_servers.h"
@@ -62,9 +64,11 @@ TEST_F(FriendsTest, EachPlayerKeepsAListOfTheirOwn) {
   EXPECT_EQ(ann.call(FriendGetList{}).friend_, Names{});
 }
 
-/// Ann challenges Bob in club 1.
+/// Ann challenges Bob in club 1, who is on her list.
 class FriendChallengeTest : public FriendsTest {
  protected:
+  void SetUp() override { ann.call(FriendAdd{bob.login.uid}); }
+
   void challenge() {
     ASSERT_EQ(ann.errOf(PlayApplyWithFriend{bob.login.uid, 1}), 0);
     ASSERT_TRUE(bob.takePush<FriendGameApply>());
@@ -159,6 +163,60 @@ TEST_F(FriendChallengeTest, StakeAndLevelAreCheckedAtEveryStep) {
   EXPECT_EQ(ann.errOf(confirmation()), kCannotAfford);
   EXPECT_EQ(bob.await(held).err, Error(kCannotAfford));
   EXPECT_EQ(ann.info().gold, stake);
+}
+
+TEST_F(FriendChallengeTest, OnlyAFriendIsChallenged) {
+  ScriptedClient& carl = player();
+  ScriptedClient& dan = player();
+  const auto challenges = [&](ScriptedClient& from, const ScriptedClient& to) {
+    const int err = from.errOf(PlayApplyWithFriend{to.login.uid, 1});
+    return err == 0 && dan.takePush<FriendGameApply>().has_value();
+  };
+  EXPECT_FALSE(challenges(carl, dan));
+  dan.call(FriendAdd{carl.login.uid});
+  EXPECT_TRUE(challenges(carl, dan)) << "on the list of the one challenged";
+  ScriptedClient& ed = player([](Account& account) { account.facebookId = "1001"; });
+  EXPECT_FALSE(challenges(ed, dan));
+  servers->world().accounts.change(parseUserId(dan.login.uid), [](Account& account) { account.facebookId = "1002"; });
+  EXPECT_TRUE(challenges(ed, dan)) << "friends on Facebook";
+}
+
+// Six challengers, each of whom has put a thousand players on their list, challenge them all while two friends
+// play a challenge through.
+TEST_F(FriendChallengeTest, AFloodOfChallengesIsCappedAndHoldsUpNobody) {
+  constexpr int kTargets = 1000;
+  std::vector<std::string> targets;
+  for (int n = 0; n < kTargets; ++n) targets.push_back(servers->prepareAccount([](Account&) {}).uid);
+  std::vector<ScriptedClient*> hostile;
+  for (int n = 0; n < 6; ++n) {
+    hostile.push_back(&player([&](Account& account) {
+      for (const std::string& target : targets) account.friends[parseUserId(target)] = 1;
+    }));
+  }
+
+  int granted = 0;
+  double slowest = 0;
+  for (int round = 0; round < 4; ++round) {
+    std::vector<ScriptedClient::Ticket<Reply>> sent;
+    for (ScriptedClient* client : hostile) {
+      for (int n = round * kTargets / 4; n < (round + 1) * kTargets / 4; ++n) {
+        sent.push_back(client->send(PlayApplyWithFriend{targets[static_cast<std::size_t>(n)], 1}));
+      }
+    }
+    const auto start = std::chrono::steady_clock::now();
+    challenge();
+    const auto held = bob.send(acceptance());
+    gameid = ann.takePush<FriendGameApply2>().value().gameid;
+    ann.call(PlayRejectFriendGame2{gameid, ""});
+    EXPECT_EQ(bob.await(held).err, Error(kNotDue));
+    slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    for (std::size_t n = 0; n < sent.size(); ++n) {
+      if (hostile[n * hostile.size() / sent.size()]->await(sent[n]).ok) ++granted;
+    }
+  }
+  EXPECT_EQ(granted, 6 * 8) << "eight open challenges for each challenger";
+  EXPECT_LT(slowest, 2.0);
+  std::cout << "slowest honest challenge under the flood: " << slowest * 1000 << " ms\n";
 }
 
 }  // namespace

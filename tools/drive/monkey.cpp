@@ -13,6 +13,7 @@
 #include "drive/sight.h"
 #include "engine/ui/inspection.h"
 #include "game/client/client.h"
+#include "game/dialogs/dialogs.h"
 #include "game/net/network.h"
 #include "game/shell/routes/clubs.h"
 #include "game/shell/routes/friends.h"
@@ -75,6 +76,24 @@ bool clubsAnswer(rozu::Client& client) {
   return std::ranges::any_of(kivo::liveButtons(client.ui), [](const kivo::LiveButton& button) {
     return button.selector.starts_with("btt_club") && button.selector.ends_with("_rule");
   });
+}
+
+/// Whether a dialog on the screen waits for the player's answer. Until it has one the game may well know less than the
+/// server: "YOU HAVE LEFT" after the server has taken the stake, "NO NETWORK" until RETRY.
+bool answerPending(const rozu::Client& client) { return client.dialogs.anyOpen(); }
+
+/// How many dialogs in a row the balance check answers before it gives up on comparing.
+constexpr int kAnswersAtMost = 3;
+
+/// The button that answers the dialog in front: a way back, if it has one, else its first.
+std::optional<kivo::LiveButton> dialogAnswer(rozu::Client& client) {
+  std::vector<kivo::LiveButton> buttons = kivo::liveButtons(client.ui);
+  std::erase_if(buttons, [](const kivo::LiveButton& button) { return !button.bound; });
+  for (const std::string_view name : kWaysBack) {
+    const auto back = std::ranges::find(buttons, name, &kivo::LiveButton::selector);
+    if (back != buttons.end()) return *back;
+  }
+  return buttons.empty() ? std::nullopt : std::optional(buttons.front());
 }
 
 std::string lockCounts(rozu::Client& client) {
@@ -406,17 +425,30 @@ bool Monkey::inMatch() {
 }
 
 void Monkey::waitSameBalances() {
-  std::optional<std::string> difference;
-  for (base::Seconds waited = 0; waited < kBalancePatience; waited += base::kTickStep) {
-    if (!rig_.client().userinfo.loaded() || !accountOf(rig_) || inMatch()) {
-      ++counts_["checks of balances skipped"];
+  for (int answers = 0;; ++answers) {
+    std::optional<std::string> difference;
+    for (base::Seconds waited = 0; waited < kBalancePatience; waited += base::kTickStep) {
+      if (!rig_.client().userinfo.loaded() || !accountOf(rig_) || inMatch()) {
+        ++counts_["checks of balances skipped"];
+        return;
+      }
+      if (!(difference = balanceDifference(rig_))) return;
+      rig_.tick();
+    }
+    if (!answerPending(rig_.client())) {
+      throw Failure(fmt::format("{} s after the last touch, on {}: {}", kBalancePatience,
+                                rig_.client().navigator.currentName(), *difference));
+    }
+    // What the dialog waits for may be what would bring the game up to date, so it gets its answer, as a player would
+    // give it, and the balances their time again.
+    const std::optional<kivo::LiveButton> answer = dialogAnswer(rig_.client());
+    if (!answer || answers == kAnswersAtMost) {
+      ++counts_["checks of balances left to a dialog"];
       return;
     }
-    if (!(difference = balanceDifference(rig_))) return;
-    rig_.tick();
+    note("answers dialogs", answer->selector);
+    tapAt(rig_, answer->tapPoint);
   }
-  throw Failure(fmt::format("{} s after the last touch, on {}: {}", kBalancePatience,
-                            rig_.client().navigator.currentName(), *difference));
 }
 
 void Monkey::note(const std::string& kind, const std::string& detail) {

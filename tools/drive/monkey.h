@@ -24,7 +24,8 @@ namespace drive {
 /// leaves unanswered the challenges that come.
 ///
 /// Every few minutes of game time it lets go and checks that each game settles: within a while no stage on the display
-/// holds a touch lock, and out of a match the game's balances are the server's. The chip ledger checks every frame.
+/// holds a touch lock, and out of a match the game's balances are the server's, once any dialog that waits for an
+/// answer has had one. The chip ledger checks every frame.
 /// A game that has ended itself is started again.
 class Monkey {
  public:

@@ -38,6 +38,11 @@ void Rig::select(const std::string& name) {
 rozu::Client& Rig::client() {
   if (!device_->app) {
     device_->app = std::make_unique<rozu::App>(device_->options, clock_);
+    device_->reads = std::make_shared<ReadCounts>();
+    device_->app->client().host.files().addTrace([reads = device_->reads](std::string_view line) {
+      const std::scoped_lock hold(reads->lock);
+      ++reads->counts[std::string(line.substr(line.find(' ') + 1))];
+    });
     device_->app->start();
   }
   return device_->app->client();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,11 +27,19 @@ struct RigOptions {
   kivo::HostMode hostMode = kivo::HostMode::Headless;
 };
 
+/// How many times a game has read each file, by the name that it asked for.
+struct ReadCounts {
+  std::mutex lock;
+  std::map<std::string, int, std::less<>> counts;
+};
+
 /// One player's phone. Its files outlast its app.
 struct Device {
   rozu::AppOptions options;
   /// Empty while the game is not running.
   std::unique_ptr<rozu::App> app;
+  /// Since the game last started.
+  std::shared_ptr<ReadCounts> reads;
 };
 
 /// The real servers and any number of real clients on one stepped clock, talking over loopback sockets.

@@ -53,8 +53,8 @@ struct Engine::Services {
   AudioManager audioManager;
 
   Loaded<Plist> plists;
-  /// By `SheetOptions::flag`.
-  std::map<int, Loaded<Animation>> animations;
+  /// By absolute name, and then by `SheetOptions::flag`: each file is read once, whatever its flags.
+  std::map<std::string, std::map<int, Animation>, std::less<>> sheets;
   Loaded<std::shared_ptr<const KeyframeTable>> keyframeTables;
   Loaded<FontPtr> bitmapFonts;
   std::optional<TextStyles> textStyles;
@@ -92,9 +92,15 @@ const Plist& Engine::parseUri(std::string_view uri) {
 }
 
 const Animation& Engine::animation(std::string_view uri, const SheetOptions& options) {
-  return services_->animations[options.flag].get(uri, [&](const std::string& name) {
-    return loadPlistSheet(host_.resources(), name, files().parseFile(name, parsePlist), options);
-  });
+  const std::string name = uri::absolute(uri);
+  auto known = services_->sheets.find(name);
+  if (known == services_->sheets.end()) {
+    Animation read = loadPlistSheet(host_.resources(), name, files().parseFile(name, parsePlist), options);
+    return services_->sheets[name].emplace(options.flag, std::move(read)).first->second;
+  }
+  std::map<int, Animation>& byFlag = known->second;
+  if (const auto found = byFlag.find(options.flag); found != byFlag.end()) return found->second;
+  return byFlag.emplace(options.flag, withActions(byFlag.begin()->second, name, options)).first->second;
 }
 
 const Animation& Engine::animation(std::string_view uri) { return animation(uri, {}); }

@@ -56,8 +56,8 @@ class Engine {
   /// A property list.
   const Plist& parseUri(std::string_view uri);
 
-  /// A sprite sheet. Its stills and its animations are loaded apart; the first request for each decides its frame
-  /// rates and lists, and later ones are ignored.
+  /// A sprite sheet, whose file is read once. Its stills and its animations are grouped apart: the first request for
+  /// each `SheetOptions::flag` decides its frame rates and lists, and the options of later ones are ignored.
   const Animation& animation(std::string_view uri, const SheetOptions& options);
   const Animation& animation(std::string_view uri);
 

@@ -62,14 +62,20 @@ bool Files::exists(std::string_view uri) const {
   return path && std::filesystem::exists(*path, ignored);
 }
 
+void Files::traceRead(std::string_view uri) const {
+  if (traces_.empty()) return;
+  const std::string line = std::string("[io] ").append(uri);
+  for (const Trace& trace : traces_) trace(line);
+}
+
 std::optional<std::string> Files::read(std::string_view uri) const {
-  if (trace_) trace_(std::string("[io] ").append(uri));
+  traceRead(uri);
   const auto path = locate(uri);
   return path ? base::readFile(*path) : std::nullopt;
 }
 
 std::optional<std::pair<Resolved, std::string>> Files::readResolved(std::string_view uri) const {
-  if (trace_) trace_(std::string("[io] ").append(uri));
+  traceRead(uri);
   std::optional<Resolved> resolved = resolve(uri);
   const auto path = resolved ? pathOf(resolved->uri) : std::nullopt;
   std::optional<std::string> bytes = path ? base::readFile(*path) : std::nullopt;

@@ -60,7 +60,7 @@ struct Resolved {
 class Files {
  public:
   using Resolver = std::function<std::optional<Resolved>(std::string_view uri)>;
-  /// Hears one line about each file read, for a developer's log.
+  /// Hears one line about each file read, for a developer's log or a test.
   using Trace = std::function<void(std::string_view line)>;
   /// Hears, after each change and whether or not it succeeded, the place on this machine that it may have touched: a
   /// file, or a folder with all that it holds. It is spelt as `locate` spells it.
@@ -75,7 +75,8 @@ class Files {
   ~Files();
 
   void setResolver(Resolver resolver) { resolver_ = std::move(resolver); }
-  void setTrace(Trace trace) { trace_ = std::move(trace); }
+  /// Each trace added hears every read from then on.
+  void addTrace(Trace trace) { traces_.push_back(std::move(trace)); }
   void setWatcher(Watcher watcher) { watcher_ = std::move(watcher); }
   /// Hears of a file that its reader found damaged, by the name it resolved to. True when the file has been set
   /// aside, so that its name may stand for another now.
@@ -150,6 +151,7 @@ class Files {
   friend class FileChanges;
 
   [[nodiscard]] std::optional<std::pair<Resolved, std::string>> readResolved(std::string_view uri) const;
+  void traceRead(std::string_view uri) const;
   [[nodiscard]] std::optional<std::filesystem::path> pathOf(std::string_view uri) const;
   [[nodiscard]] std::optional<std::filesystem::path> writablePathOf(std::string_view uri) const;
 
@@ -158,7 +160,7 @@ class Files {
   base::Disk realDisk_;
   base::Disk& disk_;
   Resolver resolver_;
-  Trace trace_;
+  std::vector<Trace> traces_;
   Watcher watcher_;
   Distrust distrust_;
   FileChanges changes_{*this, [this](const std::filesystem::path& place) {

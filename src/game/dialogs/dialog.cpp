@@ -1,5 +1,6 @@
 #include "game/dialogs/dialog.h"
 
+#include "base/log.h"
 #include "engine/framework/engine.h"
 #include "engine/host/display.h"
 #include "engine/ui/ui.h"
@@ -30,7 +31,7 @@ Dialog::Dialog(kivo::Ui& ui, base::Agent agent, DialogDefinition row, DialogArgs
   replaceText(cfg_.txt_achivement_title, args_.txt_achivement_title);
 
   // Made before the layout, so the buttons are asked first. Nothing below answers while the dialog takes presses.
-  ui.tapCatcher(agent_, stage_).catchDrag();
+  ui.tapCatcher(agent_, stage_, [] { base::log("[dialog] a tap beside the buttons"); }).catchDrag();
   ui.touchNode(agent_, stage_).setModal();
   layout_ = ui.load(cfg_.CCB, stage_, agent_);
   motion_ = layout_.player("data/action/" + cfg_.action, {{"mask", "black_bg"}, {"layer", "layer_bg"}});

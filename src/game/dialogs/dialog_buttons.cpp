@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "base/log.h"
+
 namespace rozu {
 
 void DialogButtons::bind(const kivo::Layout& layout, const base::Agent& agent, const std::optional<std::string>& button,
                          Guard guard, WaitingCallback wait, Callback after) {
   if (!button || !layout.hasSelector(*button)) return;
   layout.clear(*button);
+  base::log("[dialog] binds {}", *button);
   layout.on(*button,
             agent.guard([this, agent, name = *button, guard, wait = std::move(wait), after = std::move(after)] {
               if (leaving_ || (guard == Guard::WhileWaiting && !waiting_.insert(name).second)) return;

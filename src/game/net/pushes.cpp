@@ -101,14 +101,21 @@ void Pushes::offer(const Challenge& challenge) {
 }
 
 void Pushes::takeUp(const Challenge& challenge, const protocol::PlayerRecord& challenger) {
+  const auto toChallenge = [this, challenge, challenger] {
+    context_.environment.screens.loadMatchmaking(
+        {.clubIndex = challenge.clubId,
+         .friendGame = routes::Matchmaking::FriendGame{challenger, challenge.accept, challenge.reject}});
+  };
   if (AttachedMatch* match = moves_.isNetListener()) {
     match->leaveGame(agent_.guard([this] { moves_.removeNetListener(); }));
     // The match is given up, and the screen that would refresh the record after it is left at once.
     user_.get_info({}, true);
+    return toChallenge();
   }
-  context_.environment.screens.loadMatchmaking(
-      {.clubIndex = challenge.clubId,
-       .friendGame = routes::Matchmaking::FriendGame{challenger, challenge.accept, challenge.reject}});
+  // Accepting frees the player on the server, which would give up a match that this game has not shown yet.
+  Release release{.then = agent_.guard(toChallenge)};
+  letGoForChallenge(release);
+  if (!release.held) release.then();
 }
 
 void Pushes::earn(int achievementId) {

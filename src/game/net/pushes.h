@@ -26,6 +26,16 @@ class Pushes {
   /// Offers a friend's challenge that came by notification. Turning it down tells nobody.
   void offerNotifiedChallenge(const std::string& userid, int clubId);
 
+  /// What a taken challenge asks of whoever holds the player for a club match that has no table yet.
+  struct Release {
+    /// To be called once the player is free. It goes at once if no listener `hold`s.
+    std::function<void()> then;
+    bool held = false;
+  };
+  /// Fires as a challenge is taken outside a match. A search, a held request for a match, or a match granted and not
+  /// yet at its table sets `held`, and calls `then` once it has let the player go.
+  base::Signal<Release&> letGoForChallenge;
+
   /// The opponent has declined the rematch, or left.
   base::Signal<> onCancelReplay;
   /// The opponent asks for a rematch.

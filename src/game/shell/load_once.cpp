@@ -5,11 +5,9 @@
 
 #include "base/log.h"
 #include "engine/framework/engine.h"
-#include "engine/framework/plist.h"
 #include "engine/framework/preloader.h"
 #include "engine/framework/sheets/animation.h"
 #include "engine/framework/transition.h"
-#include "engine/host/host.h"
 #include "engine/ui/ui.h"
 
 namespace rozu {
@@ -18,17 +16,10 @@ namespace {
 /// What one call keeps until it is released.
 struct Kept {
   kivo::Preloader::Release textures;
-  std::vector<kivo::Animation> sheets;
   std::vector<std::string> layouts;
 };
 
 }  // namespace
-
-std::vector<std::string> sheetsOf(const std::map<std::string, int>& sheets) {
-  std::vector<std::string> names;
-  for (const auto& entry : sheets) names.push_back(entry.first);
-  return names;
-}
 
 kivo::async::Task onePerFrame(const base::Agent& agent, std::vector<std::string> names,
                               std::function<void(const std::string&)> read) {
@@ -48,14 +39,22 @@ kivo::async::Task onePerFrame(const base::Agent& agent, std::vector<std::string>
   };
 }
 
+kivo::async::Task readSheets(kivo::Engine& engine, const base::Agent& agent, std::map<std::string, int> sheets,
+                             std::map<std::string, double> rates) {
+  std::vector<std::string> names;
+  for (const auto& entry : sheets) names.push_back(entry.first);
+  return onePerFrame(agent, std::move(names),
+                     [&engine, sheets = std::move(sheets), rates = std::move(rates)](const std::string& name) {
+                       kivo::SheetOptions options{.flag = sheets.at(name)};
+                       if (const auto rate = rates.find(name); rate != rates.end()) options.fps = rate->second;
+                       (void)engine.animation(name, options);
+                     });
+}
+
 void loadOnce(kivo::Ui& ui, const base::Agent& agent, LoadOnceLists lists, std::function<void(LoadOnceRelease)> done) {
   kivo::Engine& engine = ui.engine();
   const auto kept = std::make_shared<Kept>();
 
-  const auto readSheet = [&engine, kept](const std::string& name) {
-    kept->sheets.push_back(kivo::loadPlistSheet(engine.host().resources(), name,
-                                                kivo::parsePlist(engine.readFile(name)), kivo::SheetOptions{}));
-  };
   const auto readLayout = [&ui, kept](const std::string& name) {
     if (!ui.isCached(name)) kept->layouts.push_back(name);
     ui.cache(name);
@@ -69,12 +68,11 @@ void loadOnce(kivo::Ui& ui, const base::Agent& agent, LoadOnceLists lists, std::
   };
 
   kivo::async::series(agent,
-                      {loadTextures, onePerFrame(agent, sheetsOf(lists.sheets), readSheet),
+                      {loadTextures, readSheets(engine, agent, std::move(lists.sheets)),
                        onePerFrame(agent, std::move(lists.layouts), readLayout)},
                       [&ui, kept, done = std::move(done)](const kivo::async::Error&) {
                         done([&ui, kept] {
                           for (const std::string& layout : std::exchange(kept->layouts, {})) ui.forget(layout);
-                          kept->sheets.clear();
                           if (auto textures = std::exchange(kept->textures, {})) textures();
                         });
                       });

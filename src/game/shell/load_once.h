@@ -9,8 +9,9 @@
 #include "engine/framework/async.h"
 
 namespace kivo {
+class Engine;
 class Ui;
-}
+}  // namespace kivo
 
 namespace rozu {
 
@@ -23,15 +24,18 @@ struct LoadOnceLists {
   std::vector<std::string> layouts;
 };
 
-/// The names of a map of sheets.
-[[nodiscard]] std::vector<std::string> sheetsOf(const std::map<std::string, int>& sheets);
-
 /// Lets go of what one `loadOnce` kept.
 using LoadOnceRelease = std::function<void()>;
 
 /// Loads the textures, then reads the sheets and then the layouts one a frame on `agent`, and hands `done` the means
-/// to let them go again. Layouts that were read before are left read when it lets go.
+/// to let them go again. Layouts that were read before are left read when it lets go, and sheets, which the engine
+/// keeps for the run, always are.
 void loadOnce(kivo::Ui& ui, const base::Agent& agent, LoadOnceLists lists, std::function<void(LoadOnceRelease)> done);
+
+/// Reads one sheet a frame on `agent` into the engine, each with the actions of its frame mode, so that the screens
+/// that then ask for it find it read. `rates` gives the frames a second of animated sheets not at the default rate.
+[[nodiscard]] kivo::async::Task readSheets(kivo::Engine& engine, const base::Agent& agent,
+                                           std::map<std::string, int> sheets, std::map<std::string, double> rates = {});
 
 /// Calls `read` with one name a frame on `agent`, and then, on the first frame with none left, `done`. A name that
 /// cannot be read is logged and passed over.

@@ -15,7 +15,8 @@ namespace protocol {
 /// The `err` of a held application that its sender has withdrawn.
 inline constexpr int kApplyCancelled = 21012;
 
-/// The `err` codes with which "play.reline" says that the match is over.
+/// The `err` codes with which "play.reline" says that the match is over. The first says that a stop of the server
+/// ended it and returned the stakes.
 inline constexpr int kMatchNotFound = 1005;
 inline constexpr int kMatchEnded = 21005;
 inline constexpr int kNotInMatch = 21011;

@@ -1,7 +1,11 @@
 // A match against a chosen player, in two rounds: the friend is asked, and while that acceptance is held the
 // challenger is called to the table.
 
-#include <list>
+#include <charconv>
+#include <map>
+#include <set>
+#include <tuple>
+#include <unordered_map>
 
 #include "protocol/messages/friends.h"
 #include "server/features/features.h"
@@ -13,67 +17,87 @@ namespace {
 /// For each round. A banner that is seen declines by itself in half this time, so what expires here was never seen.
 constexpr Time kSecondsToAnswer = 60;
 
+/// Open at once from one challenger. The friends screen sends one a tap, so an honest player never comes near it.
+constexpr int kMostOpenPerChallenger = 8;
+
+/// The friends screen offers a challenge to the player's game friends and Facebook friends, and to a player found by
+/// a search once added. A Facebook profile binds only from the sandbox's directory, in which every profile is friends
+/// with all the others.
+bool areFriends(const Account& challenger, const Account& invited) {
+  return challenger.friends.contains(invited.id) || invited.friends.contains(challenger.id) ||
+         (!challenger.facebookId.empty() && !invited.facebookId.empty());
+}
+
 class Challenges {
  public:
   explicit Challenges(World& world) : world_(world) {}
 
   void issue(UserId challenger, UserId invited, int club) {
     require(invited != challenger, kBadArguments);
+    if (byParties_.contains({challenger, invited, club})) return;  // One banner is enough.
+    require(countOf(challenger) < kMostOpenPerChallenger, kNotDue);
+    const auto invitedAccount = world_.accounts.find(invited);
+    require(invitedAccount && areFriends(world_.accounts.get(challenger), *invitedAccount), kNotDue);
     world_.matches.checkEntry(challenger, club);
-    if (find(challenger, invited, club) != open_.end()) return;  // One banner is enough.
-    open_.push_back({.id = std::to_string(++lastId_), .challenger = challenger, .invited = invited, .club = club});
-    beginRound(std::prev(open_.end()));
+    const Id id = ++lastId_;
+    open_.emplace(id, Challenge{.challenger = challenger, .invited = invited, .club = club});
+    byParties_.emplace(Parties{challenger, invited, club}, id);
+    ++perChallenger_[challenger];
+    beginRound(id);
     // It stays open for a friend who is offline, and may yet come by way of a notification.
     world_.sessions.push(invited, protocol::FriendGameApply{std::to_string(challenger), club});
   }
 
   void accept(UserId invited, UserId challenger, int club, PendingReply& reply) {
-    const auto challenge = find(challenger, invited, club);
-    require(challenge != open_.end() && !challenge->acceptance && world_.sessions.isOnline(challenger), kNotDue);
-    beginRound(challenge);
+    const auto found = byParties_.find({challenger, invited, club});
+    require(found != byParties_.end() && !open_.at(found->second).acceptance && world_.sessions.isOnline(challenger),
+            kNotDue);
+    const Id id = found->second;
+    beginRound(id);
     world_.matches.withdraw(invited);
-    challenge->acceptance = std::move(reply);
-    world_.sessions.push(challenger, protocol::FriendGameApply2{
-                                         .userid = std::to_string(invited), .gameid = challenge->id, .clubId = club});
+    open_.at(id).acceptance = std::move(reply);
+    heldFor_[invited] = id;
+    world_.sessions.push(
+        challenger,
+        protocol::FriendGameApply2{.userid = std::to_string(invited), .gameid = std::to_string(id), .clubId = club});
   }
 
   void reject(UserId invited, UserId challenger, int club) {
-    const auto challenge = find(challenger, invited, club);
-    if (challenge != open_.end() && !challenge->acceptance) decline(challenge);
+    const auto found = byParties_.find({challenger, invited, club});
+    if (found != byParties_.end() && !open_.at(found->second).acceptance) decline(found->second);
   }
 
   void confirm(UserId challenger, std::string_view id, PendingReply& reply) {
     const auto found = findAccepted(challenger, id);
-    require(found != open_.end(), kNotDue);
-    Challenge challenge = take(found);
+    require(found.has_value(), kNotDue);
+    Challenge challenge = take(*found);
     world_.matches.start(challenge.club, {challenge.invited, std::move(*challenge.acceptance)},
                          {challenger, std::move(reply)});
   }
 
   void backOut(UserId challenger, std::string_view id) {
-    if (const auto challenge = findAccepted(challenger, id); challenge != open_.end()) decline(challenge);
+    if (const auto found = findAccepted(challenger, id)) decline(*found);
   }
 
   /// Drops the acceptance that is held for the player, and returns whose challenge it was.
   std::optional<UserId> withdrawAcceptance(UserId invited) {
-    const auto found =
-        std::ranges::find_if(open_, [&](const Challenge& each) { return each.invited == invited && each.acceptance; });
-    if (found == open_.end()) return std::nullopt;
-    Challenge challenge = take(found);
+    const auto found = heldFor_.find(invited);
+    if (found == heldFor_.end()) return std::nullopt;
+    Challenge challenge = take(found->second);
     challenge.acceptance->fail(protocol::kApplyCancelled);
     return challenge.challenger;
   }
 
   void expire() {
-    for (auto next = open_.begin(); next != open_.end();) {
-      const auto challenge = next++;
-      if (world_.clock.now() >= challenge->deadline) decline(challenge);
-    }
+    const Time now = world_.clock.now();
+    while (!deadlines_.empty() && deadlines_.begin()->first <= now) decline(deadlines_.begin()->second);
   }
 
  private:
+  using Id = std::int64_t;
+  using Parties = std::tuple<UserId, UserId, int>;
+
   struct Challenge {
-    std::string id;
     UserId challenger = 0;
     UserId invited = 0;
     int club = 0;
@@ -81,41 +105,50 @@ class Challenges {
     /// Held during the second round.
     std::optional<PendingReply> acceptance = {};
   };
-  using Place = std::list<Challenge>::iterator;
 
-  Place find(UserId challenger, UserId invited, int club) {
-    return std::ranges::find_if(open_, [&](const Challenge& each) {
-      return each.challenger == challenger && each.invited == invited && each.club == club;
-    });
+  [[nodiscard]] int countOf(UserId challenger) const {
+    const auto found = perChallenger_.find(challenger);
+    return found == perChallenger_.end() ? 0 : found->second;
   }
 
-  Place findAccepted(UserId challenger, std::string_view id) {
-    return std::ranges::find_if(open_, [&](const Challenge& each) {
-      return each.id == id && each.challenger == challenger && each.acceptance;
-    });
+  std::optional<Id> findAccepted(UserId challenger, std::string_view text) const {
+    Id id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    const auto found = open_.find(id);
+    if (found == open_.end() || found->second.challenger != challenger || !found->second.acceptance)
+      return std::nullopt;
+    return id;
   }
 
-  Challenge take(Place place) {
-    Challenge challenge = std::move(*place);
-    open_.erase(place);
-    return challenge;
+  Challenge take(Id id) {
+    auto node = open_.extract(id);
+    Challenge& challenge = node.mapped();
+    byParties_.erase({challenge.challenger, challenge.invited, challenge.club});
+    deadlines_.erase({challenge.deadline, id});
+    if (--perChallenger_[challenge.challenger] == 0) perChallenger_.erase(challenge.challenger);
+    if (challenge.acceptance) heldFor_.erase(challenge.invited);
+    return std::move(challenge);
   }
 
   /// Nobody is called away from a match for one that could not start.
-  void beginRound(Place challenge) {
+  void beginRound(Id id) {
+    Challenge& challenge = open_.at(id);
     try {
-      world_.matches.checkEntry(challenge->invited, challenge->club);
-      world_.matches.checkEntry(challenge->challenger, challenge->club);
+      world_.matches.checkEntry(challenge.invited, challenge.club);
+      world_.matches.checkEntry(challenge.challenger, challenge.club);
     } catch (const Refusal&) {
-      decline(challenge);
+      decline(id);
       throw;
     }
-    challenge->deadline = world_.clock.now() + kSecondsToAnswer;
+    deadlines_.erase({challenge.deadline, id});
+    challenge.deadline = world_.clock.now() + kSecondsToAnswer;
+    deadlines_.emplace(challenge.deadline, id);
   }
 
   /// Ends the challenge and tells the one who is waiting.
-  void decline(Place place) {
-    Challenge challenge = take(place);
+  void decline(Id id) {
+    Challenge challenge = take(id);
     if (challenge.acceptance) {
       challenge.acceptance->fail(kNotDue);
     } else {
@@ -124,8 +157,13 @@ class Challenges {
   }
 
   World& world_;
-  std::list<Challenge> open_;
-  std::int64_t lastId_ = 0;
+  std::map<Id, Challenge> open_;
+  std::map<Parties, Id> byParties_;
+  std::set<std::pair<Time, Id>> deadlines_;
+  std::unordered_map<UserId, int> perChallenger_;
+  /// The challenge whose acceptance is held for the invited player: one at most, since accepting withdraws them.
+  std::unordered_map<UserId, Id> heldFor_;
+  Id lastId_ = 0;
 };
 
 }  // namespace

@@ -44,6 +44,10 @@ void installMoves(World& world) {
     return accepted();
   });
   commands.serve<protocol::PlayReline>([&world](UserId user, const auto&) {
+    // A player whose match a stop ended has lost nothing, and must not be told that they left it.
+    require(!world.matches.takeReturnedStake(user), protocol::kMatchNotFound);
+    // The result goes ahead of this answer, so that the game plays it instead of saying that the player left.
+    require(!world.matches.retellResult(user), protocol::kMatchEnded);
     protocol::MatchRecord record;
     world.matches.with(user, [&](Match& match) { record = match.rejoin(user); });
     return record;

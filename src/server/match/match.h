@@ -79,6 +79,8 @@ class Match {
   [[nodiscard]] bool isOver() const { return winner_.has_value(); }
   [[nodiscard]] std::vector<MatchResult> results() const;
   void announceResult();
+  /// The number that the next push of the match would carry.
+  [[nodiscard]] std::int64_t nextMsgid() const { return nextMsgid_; }
 
  private:
   using SeatIndex = std::size_t;

@@ -47,6 +47,7 @@ void Matches::open(int club, std::span<Entrant> entrants, bool firstBreaks) {
     }
     for (const UserId user : users) withdraw(user);
     stakes_.take(users, world_.configs.club.at(club));
+    for (const UserId user : users) unheard_.erase(user);
   } catch (const Refusal& refusal) {
     for (Entrant& entrant : entrants) entrant.reply.fail(refusal.err);
     return;
@@ -79,6 +80,19 @@ void Matches::with(UserId user, const std::function<void(Match&)>& action) {
   settleIfOver(match);
 }
 
+bool Matches::retellResult(UserId user) {
+  const auto found = unheard_.find(user);
+  if (found == unheard_.end()) return false;
+  const Unheard result = found->second;
+  unheard_.erase(found);
+  if (result.won) {
+    world_.sessions.push(user, protocol::MovePush<protocol::Win>{{}, result.msgid});
+  } else {
+    world_.sessions.push(user, protocol::MovePush<protocol::Lose>{{}, result.msgid});
+  }
+  return true;
+}
+
 int Matches::playersIn(int club) const {
   return static_cast<int>(
       std::ranges::count_if(byUser_, [&](const auto& seat) { return seat.second->club() == club; }));
@@ -99,7 +113,13 @@ void Matches::settleIfOver(Match& match) {
   const std::vector<MatchResult> results = match.results();
   stakes_.settle(results, world_.configs.club.at(club));
   match.announceResult();
-  for (const MatchResult& result : results) byUser_.erase(result.user);
+  for (const MatchResult& result : results) {
+    byUser_.erase(result.user);
+    // One who lost by staying away is told so by the lack of a match.
+    if (!result.present && (result.won || !result.forfeited)) {
+      unheard_[result.user] = {.won = result.won, .msgid = match.nextMsgid()};
+    }
+  }
   running_.erase(match.id());
   ended(club, results);
 }

@@ -43,6 +43,12 @@ class Matches {
 
   [[nodiscard]] int playersIn(int club) const;
 
+  /// Whether a stop ended the player's last match and returned its stake, which they have not heard yet. Forgets it.
+  bool takeReturnedStake(UserId user) { return stakes_.takeReturned(user); }
+  /// Pushes the result of the player's last match again if they were away when it came, and did not lose by their
+  /// absence. Returns whether it did, and forgets it.
+  bool retellResult(UserId user);
+
   void tick();
 
   /// The player has lost their connection or turned to another game, so whatever is held for them should be
@@ -55,11 +61,19 @@ class Matches {
   void open(int club, std::span<Entrant> entrants, bool firstBreaks);
   void settleIfOver(Match& match);
 
+  /// A result that could not be pushed, and its number in the match's pushes.
+  struct Unheard {
+    bool won = false;
+    std::int64_t msgid = 0;
+  };
+
   World& world_;
   Stakes stakes_;
   MatchId lastId_ = 0;
   std::map<MatchId, Match> running_;
   std::unordered_map<UserId, Match*> byUser_;
+  /// Until the player asks after the match, or enters another.
+  std::unordered_map<UserId, Unheard> unheard_;
 };
 
 }  // namespace server

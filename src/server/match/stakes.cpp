@@ -25,6 +25,7 @@ Stakes::Stakes(Database& database, Accounts& accounts) : database_(database), ac
   database.transact([&] {
     for (Query stake = database.query("SELECT user, chips FROM stakes"); stake.next();) {
       accounts.change(stake.integer(0), [&](Account& account) { account.gold += stake.integer(1); });
+      returned_.insert(stake.integer(0));
     }
     database.run("DELETE FROM stakes");
   });
@@ -33,6 +34,7 @@ Stakes::Stakes(Database& database, Accounts& accounts) : database_(database), ac
 void Stakes::take(std::span<const UserId> users, const protocol::Club& club) {
   database_.transact([&] {
     for (const UserId user : users) {
+      returned_.erase(user);
       accounts_.change(user, [&](Account& account) { account.gold -= club.wager; });
       database_.run("INSERT INTO stakes VALUES (?, ?)", user, club.wager);
     }

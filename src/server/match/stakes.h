@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <unordered_set>
 
 #include "protocol/config/clubs.h"
 #include "server/accounts/accounts.h"
@@ -20,9 +21,14 @@ class Stakes {
   /// Pays the winner, and books experience and statistics, in one transaction.
   void settle(std::span<const MatchResult> results, const protocol::Club& club);
 
+  /// Whether the player had a stake returned at the start and has not been asked since. Forgets it.
+  bool takeReturned(UserId user) { return returned_.erase(user) > 0; }
+
  private:
   Database& database_;
   Accounts& accounts_;
+  /// Those whose match a stop ended, until they ask after it or play again.
+  std::unordered_set<UserId> returned_;
 };
 
 }  // namespace server

@@ -42,6 +42,24 @@ TEST_F(SheetTest, GroupsFramesByNameInByteOrderAtTheFirstLoadsRate) {
   EXPECT_TRUE(rig_.engine.animation("data://fx.plist", {.flag = 2}).sheet()->actions.empty());
 }
 
+TEST_F(SheetTest, ReadsAFileOnceWhateverTheFlagsAndEachFlagsFirstRequestSetsItsRates) {
+  int reads = 0;
+  rig_.files.addTrace([&reads](std::string_view line) { reads += line.ends_with("fx.plist") ? 1 : 0; });
+  const Animation& stills =
+      load({{"fx_run_1.png"}, {"fx_run_2.png", "{{8,0},{8,8}}"}}, {.flag = SheetOptions::kStills});
+  const Animation& animations = rig_.engine.animation("data://fx.plist", {.fps = 12});
+  EXPECT_EQ(&rig_.engine.animation("data://./fx.plist", {.fps = 60}), &animations);
+  EXPECT_EQ(&rig_.engine.animation("data://fx.plist", {.flag = SheetOptions::kStills, .fps = 60}), &stills);
+  EXPECT_TRUE(rig_.engine.animation("data://fx.plist", {.flag = 2}).sheet()->actions.empty());
+  EXPECT_EQ(reads, 1);
+
+  EXPECT_EQ(animations.sheet()->actions.at("run").secondsPerFrame, 1.0 / 12);
+  EXPECT_THAT(animations.sheet()->actions.at("run").frames, ElementsAre(0, 1));
+  EXPECT_EQ(stills.sheet()->actions.size(), 2U);
+  EXPECT_EQ(animations.sheet()->texture, stills.sheet()->texture);
+  EXPECT_EQ(animations.frame("fx_run_2.png").source, Box::fromEdges(8, 0, 16, 8));
+}
+
 TEST_F(SheetTest, GivenListsReplaceTheGroups) {
   EXPECT_EQ(errorOf([&] { load({{"a.png"}}, {.array = {{"walk", {"c.png"}}}}); }), "Can not find action: c.png");
   const auto& actions =

@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "game/dialogs/dialog_rig.h"
 #include "game/dialogs/pack_offer.h"
 #include "game/dialogs/reward.h"
@@ -46,6 +47,21 @@ TEST_F(DialogTest, IsModalUntilItLeavesAndDeafUntilItHasArrived) {
   tap("LEAVE");
   tapAt({5, 5});
   EXPECT_EQ(screenTaps, 1);
+}
+
+TEST_F(DialogTest, LogsEachButtonItBindsAndATapBesideThem) {
+  Events lines;
+  base::tapLog([&lines](std::string_view line) {
+    if (line.starts_with("[dialog]")) lines.emplace_back(line);
+  });
+  dialogs.open({.id = DialogId::LeaveGame});
+  run(0.1);
+  EXPECT_EQ(lines, Events{}) << "bound before it has come in";
+  run();
+  tapAt({5, 5});
+  base::tapLog({});
+  EXPECT_EQ(lines, (Events{"[dialog] binds btf_midbt40red_menu1__LEAVE", "[dialog] binds btf_midbt40green_menu1__PLAY",
+                           "[dialog] a tap beside the buttons"}));
 }
 
 TEST_F(DialogTest, AGuardedButtonIsDeadWhileItsAnswerIsPendingAndTheDialogLeavesOnce) {

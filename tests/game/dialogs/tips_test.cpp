@@ -1,4 +1,7 @@
+#include "base/disk.h"
 #include "game/dialogs/dialog_rig.h"
+#include "protocol/json.h"
+#include "support/paths.h"
 
 namespace rozu {
 namespace {
@@ -88,6 +91,25 @@ TEST_F(TipsTest, EachAchievementHasItsTurnAndALateIconStaysOffTheNextOne) {
   ASSERT_EQ(holders[0].children().size(), 1U);
   EXPECT_EQ(holders[0].children()[0].presentation<kivo::Image>()->texture(),
             host.resources().texture("res://ani/ui_achievement/ui_achievement_levelicon03.png"));
+}
+
+TEST(OlderTipTable, NamesTheMatchTipsByTheCataloguesIdsAndHasATextForEach) {
+  const auto text = base::readFile(support::buildDir() / "res/data/tips/systemtips.json");
+  ASSERT_TRUE(text);
+  const auto table = protocol::JsonDocument::parse(*text);
+  ASSERT_TRUE(table);
+  const protocol::JsonView root = table->root();
+  const std::pair<std::string_view, TipId> names[] = {
+      {"SELF_START", TipId::SELF_START}, {"OTHER_START", TipId::OTHER_START}, {"SELF_TURN", TipId::SELF_TURN},
+      {"OTHER_TURN", TipId::OTHER_TURN}, {"SELF_FREE", TipId::SELF_FREE},     {"OTHER_FREE", TipId::OTHER_FREE},
+      {"SELF_WIN", TipId::SELF_WIN},     {"OTHER_WIN", TipId::OTHER_WIN}};
+  for (const auto& [name, id] : names) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(root[name].integer(), static_cast<int>(id));
+    EXPECT_TRUE(root["texts"][std::to_string(static_cast<int>(id))].text());
+  }
+  EXPECT_EQ(root["texts"].entries().size(), 13U);
+  EXPECT_EQ(root["time"]["wait"].number(), 1);
 }
 
 }  // namespace

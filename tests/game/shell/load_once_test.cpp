@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/framework/samples.h"
+#include "engine/framework/sheets/animation.h"
 #include "engine/host/bitmap.h"
 #include "engine/host/resources.h"
 #include "support/ui_rig.h"
@@ -30,6 +31,8 @@ TEST_F(LoadOnceTest, KeepsItsListsUntilReleasedAndLeavesWhatWasReadBefore) {
   const std::string texture = picture("a.png");
   picture("sheet.png");
   const std::string sheet = rig_.store("sheet.plist", kivo::samples::sheetPlist({{.name = "one.png"}}));
+  int sheetReads = 0;
+  rig_.files.addTrace([&](std::string_view line) { sheetReads += line.ends_with(sheet) ? 1 : 0; });
   const std::string known = rig_.layoutFile({support::CcbNode("CCNode", "old")});
   const std::string fresh = rig_.layoutFile({support::CcbNode("CCNode", "new")});
   rig_.ui.cache(known);
@@ -41,6 +44,9 @@ TEST_F(LoadOnceTest, KeepsItsListsUntilReleasedAndLeavesWhatWasReadBefore) {
   tickUntil([this] { return called_; });
   EXPECT_TRUE(inMemory(texture));
   EXPECT_TRUE(rig_.ui.isCached(known) && rig_.ui.isCached(fresh));
+  // The sheet is the one that a layout then shows its stills from.
+  EXPECT_TRUE(rig_.engine.animation(sheet, {.flag = kivo::SheetOptions::kStills}).hasFrame("one.png"));
+  EXPECT_EQ(sheetReads, 1);
 
   release_();
   EXPECT_TRUE(rig_.ui.isCached(known));

@@ -1,4 +1,9 @@
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <mutex>
+
+#include <fmt/format.h>
 
 #include "base/disk.h"
 #include "drive/steps.h"
@@ -6,6 +11,8 @@
 
 namespace drive {
 namespace {
+
+constexpr std::string_view kPackage = "res://";
 
 rozu::AppOptions& optionsBeforeStart(Rig& rig) {
   if (rig.device().app) throw Failure("this step must come before the game starts, or after quit");
@@ -42,6 +49,34 @@ void garbleDownload(Rig& rig, const Step& step) {
   if (disk.write(journal, lines, base::Access::Everyone)) throw Failure("cannot write the journal");
 }
 
+/// The package's files of those names that the running game has read, with how many times.
+std::map<std::string, int> readsOf(Rig& rig, const std::function<bool(std::string_view uri)>& wanted) {
+  (void)rig.client();
+  ReadCounts& reads = *rig.device().reads;
+  const std::scoped_lock hold(reads.lock);
+  std::map<std::string, int> found;
+  for (const auto& [uri, count] : reads.counts) {
+    if (uri.starts_with(kPackage) && wanted(uri.substr(kPackage.size()))) found.emplace(uri, count);
+  }
+  return found;
+}
+
+void expectReads(Rig& rig, const Step& step) {
+  const auto reads = readsOf(rig, [&](std::string_view path) { return path == step.word(0); });
+  const int count = reads.empty() ? 0 : reads.begin()->second;
+  if (count != step.integer(1)) throw Failure(fmt::format("it was read {} times", count));
+}
+
+void expectReadOnce(Rig& rig, const Step& step) {
+  std::string again;
+  for (const auto& [uri, count] : readsOf(rig, [&](std::string_view path) {
+         return std::ranges::any_of(step.words, [&](const std::string& end) { return path.ends_with(end); });
+       })) {
+    if (count > 1) again += fmt::format(" {} ({} times)", uri, count);
+  }
+  if (!again.empty()) throw Failure("read more than once:" + again);
+}
+
 void restart(Rig& rig, const Step& /*step*/) {
   rig.quit();
   rig.client();
@@ -69,6 +104,10 @@ void addDeviceSteps(Steps& steps) {
   steps.add("resume", "Brings it back", [](Rig& rig, const Step&) { rig.client().host.setActive(true); });
   steps.add("wait-exit", "Until the game has ended itself",
             [](Rig& rig, const Step&) { rig.waitFor("the game to end", [&] { return rig.client().host.exiting(); }); });
+
+  steps.add("expect-reads PATH N", "Since it started, the game has read this file of the package N times", expectReads);
+  steps.add("expect-read-once END...", "It has read no file of the package whose name so ends more than once",
+            expectReadOnce);
 
   steps.add("run SECONDS", "Lets time pass", [](Rig& rig, const Step& step) { rig.run(step.number(0)); });
   steps.add("skip SECONDS", "Moves the date and time on without a frame",

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 #include "drive/sight.h"
 #include "drive/steps.h"
 #include "engine/host/files.h"
+#include "engine/host/sprite.h"
 #include "engine/ui/widgets/widget.h"
 
 namespace drive {
@@ -30,6 +32,25 @@ bool showsPicture(rozu::Client& client, const Step& step) {
   const kivo::TexturePtr texture = client.host.resources().texture(uri);
   return std::ranges::any_of(client.host.display().stages(),
                              [&](const kivo::Stage& stage) { return draws(stage, texture); });
+}
+
+/// Frames a second of the action that a sprite on the node, or the first one under it, plays.
+std::optional<double> spriteRate(const kivo::Node& node) {
+  if (const auto sprite = node.presentation<kivo::Sprite>(); sprite && sprite->sheet()) {
+    const auto action = sprite->sheet()->actions.find(sprite->action());
+    if (action != sprite->sheet()->actions.end()) return 1 / action->second.secondsPerFrame;
+  }
+  for (const kivo::Node& child : node.children()) {
+    if (const auto rate = spriteRate(child)) return rate;
+  }
+  return std::nullopt;
+}
+
+bool playsAtRate(rozu::Client& client, const Step& step) {
+  return std::ranges::any_of(kivo::liveSymbols(client.ui, step.word(0)), [&](const kivo::Widget* widget) {
+    const auto rate = spriteRate(widget->node());
+    return rate && std::abs(*rate - step.number(1)) < 1e-9;
+  });
 }
 
 bool namesSound(const std::string& uri, const Step& step) { return uri.ends_with("/" + step.text + ".ogg"); }
@@ -82,6 +103,8 @@ void addScreenSteps(Steps& steps) {
                  [](rozu::Client& client, const Step& step) { return findButton(client, step.text).has_value(); });
   addObservation(steps, "node", "SYMBOL", "this node of a layout is shown", isShowing);
   addObservation(steps, "picture", "PATH", "this picture file is shown", showsPicture);
+  addObservation(steps, "sprite-rate", "SYMBOL FPS", "a sprite on this node, or the first under it, plays so fast",
+                 playsAtRate);
   addObservation(steps, "sound", "NAME", "this sound has played", hasSounded);
   addObservation(steps, "music", "NAME", "this music is playing", isPlayingMusic);
   addObservation(steps, "link", "START", "such an address has been opened", hasOpenedLink);

@@ -68,6 +68,9 @@ void addActions(SpriteSheet& sheet, const Animation::FrameMap& frameMap, const s
   }
 }
 
+/// "ui_public" for "res://ani/ui/ui_public.plist".
+std::string sheetNameOf(std::string_view uri) { return uri::splitext(uri::split(uri).tail).head; }
+
 double scaleOf(const Files& files, std::string_view uri) { return files.resolve(uri).value_or(Resolved()).scale; }
 
 }  // namespace
@@ -77,7 +80,7 @@ const SpriteFrame& Animation::frame(std::string_view name) const { return sheet_
 Animation loadPlistSheet(Resources& resources, std::string_view uri, const Plist& description,
                          const SheetOptions& options) {
   const uri::Halves place = uri::split(uri);
-  const std::string sheetName = uri::splitext(place.tail).head;
+  const std::string sheetName = sheetNameOf(uri);
   const std::string textureName =
       description.at("metadata").findString("realTextureFileName").value_or(sheetName + ".png");
   const std::string textureUri = uri::normjoin({place.head, textureName});
@@ -92,6 +95,13 @@ Animation loadPlistSheet(Resources& resources, std::string_view uri, const Plist
   addActions(*sheet, frameMap, sheetName, options);
   sheet->texture = resources.texture(textureUri);
   return {std::move(sheet), std::move(frameMap)};
+}
+
+Animation withActions(const Animation& read, std::string_view uri, const SheetOptions& options) {
+  auto sheet =
+      std::make_shared<SpriteSheet>(SpriteSheet{.texture = read.sheet()->texture, .frames = read.sheet()->frames});
+  addActions(*sheet, read.frameMap(), sheetNameOf(uri), options);
+  return {std::move(sheet), read.frameMap()};
 }
 
 NodeWith<Sprite> newSpriteWith(const Node& parent, const base::Agent& agent, const Animation& animation,

@@ -43,6 +43,7 @@ class Animation {
       : sheet_(std::move(sheet)), frameMap_(std::move(frameMap)) {}
 
   [[nodiscard]] const std::shared_ptr<const SpriteSheet>& sheet() const { return sheet_; }
+  [[nodiscard]] const FrameMap& frameMap() const { return frameMap_; }
   [[nodiscard]] bool hasFrame(std::string_view name) const { return frameMap_.contains(name); }
   /// Throws "Can not find action: ..." for a name that the sheet lacks.
   [[nodiscard]] const SpriteFrame& frame(std::string_view name) const;
@@ -56,6 +57,10 @@ class Animation {
 /// `std::runtime_error` when it is not a sheet.
 [[nodiscard]] Animation loadPlistSheet(Resources& resources, std::string_view uri, const Plist& description,
                                        const SheetOptions& options);
+
+/// The sheet at the absolute name `uri`, which `read` holds, with the actions of `options`: the same texture and
+/// frames, without reading the file again. Throws as `loadPlistSheet` does for lists that name a missing frame.
+[[nodiscard]] Animation withActions(const Animation& read, std::string_view uri, const SheetOptions& options);
 
 /// A new child of `parent` that loops an action, or shows one frame until `changeAction` picks another.
 NodeWith<Sprite> newSpriteWith(const Node& parent, const base::Agent& agent, const Animation& animation,

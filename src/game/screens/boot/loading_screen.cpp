@@ -22,12 +22,16 @@ struct PreloadLists {
   std::vector<std::string> firstTextures;
   /// With their frame modes.
   std::map<std::string, int> sheets;
+  /// Frames a second of the animated sheets that are not played at the default rate, as the screens that play them
+  /// ask: the first request in a mode sets its rates.
+  std::map<std::string, double> sheetRates;
   std::vector<std::string> secondTextures;
   std::vector<std::string> keyframes;
   std::vector<std::string> music;
   std::vector<std::string> layouts;
   std::vector<std::string> configurations;
-  PROTOCOL_FIELDS(keptTextures, firstTextures, sheets, secondTextures, keyframes, music, layouts, configurations);
+  PROTOCOL_FIELDS(keptTextures, firstTextures, sheets, sheetRates, secondTextures, keyframes, music, layouts,
+                  configurations);
 };
 
 }  // namespace
@@ -55,9 +59,7 @@ void LoadingScreen::preload() {
   kivo::async::series(
       agent_,
       {keepForTheRun(lists.keptTextures), inBackground(lists.firstTextures),
-       onePerFrame(agent_, sheetsOf(lists.sheets),
-                   [&client](const std::string& name) { client.engine.animation(name); }),
-       inBackground(lists.secondTextures),
+       readSheets(client.engine, agent_, lists.sheets, lists.sheetRates), inBackground(lists.secondTextures),
        onePerFrame(agent_, lists.keyframes, [&client](const std::string& name) { client.engine.keyframes(name); }),
        inBackground(lists.music),
        onePerFrame(agent_, lists.layouts, [&client](const std::string& name) { client.ui.cache(name); }),

@@ -38,6 +38,9 @@ Pool8::Pool8(const TableSetting& setting)
   resync_.gone.add([this] {
     if (!over_) matchEv.offline();
   });
+  resync_.returned.add([this] {
+    if (!over_) matchEv.stakesReturned();
+  });
 }
 
 PlayRequests& Pool8::requests() const { return client().network.play; }

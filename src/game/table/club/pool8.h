@@ -41,6 +41,8 @@ struct MatchEvents {
   base::Signal<int, Callback> gameLockTip;
   /// The server no longer knows the match.
   base::Signal<> offline;
+  /// The server has ended the match without a result, and returned the stakes.
+  base::Signal<> stakesReturned;
   base::Signal<Callback> leaveGame;
 };
 

@@ -25,7 +25,8 @@ void Resynchroniser::onReply(const protocol::MatchReply& reply) {
     gone_ = true;
     network_.moves.resume();
     // A winner whose opponent has just given up must not be told that it was they who left.
-    if (!network_.moves.holdsResult()) gone();
+    if (network_.moves.holdsResult()) return;
+    *reply.err == protocol::kMatchNotFound ? returned() : gone();
   } else {
     base::log("[match] cannot resynchronise: {}", reply.err->text());
     start();

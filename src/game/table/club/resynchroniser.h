@@ -29,6 +29,8 @@ class Resynchroniser {
   base::Signal<const protocol::MatchRecord&> restart;
   /// The match has ended without this player hearing how. Nothing is asked again.
   base::Signal<> gone;
+  /// The server has stopped since, which ended the match and gave the stakes back. Nothing is asked again.
+  base::Signal<> returned;
 
  private:
   void onReply(const protocol::MatchReply& reply);

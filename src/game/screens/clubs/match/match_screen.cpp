@@ -103,6 +103,7 @@ void MatchScreen::listenToMatch() {
   ev.gameTip.add([this](int id) { gameTip(id); });
   ev.gameLockTip.add([this](int id, Callback callback) { gameLockTip(id, std::move(callback)); });
   ev.offline.add([this] { offline(); });
+  ev.stakesReturned.add([this] { stakesReturned(); });
   ev.leaveGame.add([this](Callback callback) {
     leaveCallback_ = std::move(callback);
     client_.network.play.give_up();
@@ -222,6 +223,17 @@ void MatchScreen::offline() {
                           game_.lose();
                           frame_.unlock();
                         }});
+}
+
+// Neither won: the refreshed record shows the stake back, in the club lobby.
+void MatchScreen::stakesReturned() {
+  stopTurn();
+  frame_.lock();
+  client_.sounds.playMusic("pool_main_menu");
+  client_.network.user.get_info({}, true, agent_.guard([this](std::optional<int>) {
+    frame_.leave();
+    client_.navigator.load(routes::ClubLobby{.clubIndex = match_.clubIndex, .noAction = true});
+  }));
 }
 
 void MatchScreen::win() {

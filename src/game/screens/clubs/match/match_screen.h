@@ -43,6 +43,7 @@ class MatchScreen {
 
   void giveUp();
   void offline();
+  void stakesReturned();
   void stopTurn();
   void win();
   void leave(bool isWiner);

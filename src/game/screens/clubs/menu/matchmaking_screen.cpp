@@ -47,6 +47,7 @@ MatchmakingScreen::MatchmakingScreen(Client& client, base::Agent agent, routes::
       view_(client, agent_, clubIndex_),
       layout_(view_.layout()),
       waiting_(agent_.child()) {
+  agent_.listen(client_.network.pushes.letGoForChallenge, [this](Pushes::Release& release) { letGo(release); });
   if (route_.finished) {
     client_.analytics.setScreen("Club Result Screen");
     showResult();
@@ -80,6 +81,7 @@ void MatchmakingScreen::apply() {
   client_.network.pushes.getReapplyList();
   client_.network.moves.removeNetListener();
   client_.network.play.apply(clubIndex_, inTutorial(), agent_.guard([this](const MatchReply& reply) {
+    if (released_) return handOver(reply);
     reply.err ? leave() : opponentFound(reply);
   }));
 }
@@ -97,6 +99,7 @@ void MatchmakingScreen::acceptChallenge() {
   view_.showOpponent(route_.friendGame->player);
   goLive(RPSTATE::APPLY);
   route_.friendGame->apply(agent_.guard([this](const MatchReply& reply) {
+    if (released_) return handOver(reply);
     if (!reply.err) {
       startMatch(reply);
     } else if (reply.err == protocol::kApplyCancelled) {
@@ -170,6 +173,7 @@ void MatchmakingScreen::reapply(bool afterExchange) {
   client_.network.play.reapply(waiting_.guard([this, afterExchange](const MatchReply& reply) {
     layout_.hide("layer_waiting");
     client_.network.pushes.getReapplyList();
+    if (released_) return handOver(reply);
     if (reply.err) {
       // A player who withdrew is not told that the opponent has left.
       if (!afterExchange && state_ != RPSTATE::CANCEL) cancelReplay();
@@ -233,7 +237,41 @@ void MatchmakingScreen::cancelRequest() const {
   }
 }
 
+// A challenge taken meanwhile
+
+void MatchmakingScreen::letGo(Pushes::Release& release) {
+  if (granted_) {
+    release.held = true;
+    return giveUpUnseen(release.then);
+  }
+  if (state_ != RPSTATE::APPLY && state_ != RPSTATE::CANCEL) return;
+  // As the back key does: the request is withdrawn, and its reply says whether a match had been granted meanwhile.
+  release.held = true;
+  released_ = release.then;
+  if (std::exchange(state_, RPSTATE::CANCEL) == RPSTATE::APPLY) cancelRequest();
+}
+
+void MatchmakingScreen::handOver(const MatchReply& reply) {
+  const auto then = std::exchange(released_, {});
+  if (!reply.err) return giveUpUnseen(then);
+  windDown();
+  then();
+}
+
+void MatchmakingScreen::giveUpUnseen(const std::function<void()>& then) {
+  granted_ = false;
+  windDown();
+  // The server has begun it, so the player loses it, and hears so; the record then shows the stake gone.
+  client_.network.play.give_up();
+  client_.network.user.get_info({}, true);
+  Client& client = client_;
+  then();
+  // After the change of screen, which would take it off the display. This screen is freed only after the frame.
+  client.tips.show(TipId::SELF_LOSE);
+}
+
 void MatchmakingScreen::startMatch(protocol::MatchRecord record) {
+  granted_ = true;
   windDown();
   ClubMatchData match;
   static_cast<protocol::MatchRecord&>(match) = std::move(record);
@@ -242,6 +280,7 @@ void MatchmakingScreen::startMatch(protocol::MatchRecord record) {
   match.raduzu = route_.finished ? route_.finished->raduzu : route_.raduzu;
   match.withfriend = route_.friendGame.has_value();
   view_.flipCard([this, match = std::move(match)] {
+    if (!granted_) return;  // Given up for a challenge as the card turned.
     if (inTutorial()) report("Tutorial", "First Game Matching With Raduzu");
     report("Rozu Club", match.enemy.isAI ? "Matching AI Success" : "Matching Player Success");
     client_.navigator.load(routes::ClubMatch{match});

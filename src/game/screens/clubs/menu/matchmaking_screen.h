@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "base/agent.h"
+#include "game/net/pushes.h"
 #include "game/screens/clubs/menu/matchmaking_view.h"
 #include "game/shell/routes/clubs.h"
 
@@ -48,6 +50,10 @@ class MatchmakingScreen {
   void reapply(bool afterExchange);
   void giveCue();
 
+  void letGo(Pushes::Release& release);
+  void handOver(const MatchReply& reply);
+  void giveUpUnseen(const std::function<void()>& then);
+
   void goLive(RPSTATE state);
   void goBack();
   void cancelRequest() const;
@@ -69,6 +75,10 @@ class MatchmakingScreen {
   /// Carries whatever waits for an opponent: listeners, timers and sounds. It ends on every way out.
   base::Agent waiting_;
   bool opponentLeft_ = false;
+  /// The server has granted a match, which goes to its table once the card has turned.
+  bool granted_ = false;
+  /// Runs once the withdrawn request has been answered: a challenge has been taken.
+  std::function<void()> released_;
 };
 
 }  // namespace rozu

@@ -15,7 +15,10 @@ namespace rozu {
 namespace {
 
 constexpr int kEntriesInColumn = 4;
-constexpr kivo::Vec2 kEntryPitch{408, 102};
+/// Entries are 400 x 100 with 2 pixels between them.
+constexpr kivo::Vec2 kEntryPitch{402, 102};
+/// Entry k is tinted (0.2 k, 0.2, 0.2).
+constexpr double kTintStep = 0.2;
 constexpr double kReportWidth = 780;
 constexpr int kSampleScore = 10;
 constexpr const char* kSampleSku = "appstore.chip.2";
@@ -110,7 +113,7 @@ void BridgePanel::build(const std::vector<Entry>& entries) const {
     const int row = index++ % kEntriesInColumn;
     const kivo::Layout button = client_.ui.load("class_uilistentry", page_.node("layer_entries"), agent_);
     button.root().setPosition(kEntryPitch.x * (column - (columns - 1) / 2.0), kEntryPitch.y * (row - (rows - 1) / 2.0));
-    button.show(fmt::format("img_number{}", index));
+    button.node("img_entry").setColor({std::min(1.0, kTintStep * index), kTintStep, kTintStep});
     button.write("txt_name", entry.name, "left26white");
     button.write("txt_detail", entry.detail, "left18white");
     button.on("bt_entry", entry.action);

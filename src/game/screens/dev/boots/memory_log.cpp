@@ -18,7 +18,7 @@ namespace rozu {
 void startMemoryLog(Client& client) {
   if (client.debugcfg.SILENCE_MEMORY) return;
   const auto toLog = [](std::string_view line) { base::log("{}", line); };
-  client.host.files().setTrace(toLog);
+  client.host.files().addTrace(toLog);
   const auto tally = std::make_shared<kivo::MemoryTally>(toLog);
   client.host.resources().setTrace(tally);
   client.host.audio().setTrace(tally);
