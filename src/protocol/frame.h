@@ -41,6 +41,8 @@ class FrameParser {
   /// The next whole message. Nothing means wait for more bytes, unless error() is set.
   [[nodiscard]] std::optional<Message> poll();
   [[nodiscard]] std::optional<std::string_view> error() const { return error_; }
+  /// Whether part of a frame has arrived, and waits for the rest.
+  [[nodiscard]] bool midway() const { return buffer_.size() > consumed_; }
 
  private:
   std::optional<Message> parse(std::string_view body);

@@ -1,11 +1,12 @@
 #include "server/content_server.h"
 
 #include <algorithm>
-#include <limits>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include <httplib.h>
 
-#include "base/disk.h"
 #include "base/log.h"
 #include "base/text.h"
 
@@ -13,6 +14,10 @@ namespace server {
 namespace {
 
 constexpr std::size_t kMaxRequestBytes = 4096;
+/// A file goes out this much at a time, the next piece once the last has left: a peer costs no more than this,
+/// whatever it asks for, and one that stops reading is dropped when it has taken nothing for the idle limit.
+constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
+constexpr std::size_t kMaxUnsentBytes = 2 * kPieceBytes;
 constexpr std::string_view kEndOfRequest = "\r\n\r\n";
 constexpr std::string_view kNoticeBoard = "/notice-board/";
 
@@ -29,6 +34,12 @@ bool staysBelowRoot(std::string_view path) {
   };
   return path.starts_with('/') && std::ranges::all_of(base::split(path.substr(1), '/'), isPlainName);
 }
+
+/// The response to one request: what cpp-httplib wrote, and the file that follows it, if any.
+struct Answer {
+  std::string head;
+  std::optional<std::ifstream> body;
+};
 
 /// A request that has arrived whole, and the response to it.
 class Exchange final : public httplib::Stream {
@@ -51,6 +62,8 @@ class Exchange final : public httplib::Stream {
   [[nodiscard]] socket_t socket() const override { return INVALID_SOCKET; }
 
   std::string response;
+  /// The file to send after the response, which only gives its length.
+  std::optional<std::ifstream> body;
 
  private:
   std::string_view request_;
@@ -67,59 +80,110 @@ class Files final : private httplib::Server {
     });
   }
 
-  std::string respondTo(std::string_view request) {
+  Answer respondTo(std::string_view request) {
     Exchange exchange(request);
+    exchange_ = &exchange;
     bool closed = false;
-    process_request(exchange, true, closed, [](httplib::Request& parsed) { parsed.ranges.clear(); });
-    return std::move(exchange.response);
+    // Every request is answered as a HEAD, with the length of the file but none of it; a GET then has the file
+    // streamed after the head.
+    process_request(exchange, true, closed, [&exchange](httplib::Request& parsed) {
+      parsed.ranges.clear();
+      if (parsed.method == "GET") {
+        parsed.method = "HEAD";
+        exchange.body.emplace();
+      }
+    });
+    exchange_ = nullptr;
+    if (exchange.body && !exchange.body->is_open()) exchange.body.reset();
+    return {std::move(exchange.response), std::move(exchange.body)};
   }
 
  private:
   int serve(const httplib::Request& request, httplib::Response& response) const {
-    if (request.method != "GET" && request.method != "HEAD") return kMethodNotAllowed;
+    if (request.method != "HEAD") return kMethodNotAllowed;
     const std::string& path = request.path;
     if (!staysBelowRoot(path)) return kBadRequest;
     const auto& root = path.starts_with(kNoticeBoard) ? options_.resourceDir : options_.contentDir;
-    auto bytes = base::readFile(root / path.substr(1));
-    if (!bytes) return kNotFound;
-    response.body = std::move(*bytes);
-    response.set_header("Content-Type",
-                        path.ends_with(".html") ? "text/html; charset=utf-8" : "application/octet-stream");
+    const std::filesystem::path file = root / path.substr(1);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return kNotFound;
+    const auto size = std::filesystem::file_size(file, error);
+    std::ifstream opened(file, std::ios::binary);
+    if (error || !opened) return kNotFound;
+    const char* type = path.ends_with(".html") ? "text/html; charset=utf-8" : "application/octet-stream";
+    response.set_header("Accept-Ranges", "none");
+    if (size == 0) {
+      response.set_header("Content-Type", type);
+    } else {
+      response.set_content_provider(size, type, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+    }
+    if (auto& body = exchange_->body) body = std::move(opened);
     return kOk;
   }
 
   server::Options options_;
+  /// The one being answered.
+  Exchange* exchange_ = nullptr;
 };
 
 class Download final : public Receiver {
  public:
   Download(Link& link, Files& files) : link_(link), files_(files) {}
 
-  void receive(std::string_view bytes) override {
+  Heard receive(std::string_view bytes) override {
+    if (answered_) return {};
     request_ += bytes;
-    if (request_.size() > kMaxRequestBytes) return link_.finish();
-    if (request_.find(kEndOfRequest) == std::string::npos) return;
+    if (request_.size() > kMaxRequestBytes) {
+      link_.finish();
+      return {};
+    }
+    if (request_.find(kEndOfRequest) == std::string::npos) return {.partial = true};
+    answered_ = true;
     try {
-      link_.send(files_.respondTo(request_));
+      Answer answer = files_.respondTo(request_);
+      request_ = std::string();
+      body_ = std::move(answer.body);
+      link_.send(answer.head);
     } catch (const std::exception& error) {
       base::log("[content] request not served: {}", error.what());
     }
-    link_.finish();
+    if (!body_) link_.finish();
+    return {.whole = true};
+  }
+
+  void drained() override {
+    if (!body_) return;
+    piece_.resize(kPieceBytes);
+    body_->read(piece_.data(), static_cast<std::streamsize>(piece_.size()));
+    piece_.resize(static_cast<std::size_t>(body_->gcount()));
+    // Sending may call nothing back, so the piece can be reused at once.
+    if (!piece_.empty()) link_.send(piece_);
+    if (!*body_) {
+      body_.reset();
+      piece_ = std::string();
+      link_.finish();
+    }
   }
 
  private:
   Link& link_;
   Files& files_;
   std::string request_;
+  bool answered_ = false;
+  std::optional<std::ifstream> body_;
+  std::string piece_;
 };
 
 }  // namespace
 
-Service contentService(const Options& options) {
+Service contentService(const Options& options, std::size_t maxLinks) {
   return {.accept = [files = std::make_shared<Files>(options)](
                         const std::shared_ptr<Link>& link) { return std::make_unique<Download>(*link, *files); },
           .idleLimit = std::chrono::seconds(20),
-          .maxUnsentBytes = std::numeric_limits<std::size_t>::max()};
+          .requestDeadline = options.limits.requestDeadline,
+          .maxUnsentBytes = kMaxUnsentBytes,
+          .maxLinks = maxLinks,
+          .maxLinksPerAddress = options.limits.connectionsPerAddress};
 }
 
 }  // namespace server

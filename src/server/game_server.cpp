@@ -6,7 +6,8 @@
 namespace server {
 namespace {
 
-/// The longest honest request is a store receipt.
+/// The longest honest request is a store receipt. A link holds at most one unfinished, so this and the limits on
+/// links bound what peers that never finish theirs can cost.
 constexpr std::size_t kMaxRequestBytes = std::size_t{64} << 10;
 constexpr std::size_t kMaxUnsentBytes = std::size_t{256} << 10;
 /// A running client pings four times a minute; a paused one resumes its session when it finds the link gone.
@@ -16,14 +17,21 @@ class GameConnection final : public Receiver {
  public:
   GameConnection(World& world, const std::shared_ptr<Link>& link) : world_(world), link_(*link), caller_{link} {}
 
-  void receive(std::string_view bytes) override {
+  Heard receive(std::string_view bytes) override {
+    Heard heard;
     parser_.push(bytes);
     while (const auto message = parser_.poll()) {
+      heard.whole = true;
       // Without an id no answer is possible, and every request is owed one.
-      if (message->seqid == 0 || message->isReply()) return link_.finish();
+      if (message->seqid == 0 || message->isReply()) {
+        link_.finish();
+        return heard;
+      }
       world_.commands.dispatch(caller_, *message);
     }
     if (parser_.error()) link_.finish();
+    heard.partial = parser_.midway();
+    return heard;
   }
 
   void closed() override { world_.sessions.detach(caller_); }
@@ -37,11 +45,15 @@ class GameConnection final : public Receiver {
 
 }  // namespace
 
-Service gameService(World& world) {
+Service gameService(World& world, std::size_t maxLinks) {
+  const Limits& limits = world.options.limits;
   return {
       .accept = [&world](const std::shared_ptr<Link>& link) { return std::make_unique<GameConnection>(world, link); },
       .idleLimit = kIdleLimit,
-      .maxUnsentBytes = kMaxUnsentBytes};
+      .requestDeadline = limits.requestDeadline,
+      .maxUnsentBytes = kMaxUnsentBytes,
+      .maxLinks = maxLinks,
+      .maxLinksPerAddress = limits.connectionsPerAddress};
 }
 
 }  // namespace server

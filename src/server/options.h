@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -13,6 +15,21 @@ struct Ports {
   std::uint16_t content = 0;
 };
 
+/// What peers may hold of the servers, one address and all together. Each default leaves honest players, even many
+/// behind one address, far from the limit.
+struct Limits {
+  /// Connections open at once to the game server. The gate and the content server take an eighth of this each, and
+  /// all of them together stay within the descriptors that the process may open.
+  std::size_t connections = 8'000;
+  /// Connections open at once from one address, to each of the three.
+  std::size_t connectionsPerAddress = 64;
+  /// A request that has begun must arrive whole within this, however slowly its bytes trickle in.
+  std::chrono::seconds requestDeadline{30};
+  /// New guest accounts that one address may make at once, and how often it may make one more after that.
+  int guestsPerAddress = 64;
+  std::chrono::seconds guestInterval{30};
+};
+
 struct Options {
   /// Holds the database; made when missing. Only one process at a time can serve from it.
   std::filesystem::path dataDir;
@@ -24,6 +41,7 @@ struct Options {
   Ports ports;
   /// Honours the receipts of the sandbox store and the tokens of the sandbox Facebook.
   bool sandbox = false;
+  Limits limits;
 };
 
 }  // namespace server

@@ -1,6 +1,9 @@
 #include "server/servers.h"
 
+#include <algorithm>
 #include <thread>
+
+#include <sys/resource.h>
 
 #include "server/content_server.h"
 #include "server/game_server.h"
@@ -11,14 +14,38 @@ namespace server {
 namespace {
 
 constexpr std::chrono::milliseconds kTickPeriod{50};
+/// Kept for the database, the log and whatever else the process opens besides its links.
+constexpr std::size_t kSpareDescriptors = 32;
+
+/// How many links each listener may hold. A download holds its file open as well, so all of them together never run
+/// the process out of descriptors: one that did would stop accepting anyone.
+struct LinkShares {
+  explicit LinkShares(const Limits& limits) {
+    rlimit files{};
+    std::size_t game = limits.connections;
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY) {
+      const std::size_t usable = std::max<std::size_t>(files.rlim_cur, 2 * kSpareDescriptors) - kSpareDescriptors;
+      // The game takes 8 parts, the gate 1 and the content server 2 for each of its links.
+      game = std::min(game, usable * 8 / 11);
+    }
+    this->game = std::max<std::size_t>(game, 8);
+    gate = this->game / 8;
+    content = this->game / 8;
+  }
+
+  std::size_t game;
+  std::size_t gate;
+  std::size_t content;
+};
 
 }  // namespace
 
 struct Servers::Parts {
   Parts(const Options& options, const base::WallClock& clock, std::uint64_t seed) : world(options, clock, seed) {
-    ports.game = game.listen(options.bind, options.ports.game, gameService(world));
-    ports.gate = game.listen(options.bind, options.ports.gate, gateService(ports.game));
-    ports.content = content.listen(options.bind, options.ports.content, contentService(options));
+    const LinkShares shares(options.limits);
+    ports.game = game.listen(options.bind, options.ports.game, gameService(world, shares.game));
+    ports.gate = game.listen(options.bind, options.ports.gate, gateService(ports.game, options.limits, shares.gate));
+    ports.content = content.listen(options.bind, options.ports.content, contentService(options, shares.content));
   }
 
   World world;

@@ -28,6 +28,7 @@ using namespace protocol;
 
 constexpr int kMatches = 1000;
 constexpr double kRunSeconds = 60;
+constexpr int kPlayersPerAddress = 16;
 
 double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
@@ -41,7 +42,8 @@ struct Tally {
 /// Aims twice a second for a few seconds, shoots at random, and looks for a new match when one ends.
 class Player {
  public:
-  Player(std::uint16_t port, base::Random& random, Tally& tally) : client_(port), random_(random), tally_(tally) {
+  Player(std::uint16_t port, in_addr_t from, base::Random& random, Tally& tally)
+      : client_(port, {}, from), random_(random), tally_(tally) {
     client_.call(UserGuest{});
     nextPing_ = now() + random.real(0, 15);
   }
@@ -151,7 +153,10 @@ void ThousandMatches(benchmark::State& state) {
   base::Random random(1);
   Tally tally;
   std::deque<Player> players;
-  for (int count = 0; count < 2 * kMatches; ++count) players.emplace_back(server.ports.game, random, tally);
+  // Players come from many addresses, as they would over the internet.
+  for (int count = 0; count < 2 * kMatches; ++count) {
+    players.emplace_back(server.ports.game, support::loopback(10 + count / kPlayersPerAddress), random, tally);
+  }
   for ([[maybe_unused]] auto _ : state) play(players);
 
   std::ranges::sort(tally.latencies);

@@ -22,6 +22,7 @@ struct Wire final : server::Link {
   }
   void finish() override { finished = true; }
   [[nodiscard]] std::string localAddress() const override { return "127.0.0.1"; }
+  [[nodiscard]] std::string peerAddress() const override { return "127.0.0.1"; }
 
   std::string sent;
   bool finished = false;
@@ -29,7 +30,7 @@ struct Wire final : server::Link {
 
 /// A player with a connection of their own, logged in as a new guest.
 struct Player {
-  explicit Player(server::World& world) : receiver(server::gameService(world).accept(wire)) {
+  explicit Player(server::World& world) : receiver(server::gameService(world, 1).accept(wire)) {
     receiver->receive(protocol::packRequest(1, protocol::UserGuest{}));
   }
 

@@ -20,15 +20,22 @@
 
 namespace support {
 
-/// A loopback connection that moves bytes only when asked. `pump` gives a stepped server its turn.
+/// The loopback address 127.0.0.`n`, as a client's own. Every one of them reaches a server on 127.0.0.1.
+inline in_addr_t loopback(std::uint8_t n) { return (in_addr_t{127} << 24) | n; }
+
+/// A loopback connection that moves bytes only when asked. `pump` gives a stepped server its turn. `from` is the
+/// address that the server sees it come from.
 class RawClient {
  public:
-  explicit RawClient(std::uint16_t port, std::function<void()> pump = {})
+  explicit RawClient(std::uint16_t port, std::function<void()> pump = {}, in_addr_t from = INADDR_LOOPBACK)
       : pump_(std::move(pump)), socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(from)}};
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     const int on = 1;
     setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    closed_ = connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0;
+    closed_ =
+        (from != INADDR_LOOPBACK && bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0) ||
+        connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0;
   }
   RawClient(const RawClient&) = delete;
   RawClient& operator=(const RawClient&) = delete;

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +20,8 @@ namespace support {
 /// A real rozu-server on free ports, listening by the time this is made and killed when it is destroyed.
 class ServerProcess {
  public:
-  explicit ServerProcess(const std::filesystem::path& dataDir) {
+  /// `descriptors`, if given, is all that the server may open.
+  explicit ServerProcess(const std::filesystem::path& dataDir, rlim_t descriptors = 0) {
     const std::string program = buildDir() / "bin" / "rozu-server";
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
@@ -27,6 +29,8 @@ class ServerProcess {
     if (pid_ < 0) throw std::runtime_error("cannot fork");
     if (pid_ == 0) {
       prctl(PR_SET_PDEATHSIG, SIGKILL);
+      const rlimit files{.rlim_cur = descriptors, .rlim_max = descriptors};
+      if (descriptors > 0) setrlimit(RLIMIT_NOFILE, &files);
       dup2(output[1], STDOUT_FILENO);
       execl(program.c_str(), "rozu-server", "--data", dataDir.c_str(), "--gate-port", "0", "--game-port", "0",
             "--content-port", "0", nullptr);

@@ -15,7 +15,9 @@ namespace support {
 /// The real servers on a stepped clock, and clients to talk to them. Mix it into a test fixture.
 class SteppedServers {
  public:
-  explicit SteppedServers(bool sandbox = true) : sandbox_(sandbox) { restart(); }
+  explicit SteppedServers(bool sandbox = true, server::Limits limits = {}) : sandbox_(sandbox), limits_(limits) {
+    restart();
+  }
 
   /// Stops the servers, if they run, and starts them on the same data. Clients stay disconnected.
   void restart() {
@@ -23,7 +25,8 @@ class SteppedServers {
     servers.emplace(server::Options{.dataDir = folder.path() / "data",
                                     .resourceDir = sourceDir() / "assets",
                                     .contentDir = folder.path() / "content",
-                                    .sandbox = sandbox_},
+                                    .sandbox = sandbox_,
+                                    .limits = limits_},
                     clock, 1);
   }
 
@@ -32,7 +35,9 @@ class SteppedServers {
   }
 
   /// A new connection to the game server, not logged in.
-  ScriptedClient& connect() { return clients_.emplace_back(servers->ports().game, pump()); }
+  ScriptedClient& connect(in_addr_t from = INADDR_LOOPBACK) {
+    return clients_.emplace_back(servers->ports().game, pump(), from);
+  }
 
   /// A new guest, changed by `edit` and logged in.
   ScriptedClient& player(const std::function<void(server::Account&)>& edit = [](server::Account&) {}) {
@@ -63,6 +68,7 @@ class SteppedServers {
 
  private:
   bool sandbox_;
+  server::Limits limits_;
   std::deque<ScriptedClient> clients_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "protocol/messages/session.h"
 #include "protocol/messages/user.h"
+#include "server/accounts/address_quota.h"
 #include "server/features/features.h"
 #include "server/world.h"
 
@@ -13,7 +14,9 @@ void checkVersion(Caller& /*caller*/, const protocol::VersionCheck& client) {
   require(client.Package >= ours.Package && client.Version >= ours.Version, protocol::kUpdateRequired);
 }
 
-protocol::Login loginAsNewGuest(World& world, Caller& caller) {
+protocol::Login loginAsNewGuest(World& world, AddressQuota& quota, Caller& caller) {
+  const auto link = caller.link.lock();
+  require(link && quota.take(link->peerAddress(), world.now()), kTooOften);
   Account account;
   std::string authid;
   world.database.transact([&] {
@@ -39,8 +42,11 @@ void installLogin(World& world) {
   commands.serveAnybody<protocol::ConnResume>([&world](Caller& caller, const auto& request) {
     require(world.sessions.resume(caller, request.sid.value_or("")), protocol::kUnknownSession);
   });
+  const Limits& limits = world.options.limits;
+  auto& guests = world.make<AddressQuota>(
+      limits.guestsPerAddress, std::chrono::duration_cast<std::chrono::milliseconds>(limits.guestInterval).count());
   commands.serveAnybody<protocol::UserGuest>(
-      [&world](Caller& caller, const auto&) { return loginAsNewGuest(world, caller); });
+      [&world, &guests](Caller& caller, const auto&) { return loginAsNewGuest(world, guests, caller); });
   commands.serveAnybody<protocol::UserRelogin>(
       [&world](Caller& caller, const auto& request) { return relogin(world, caller, request); });
   commands.serveAnybody<protocol::UserIsLive>([&world](Caller&, const auto& request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,16 @@ class Link {
   virtual void finish() = 0;
   /// The address at which the peer reached us.
   [[nodiscard]] virtual std::string localAddress() const = 0;
+  /// The address that the peer came from.
+  [[nodiscard]] virtual std::string peerAddress() const = 0;
+};
+
+/// What a receiver made of the bytes it was handed.
+struct Heard {
+  /// Whether they completed a request. Only whole requests count against idleness: stray bytes do not.
+  bool whole = false;
+  /// Whether a request is still under way, and must arrive whole before its deadline.
+  bool partial = false;
 };
 
 /// What serves one link. The link owns it.
@@ -23,7 +34,9 @@ class Receiver {
  public:
   virtual ~Receiver() = default;
 
-  virtual void receive(std::string_view bytes) = 0;
+  virtual Heard receive(std::string_view bytes) = 0;
+  /// All that was sent has gone out, and the link has room for more.
+  virtual void drained() {}
   /// Nothing more will arrive, whichever side ended it. Not called when the whole network is destroyed.
   virtual void closed() {}
 };

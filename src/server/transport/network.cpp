@@ -2,6 +2,8 @@
 
 #include <array>
 #include <list>
+#include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -26,10 +28,38 @@ constexpr std::chrono::milliseconds kAcceptPause{100};
 class Socket;
 using Sockets = std::set<std::shared_ptr<Socket>>;
 
+/// The links open on one port, all together and by the address they came from.
+class Occupancy {
+ public:
+  explicit Occupancy(const Service& service) : service_(service) {}
+
+  /// Counts the link in, unless it would go over a limit.
+  bool admit(const asio::ip::address& address) {
+    if (total_ >= service_.maxLinks) return false;
+    std::size_t& fromThere = byAddress_[address];
+    if (fromThere >= service_.maxLinksPerAddress) return false;
+    ++fromThere;
+    ++total_;
+    return true;
+  }
+
+  void release(const asio::ip::address& address) {
+    --total_;
+    if (const auto found = byAddress_.find(address); found != byAddress_.end() && --found->second == 0) {
+      byAddress_.erase(found);
+    }
+  }
+
+ private:
+  const Service& service_;
+  std::size_t total_ = 0;
+  std::map<asio::ip::address, std::size_t> byAddress_;
+};
+
 class Socket final : public Link, public std::enable_shared_from_this<Socket> {
  public:
-  Socket(tcp::socket socket, const Service& service, Sockets& all)
-      : socket_(std::move(socket)), service_(service), all_(all) {}
+  Socket(tcp::socket socket, asio::ip::address peer, const Service& service, Occupancy& occupancy, Sockets& all)
+      : socket_(std::move(socket)), peer_(std::move(peer)), service_(service), occupancy_(occupancy), all_(all) {}
 
   void start() {
     std::error_code ignored;  // A peer that has gone already shows at the first read.
@@ -58,16 +88,21 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
     return socket_.local_endpoint(ignored).address().to_string();
   }
 
+  [[nodiscard]] std::string peerAddress() const override { return peer_.to_string(); }
+
   void drop() {
     if (!socket_.is_open()) return;
     stopHearing();
     std::error_code ignored;
     socket_.close(ignored);
+    occupancy_.release(peer_);
     asio::post(socket_.get_executor(), [self = shared_from_this()] { self->all_.erase(self); });
   }
 
   void dropIfIdle(RealTime::time_point now) {
-    if (now - lastMoved_ > service_.idleLimit) drop();
+    if (now - lastMoved_ > service_.idleLimit || (requestBegun_ && now - *requestBegun_ > service_.requestDeadline)) {
+      drop();
+    }
   }
 
  private:
@@ -75,12 +110,20 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
   void read() {
     socket_.async_read_some(asio::buffer(received_), [self = shared_from_this()](std::error_code error, std::size_t n) {
       if (error) return self->drop();
-      if (self->hearing_ && self->receiver_) {
-        self->lastMoved_ = RealTime::now();
-        self->receiver_->receive({self->received_.data(), n});
-      }
+      if (self->hearing_ && self->receiver_) self->heard(self->receiver_->receive({self->received_.data(), n}));
       self->read();
     });
+  }
+
+  // A trickle of bytes keeps nothing alive: only a whole request does, and one begun has a deadline.
+  void heard(Heard heard) {
+    const auto now = RealTime::now();
+    if (heard.whole) lastMoved_ = now;
+    if (!heard.partial) {
+      requestBegun_.reset();
+    } else if (heard.whole || !requestBegun_) {
+      requestBegun_ = now;
+    }
   }
 
   void write() {
@@ -93,7 +136,16 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
     if (error) return drop();
     unsent_ = std::string();
     written_ = 0;
-    if (!hearing_) socket_.shutdown(tcp::socket::shutdown_send, error);
+    if (!hearing_) {
+      socket_.shutdown(tcp::socket::shutdown_send, error);
+      return;
+    }
+    if (receiver_ && !std::exchange(drainedPosted_, true)) {
+      asio::post(socket_.get_executor(), [self = shared_from_this()] {
+        self->drainedPosted_ = false;
+        if (self->receiver_ && self->unsent_.empty()) self->receiver_->drained();
+      });
+    }
   }
 
   void waitForRoom() {
@@ -111,20 +163,24 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
   }
 
   tcp::socket socket_;
+  asio::ip::address peer_;
   const Service& service_;
+  Occupancy& occupancy_;
   Sockets& all_;
   std::unique_ptr<Receiver> receiver_;
   std::array<char, kReadBytes> received_{};
   std::string unsent_;
   std::size_t written_ = 0;
   bool hearing_ = true;
+  bool drainedPosted_ = false;
   RealTime::time_point lastMoved_ = RealTime::now();
+  std::optional<RealTime::time_point> requestBegun_;
 };
 
 class Port {
  public:
   Port(asio::io_context& io, const tcp::endpoint& endpoint, Service service, Sockets& sockets)
-      : acceptor_(io, endpoint), pause_(io), service_(std::move(service)), sockets_(sockets) {
+      : acceptor_(io, endpoint), pause_(io), service_(std::move(service)), occupancy_(service_), sockets_(sockets) {
     accept();
   }
 
@@ -137,7 +193,12 @@ class Port {
         pause_.expires_after(kAcceptPause);
         return pause_.async_wait([this](std::error_code) { accept(); });
       }
-      std::make_shared<Socket>(std::move(socket), service_, sockets_)->start();
+      std::error_code unknown;
+      const auto peer = socket.remote_endpoint(unknown).address();
+      // Refused at once: a peer that may not stay must not hold a descriptor while it waits.
+      if (!unknown && occupancy_.admit(peer)) {
+        std::make_shared<Socket>(std::move(socket), peer, service_, occupancy_, sockets_)->start();
+      }
       accept();
     });
   }
@@ -145,6 +206,7 @@ class Port {
   tcp::acceptor acceptor_;
   asio::steady_timer pause_;
   Service service_;
+  Occupancy occupancy_;
   Sockets& sockets_;
 };
 

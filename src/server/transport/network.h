@@ -15,10 +15,15 @@ namespace server {
 struct Service {
   /// Gives the receiver for a new link, or null if it only speaks.
   std::function<std::unique_ptr<Receiver>(const std::shared_ptr<Link>&)> accept;
-  /// A link on which nothing moves for this long, in real time, is dropped.
+  /// A link that neither brings a whole request nor takes any of our bytes for this long, in real time, is dropped.
   std::chrono::seconds idleLimit{};
+  /// A request under way for this long, in real time, has its link dropped.
+  std::chrono::seconds requestDeadline{};
   /// The most bytes that may wait for one peer beyond what the system buffers.
   std::size_t maxUnsentBytes = 0;
+  /// Links open at once, from all and from one address. Those beyond are closed as soon as they arrive.
+  std::size_t maxLinks = 0;
+  std::size_t maxLinksPerAddress = 0;
 };
 
 /// An event loop over listening ports and their links. Everything is called back from inside `poll` or `run`.

@@ -1,0 +1,203 @@
+// Hostile peers against a real rozu-server with its usual limits, and an honest player from another address beside
+// them. Each load reports how long the honest player waits for a login and a ping while it runs, how many of the
+// player's requests went unanswered, and the server's memory while the load runs and once it has gone.
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <fstream>
+#include <list>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include "base/disk.h"
+#include "protocol/messages/session.h"
+#include "protocol/messages/user.h"
+#include "support/paths.h"
+#include "support/scripted_client.h"
+#include "support/server_process.h"
+
+namespace {
+
+using namespace protocol;
+using support::loopback;
+using support::RawClient;
+using support::ScriptedClient;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kLoadSeconds = 10;
+constexpr std::uint8_t kHostile = 1;
+constexpr std::uint8_t kHonest = 2;
+
+double megabytes(pid_t process, const std::string& field) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  for (std::string word; status >> word && word != field + ":";) {
+  }
+  double kilobytes = 0;
+  status >> kilobytes;
+  return kilobytes / 1024;
+}
+
+void allowManyDescriptors() {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+}
+
+/// Logs in again and again on new connections, and pings, timing each answer.
+class Honest {
+ public:
+  explicit Honest(std::uint16_t port) : port_(port) {
+    ScriptedClient client(port, {}, loopback(kHonest));
+    login_ = client.call(UserGuest{});
+  }
+
+  /// One round: a login on a new connection, then a ping.
+  void round() {
+    const auto start = Clock::now();
+    try {
+      ScriptedClient client(port_, {}, loopback(kHonest));
+      const bool answered = client.errOf(UserRelogin{login_.uid, login_.authid}) == 0 && client.errOf(Ping{}) == 0;
+      failures += answered ? 0 : 1;
+    } catch (const std::exception&) {
+      ++failures;  // Nothing came for many seconds.
+    }
+    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+
+  void report(benchmark::State& state) {
+    std::ranges::sort(times);
+    const auto at = [&](double share) {
+      return times.empty() ? 0 : times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
+    };
+    state.counters["honest_p50_ms"] = at(0.5);
+    state.counters["honest_max_ms"] = at(1);
+    state.counters["honest_rounds"] = static_cast<double>(times.size());
+    state.counters["honest_failures"] = failures;
+  }
+
+  std::vector<double> times;
+  int failures = 0;
+
+ private:
+  std::uint16_t port_;
+  Login login_;
+};
+
+/// Runs `load` and honest rounds by turns for a while, and notes the server's memory meanwhile and after.
+void run(benchmark::State& state, const support::ServerProcess& server, Honest& honest,
+         const std::function<void()>& load, const std::function<void()>& leave) {
+  state.counters["server_MB_before"] = megabytes(server.pid(), "VmRSS");
+  for ([[maybe_unused]] auto _ : state) {
+    for (const auto end = Clock::now() + std::chrono::duration<double>(kLoadSeconds); Clock::now() < end;) {
+      load();
+      honest.round();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  state.counters["server_MB_during"] = megabytes(server.pid(), "VmRSS");
+  leave();
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  state.counters["server_MB_after"] = megabytes(server.pid(), "VmRSS");
+  state.counters["server_MB_peak"] = megabytes(server.pid(), "VmHWM");
+  honest.report(state);
+}
+
+/// Peers from one address that never finish a request, adding a byte a second, and come back when cut off; the
+/// server may open only 200 descriptors.
+void SlowDrip(benchmark::State& state) {
+  allowManyDescriptors();
+  const base::TempDir data;
+  const support::ServerProcess server(data.path(), 200);
+  Honest honest(server.ports.game);
+  std::list<RawClient> drips;
+  auto nextByte = Clock::now();
+  const auto load = [&] {
+    drips.remove_if([](RawClient& drip) { return (drip.read(), drip.isClosed()); });
+    while (drips.size() < 300) {
+      drips.emplace_back(server.ports.game, std::function<void()>{}, loopback(kHostile))
+          .write(std::string_view("\x40\0\0\0", 4));
+    }
+    if (Clock::now() < nextByte) return;
+    nextByte += std::chrono::seconds(1);
+    for (RawClient& drip : drips) drip.write("{");
+  };
+  run(state, server, honest, load, [&] { drips.clear(); });
+}
+
+/// 2,000 connections from one address, each holding most of the largest request there can be.
+void HalfFrames(benchmark::State& state) {
+  allowManyDescriptors();
+  const base::TempDir data;
+  const support::ServerProcess server(data.path());
+  Honest honest(server.ports.game);
+  constexpr std::size_t kBody = 60'000;
+  const std::string half = frame(std::string(kBody + 4'000, ' ')).substr(0, 4 + kBody);
+  std::deque<RawClient> holders;
+  int held = 0;
+  const auto load = [&] {
+    if (!holders.empty()) return;
+    for (int count = 0; count < 2'000; ++count) {
+      holders.emplace_back(server.ports.game, std::function<void()>{}, loopback(kHostile)).write(half);
+    }
+  };
+  run(state, server, honest, load, [&] {
+    for (RawClient& holder : holders) held += (holder.read(), holder.isClosed()) ? 0 : 1;
+    holders.clear();
+  });
+  state.counters["hostile_held"] = held;
+}
+
+/// 60 peers that ask for the largest file published and never read a byte of it.
+void DeafDownloads(benchmark::State& state) {
+  allowManyDescriptors();
+  const base::TempDir data;
+  const support::ServerProcess server(data.path());
+  Honest honest(server.ports.game);
+  std::filesystem::path largest;
+  std::uintmax_t largestSize = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(support::buildDir() / "content")) {
+    if (entry.is_regular_file() && entry.file_size() > largestSize) {
+      largestSize = entry.file_size();
+      largest = entry.path();
+    }
+  }
+  const std::string request =
+      "GET /" + std::filesystem::relative(largest, support::buildDir() / "content").string() + " HTTP/1.1\r\n\r\n";
+  std::deque<RawClient> deaf;
+  const auto load = [&] {
+    while (deaf.size() < 60)
+      deaf.emplace_back(server.ports.content, std::function<void()>{}, loopback(kHostile)).write(request);
+  };
+  run(state, server, honest, load, [&] { deaf.clear(); });
+  state.counters["file_MB"] = static_cast<double>(largestSize) / (1 << 20);
+}
+
+/// One connection asking for new guests as fast as they come.
+void GuestFlood(benchmark::State& state) {
+  allowManyDescriptors();
+  const base::TempDir data;
+  const support::ServerProcess server(data.path());
+  Honest honest(server.ports.game);
+  ScriptedClient flood(server.ports.game, {}, loopback(kHostile));
+  int made = 0;
+  const auto load = [&] {
+    for (const auto end = Clock::now() + std::chrono::milliseconds(50); Clock::now() < end;) {
+      made += flood.errOf(UserGuest{}) == 0 ? 1 : 0;
+    }
+  };
+  run(state, server, honest, load, [] {});
+  state.counters["guests_made"] = made;
+}
+
+BENCHMARK(SlowDrip)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(HalfFrames)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(DeafDownloads)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(GuestFlood)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,141 @@
+// What one address, or all of them together, can hold of the servers.
+
+#include <chrono>
+#include <deque>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include "protocol/messages/session.h"
+#include "protocol/messages/user.h"
+#include "support/stepped_servers.h"
+
+namespace server {
+namespace {
+
+using namespace protocol;
+using support::loopback;
+using support::RawClient;
+using support::ScriptedClient;
+
+constexpr Limits kSmall = {.connections = 16,
+                           .connectionsPerAddress = 3,
+                           .requestDeadline = std::chrono::seconds(1),
+                           .guestsPerAddress = 2,
+                           .guestInterval = std::chrono::seconds(60)};
+
+/// The first half of a request that will never be finished.
+const std::string kHalfFrame = frame(R"({"cmd":"ping","seqid":1})").substr(0, 10);
+
+struct LimitsTest : testing::Test, support::SteppedServers {
+  explicit LimitsTest(Limits limits = kSmall) : SteppedServers(true, limits) {}
+
+  /// Serves for `seconds` of real time, in which the transport's deadlines pass.
+  void serveFor(
+      double seconds, const std::function<void()>& meanwhile = [] {}) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      servers->poll();
+      meanwhile();
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+
+  void publish(const std::string& path, const std::string& bytes) {
+    ASSERT_FALSE(base::Disk().replace(folder.path() / "content" / path, bytes));
+  }
+
+  /// Whether the server still answers on this connection.
+  static bool answers(ScriptedClient& client) { return client.errOf(Ping{}) == 0; }
+};
+
+TEST_F(LimitsTest, ConnectionsBeyondTheLimitsAreClosedAtOnce) {
+  std::vector<ScriptedClient*> held;
+  const auto hold = [&](std::uint8_t address) {
+    ScriptedClient& client = connect(loopback(address));
+    client.write(kHalfFrame);
+    held.push_back(&client);
+  };
+  for (int count = 0; count < 3; ++count) hold(1);
+  EXPECT_FALSE(answers(connect(loopback(1))));
+
+  // Another address is not held up by the first; the game server's 16 fill up with them.
+  ScriptedClient& honest = connect(loopback(2));
+  EXPECT_TRUE(answers(honest));
+  for (std::uint8_t address = 3; address <= 6; ++address) {
+    for (int count = 0; count < 3; ++count) hold(address);
+  }
+  EXPECT_FALSE(answers(connect(loopback(7))));
+  EXPECT_TRUE(answers(honest));
+
+  // A connection that goes makes room for another from its address.
+  held.front()->hangUp();
+  pass(1);
+  EXPECT_TRUE(answers(connect(loopback(1))));
+}
+
+TEST_F(LimitsTest, ARequestThatTricklesInIsCutOffAtItsDeadline) {
+  publish("file", "bytes");
+  for (const std::uint16_t port : {servers->ports().game, servers->ports().content}) {
+    RawClient trickle(port, pump());
+    ScriptedClient& honest = connect(loopback(2));
+    const std::string request = port == servers->ports().game ? kHalfFrame : "GET /file HTTP/1.1\r\n";
+    std::size_t steps = 0;
+    // Whole requests keep a connection, however slowly they come; a byte at a time of one does not.
+    serveFor(4, [&] {
+      if (const std::size_t sent = steps++ / 8; steps % 8 == 1 && sent < request.size()) {
+        trickle.write(request.substr(sent, 1));
+      }
+      trickle.read();
+      honest.send(Ping{});
+    });
+    EXPECT_TRUE(trickle.isClosed()) << port;
+    EXPECT_TRUE(answers(honest));
+  }
+}
+
+/// Room for 20 downloads at once.
+struct DownloadsTest : LimitsTest {
+  DownloadsTest() : LimitsTest({.connections = 160, .connectionsPerAddress = 3}) {}
+};
+
+TEST_F(DownloadsTest, ThoseThatAreNeverReadHoldLittleMemory) {
+  const std::string big(6 << 20, 'b');
+  publish("big", big);
+  const auto heapBytes = [] {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+  };
+  const std::size_t before = heapBytes();
+  std::deque<RawClient> deaf;
+  for (std::uint8_t address = 1; address <= 6; ++address) {
+    for (int count = 0; count < 3; ++count) {
+      deaf.emplace_back(servers->ports().content, pump(), loopback(address)).write("GET /big HTTP/1.1\r\n\r\n");
+    }
+  }
+  pass(1);
+  // All the files at once would be 108 MB; each peer may hold a few pieces of its own.
+  EXPECT_LT(heapBytes() - before, std::size_t{10} << 20);
+
+  RawClient honest(servers->ports().content, pump(), loopback(7));
+  honest.write("GET /big HTTP/1.1\r\n\r\n");
+  EXPECT_TRUE(honest.readToEnd().ends_with("\r\n\r\n" + big));
+}
+
+TEST_F(LimitsTest, AnAddressMakesOnlySoManyGuests) {
+  ScriptedClient& greedy = connect(loopback(1));
+  EXPECT_EQ(greedy.errOf(UserGuest{}), 0);
+  EXPECT_EQ(greedy.errOf(UserGuest{}), 0);
+  EXPECT_EQ(greedy.errOf(UserGuest{}), kTooOften);
+  EXPECT_EQ(connect(loopback(1)).errOf(UserGuest{}), kTooOften);
+  EXPECT_EQ(connect(loopback(2)).errOf(UserGuest{}), 0);
+
+  clock.advance(60);
+  EXPECT_EQ(greedy.errOf(UserGuest{}), 0);
+  EXPECT_EQ(greedy.errOf(UserGuest{}), kTooOften);
+}
+
+}  // namespace
+}  // namespace server
