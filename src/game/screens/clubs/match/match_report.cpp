@@ -37,11 +37,11 @@ void MatchReport::profileOpened(int player) const {
   event(player == protocol::kThisPlayer ? "Touch Self Avatar" : "Touch Opponent Avatar");
 }
 
-void MatchReport::finished(bool won, bool againstComputer) const {
+void MatchReport::finished(std::optional<bool> won, bool againstComputer) const {
   client_.analytics.sendUserTiming(kCategory, "Club", agent_.time(), label_);
   event(againstComputer ? "Finish Game With AI" : "Finish Game With Player");
   tutorialEvent("Finished Game With Raduzu");
-  tutorialEvent(won ? "Won Game With Raduzu" : "Lost Game With Raduzu");
+  if (won) tutorialEvent(*won ? "Won Game With Raduzu" : "Lost Game With Raduzu");
 }
 
 void MatchReport::tutorialEvent(std::string_view action) const {

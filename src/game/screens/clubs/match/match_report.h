@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,8 @@ class MatchReport {
   void event(std::string_view action, std::string_view value = "0") const;
   void tableShown() const;
   void profileOpened(int player) const;
-  void finished(bool won, bool againstComputer) const;
+  /// The match screen is left: `won` is empty when the match ended with neither winning.
+  void finished(std::optional<bool> won, bool againstComputer) const;
 
  private:
   void tutorialEvent(std::string_view action) const;

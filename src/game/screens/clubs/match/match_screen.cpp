@@ -230,6 +230,7 @@ void MatchScreen::stakesReturned() {
   stopTurn();
   frame_.lock();
   client_.sounds.playMusic("pool_main_menu");
+  report_.finished(std::nullopt, match_.enemy.isAI);
   client_.network.user.get_info({}, true, agent_.guard([this](std::optional<int>) {
     frame_.leave();
     client_.navigator.load(routes::ClubLobby{.clubIndex = match_.clubIndex, .noAction = true});
