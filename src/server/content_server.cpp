@@ -137,11 +137,11 @@ class Download final : public Receiver {
       link_.finish();
       return {};
     }
-    if (request_.find(kEndOfRequest) == std::string::npos) return {.partial = true};
+    if (request_.find(kEndOfRequest) == std::string::npos) return {.unfinishedBytes = request_.capacity()};
     answered_ = true;
     try {
       Answer answer = files_.respondTo(request_);
-      request_ = std::string();
+      base::release(request_);
       body_ = std::move(answer.body);
       link_.send(answer.head);
     } catch (const std::exception& error) {
@@ -160,7 +160,7 @@ class Download final : public Receiver {
     if (!piece_.empty()) link_.send(piece_);
     if (!*body_) {
       body_.reset();
-      piece_ = std::string();
+      base::release(piece_);
       link_.finish();
     }
   }
@@ -183,7 +183,8 @@ Service contentService(const Options& options, std::size_t maxLinks) {
           .requestDeadline = options.limits.requestDeadline,
           .maxUnsentBytes = kMaxUnsentBytes,
           .maxLinks = maxLinks,
-          .maxLinksPerAddress = options.limits.connectionsPerAddress};
+          .maxLinksPerAddress = options.limits.connectionsPerAddress,
+          .maxUnfinishedBytes = options.limits.unfinishedRequestBytes};
 }
 
 }  // namespace server

@@ -28,6 +28,11 @@ struct Limits {
   /// New guest accounts that one address may make at once, and how often it may make one more after that.
   int guestsPerAddress = 64;
   std::chrono::seconds guestInterval{30};
+  /// A connection to the game server that has not logged in by then is closed. A client logs in or resumes as soon as
+  /// its version has been checked, and one that was closed first connects again when it next needs to.
+  std::chrono::seconds loginDeadline{20};
+  /// What the requests under way on all connections to one server may hold together: 512 of the largest there can be.
+  std::size_t unfinishedRequestBytes = std::size_t{32} << 20;
 };
 
 struct Options {

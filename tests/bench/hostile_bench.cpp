@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <poll.h>
 #include <sys/resource.h>
 
 #include "base/disk.h"
@@ -32,6 +33,9 @@ using Clock = std::chrono::steady_clock;
 constexpr double kLoadSeconds = 10;
 constexpr std::uint8_t kHostile = 1;
 constexpr std::uint8_t kHonest = 2;
+/// A crowd comes from 127.0.0.10 onwards, as many from each address as the server lets one hold.
+constexpr std::uint8_t kFirstOfCrowd = 10;
+constexpr int kLinksPerAddress = 64;
 
 double megabytes(pid_t process, const std::string& field) {
   std::ifstream status("/proc/" + std::to_string(process) + "/status");
@@ -76,6 +80,7 @@ class Honest {
       return times.empty() ? 0 : times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
     };
     state.counters["honest_p50_ms"] = at(0.5);
+    state.counters["honest_p99_ms"] = at(0.99);
     state.counters["honest_max_ms"] = at(1);
     state.counters["honest_rounds"] = static_cast<double>(times.size());
     state.counters["honest_failures"] = failures;
@@ -90,7 +95,8 @@ class Honest {
 };
 
 /// Runs `load` and honest rounds by turns for a while, and notes the server's memory meanwhile and after.
-void run(benchmark::State& state, const support::ServerProcess& server, Honest& honest,
+template <class Player>
+void run(benchmark::State& state, const support::ServerProcess& server, Player& honest,
          const std::function<void()>& load, const std::function<void()>& leave) {
   state.counters["server_MB_before"] = megabytes(server.pid(), "VmRSS");
   for ([[maybe_unused]] auto _ : state) {
@@ -153,29 +159,39 @@ void HalfFrames(benchmark::State& state) {
   state.counters["hostile_held"] = held;
 }
 
+/// The largest file published, and a request for it.
+struct LargestFile {
+  LargestFile() {
+    const auto root = support::buildDir() / "content";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      if (entry.is_regular_file() && entry.file_size() > size) {
+        size = entry.file_size();
+        path = entry.path();
+      }
+    }
+    request = "GET /" + std::filesystem::relative(path, root).string() + " HTTP/1.1\r\n\r\n";
+  }
+
+  std::filesystem::path path;
+  std::uintmax_t size = 0;
+  std::string request;
+};
+
 /// 60 peers that ask for the largest file published and never read a byte of it.
 void DeafDownloads(benchmark::State& state) {
   allowManyDescriptors();
   const base::TempDir data;
   const support::ServerProcess server(data.path());
   Honest honest(server.ports.game);
-  std::filesystem::path largest;
-  std::uintmax_t largestSize = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(support::buildDir() / "content")) {
-    if (entry.is_regular_file() && entry.file_size() > largestSize) {
-      largestSize = entry.file_size();
-      largest = entry.path();
-    }
-  }
-  const std::string request =
-      "GET /" + std::filesystem::relative(largest, support::buildDir() / "content").string() + " HTTP/1.1\r\n\r\n";
+  const LargestFile largest;
+  const std::string& request = largest.request;
   std::deque<RawClient> deaf;
   const auto load = [&] {
     while (deaf.size() < 60)
       deaf.emplace_back(server.ports.content, std::function<void()>{}, loopback(kHostile)).write(request);
   };
   run(state, server, honest, load, [&] { deaf.clear(); });
-  state.counters["file_MB"] = static_cast<double>(largestSize) / (1 << 20);
+  state.counters["file_MB"] = static_cast<double>(largest.size) / (1 << 20);
 }
 
 /// One connection asking for new guests as fast as they come.
@@ -195,9 +211,137 @@ void GuestFlood(benchmark::State& state) {
   state.counters["guests_made"] = made;
 }
 
+/// A download of the largest file on a new connection, again and again, timing each.
+class HonestDownload {
+ public:
+  HonestDownload(std::uint16_t port, const LargestFile& file) : port_(port), file_(file) {}
+
+  void round() {
+    const auto start = Clock::now();
+    try {
+      RawClient client(port_, {}, loopback(kHonest));
+      client.write(file_.request);
+      const std::string bytes = client.readToEnd();
+      failures += bytes.starts_with("HTTP/1.1 200") && bytes.size() > file_.size ? 0 : 1;
+    } catch (const std::exception&) {
+      ++failures;
+    }
+    times_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+
+  void report(benchmark::State& state) {
+    std::ranges::sort(times_);
+    state.counters["honest_p50_ms"] = times_.empty() ? 0 : times_[times_.size() / 2];
+    state.counters["honest_rounds"] = static_cast<double>(times_.size());
+    state.counters["honest_failures"] = failures;
+  }
+
+  int failures = 0;
+
+ private:
+  std::uint16_t port_;
+  const LargestFile& file_;
+  std::vector<double> times_;
+};
+
+/// Peers from many addresses, as many from each as it may hold, that each send `opening` and nothing more. One that
+/// the server closes comes back at once, and so does one older than `lifetime`.
+class Crowd {
+ public:
+  Crowd(std::uint16_t port, int addresses, std::string opening, Clock::duration lifetime = Clock::duration::max())
+      : port_(port), addresses_(addresses), opening_(std::move(opening)), lifetime_(lifetime) {}
+
+  /// Brings back those that have gone.
+  void keepUp() {
+    const auto now = Clock::now();
+    if (peers_.empty()) {
+      for (int address = 0; address < addresses_; ++address) {
+        for (int count = 0; count < kLinksPerAddress; ++count) peers_.push_back(join(address, now));
+      }
+      return;
+    }
+    std::vector<pollfd> watched;
+    for (const Peer& peer : peers_) watched.push_back({.fd = peer.client->descriptor(), .events = POLLRDHUP});
+    ::poll(watched.data(), watched.size(), 0);
+    for (std::size_t i = 0; i < peers_.size(); ++i) {
+      if (watched[i].revents != 0 || now - peers_[i].since > lifetime_) {
+        ++comebacks;
+        peers_[i] = join(peers_[i].address, now);
+      }
+    }
+  }
+
+  void leave() { peers_.clear(); }
+
+  int comebacks = 0;
+
+ private:
+  struct Peer {
+    std::unique_ptr<RawClient> client;
+    int address = 0;
+    Clock::time_point since;
+  };
+
+  Peer join(int address, Clock::time_point now) {
+    auto client = std::make_unique<RawClient>(port_, std::function<void()>{},
+                                              loopback(static_cast<std::uint8_t>(kFirstOfCrowd + address)));
+    client->write(opening_);
+    return {std::move(client), address, now};
+  }
+
+  std::uint16_t port_;
+  int addresses_;
+  std::string opening_;
+  Clock::duration lifetime_;
+  std::vector<Peer> peers_;
+};
+
+/// 8,000 connections from 125 addresses that never send a byte, as many as the game server takes.
+void SilentCrowd(benchmark::State& state) {
+  allowManyDescriptors();
+  const base::TempDir data;
+  const support::ServerProcess server(data.path());
+  Honest honest(server.ports.game);
+  Crowd crowd(server.ports.game, 125, "");
+  run(
+      state, server, honest, [&] { crowd.keepUp(); }, [&] { crowd.leave(); });
+  state.counters["hostile_comebacks"] = crowd.comebacks;
+}
+
+/// 1,024 connections from 16 addresses asking for the largest file and reading none of it, more than the content
+/// server takes, beside an honest player downloading it.
+void UnreadDownloads(benchmark::State& state) {
+  allowManyDescriptors();
+  const base::TempDir data;
+  const support::ServerProcess server(data.path());
+  const LargestFile largest;
+  HonestDownload honest(server.ports.content, largest);
+  // Back before the server drops them for taking nothing, so that they fill its slots all the time.
+  Crowd crowd(server.ports.content, 16, largest.request, std::chrono::seconds(15));
+  run(
+      state, server, honest, [&] { crowd.keepUp(); }, [&] { crowd.leave(); });
+  state.counters["hostile_comebacks"] = crowd.comebacks;
+}
+
+/// 8,064 connections from 126 addresses, each sending 60 KB of a 65 KB request and no more.
+void HalfFrameCrowd(benchmark::State& state) {
+  allowManyDescriptors();
+  const base::TempDir data;
+  const support::ServerProcess server(data.path());
+  Honest honest(server.ports.game);
+  constexpr std::size_t kBody = 60'000;
+  Crowd crowd(server.ports.game, 126, frame(std::string(kBody + 5'000, ' ')).substr(0, 4 + kBody));
+  run(
+      state, server, honest, [&] { crowd.keepUp(); }, [&] { crowd.leave(); });
+  state.counters["hostile_comebacks"] = crowd.comebacks;
+}
+
 BENCHMARK(SlowDrip)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(HalfFrames)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(DeafDownloads)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(GuestFlood)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(SilentCrowd)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(UnreadDownloads)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(HalfFrameCrowd)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -83,6 +83,7 @@ void Sessions::attach(Caller& caller, UserId user) {
   }
   caller.user = user;
   online_[user] = &caller;
+  if (const auto link = caller.link.lock()) link->loggedIn();
 }
 
 void Sessions::detach(Caller& caller) {
