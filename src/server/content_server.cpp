@@ -128,7 +128,8 @@ class Files final : private httplib::Server {
 
 class Download final : public Receiver {
  public:
-  Download(Link& link, Files& files) : link_(link), files_(files) {}
+  /// `piece` is shared by all downloads: sending copies it, so each holds only what waits to go out.
+  Download(Link& link, Files& files, std::string& piece) : link_(link), files_(files), piece_(piece) {}
 
   Heard receive(std::string_view bytes) override {
     if (answered_) return {};
@@ -160,7 +161,6 @@ class Download final : public Receiver {
     if (!piece_.empty()) link_.send(piece_);
     if (!*body_) {
       body_.reset();
-      base::release(piece_);
       link_.finish();
     }
   }
@@ -171,20 +171,21 @@ class Download final : public Receiver {
   std::string request_;
   bool answered_ = false;
   std::optional<std::ifstream> body_;
-  std::string piece_;
+  std::string& piece_;
 };
 
 }  // namespace
 
 Service contentService(const Options& options, std::size_t maxLinks) {
-  return {.accept = [files = std::make_shared<Files>(options)](
-                        const std::shared_ptr<Link>& link) { return std::make_unique<Download>(*link, *files); },
-          .idleLimit = std::chrono::seconds(20),
-          .requestDeadline = options.limits.requestDeadline,
-          .maxUnsentBytes = kMaxUnsentBytes,
-          .maxLinks = maxLinks,
-          .maxLinksPerAddress = options.limits.connectionsPerAddress,
-          .maxUnfinishedBytes = options.limits.unfinishedRequestBytes};
+  return {
+      .accept = [files = std::make_shared<Files>(options), piece = std::make_shared<std::string>()](
+                    const std::shared_ptr<Link>& link) { return std::make_unique<Download>(*link, *files, *piece); },
+      .idleLimit = std::chrono::seconds(20),
+      .requestDeadline = options.limits.requestDeadline,
+      .maxUnsentBytes = kMaxUnsentBytes,
+      .maxLinks = maxLinks,
+      .maxLinksPerAddress = options.limits.connectionsPerAddress,
+      .maxUnfinishedBytes = options.limits.unfinishedRequestBytes};
 }
 
 }  // namespace server

@@ -36,6 +36,8 @@ constexpr std::uint8_t kHonest = 2;
 /// A crowd comes from 127.0.0.10 onwards, as many from each address as the server lets one hold.
 constexpr std::uint8_t kFirstOfCrowd = 10;
 constexpr int kLinksPerAddress = 64;
+/// So that a crowd that the server keeps closing leaves time for the honest player's rounds.
+constexpr int kComebacksAtOnce = 256;
 
 double megabytes(pid_t process, const std::string& field) {
   std::ifstream status("/proc/" + std::to_string(process) + "/status");
@@ -263,8 +265,10 @@ class Crowd {
     std::vector<pollfd> watched;
     for (const Peer& peer : peers_) watched.push_back({.fd = peer.client->descriptor(), .events = POLLRDHUP});
     ::poll(watched.data(), watched.size(), 0);
-    for (std::size_t i = 0; i < peers_.size(); ++i) {
+    int back = 0;
+    for (std::size_t i = 0; i < peers_.size() && back < kComebacksAtOnce; ++i) {
       if (watched[i].revents != 0 || now - peers_[i].since > lifetime_) {
+        ++back;
         ++comebacks;
         peers_[i] = join(peers_[i].address, now);
       }
@@ -316,8 +320,8 @@ void UnreadDownloads(benchmark::State& state) {
   const support::ServerProcess server(data.path());
   const LargestFile largest;
   HonestDownload honest(server.ports.content, largest);
-  // Back before the server drops them for taking nothing, so that they fill its slots all the time.
-  Crowd crowd(server.ports.content, 16, largest.request, std::chrono::seconds(15));
+  // A download that the server has closed cannot be told from one that is slow, so each comes back after a while.
+  Crowd crowd(server.ports.content, 16, largest.request, std::chrono::seconds(3));
   run(
       state, server, honest, [&] { crowd.keepUp(); }, [&] { crowd.leave(); });
   state.counters["hostile_comebacks"] = crowd.comebacks;

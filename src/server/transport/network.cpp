@@ -28,8 +28,8 @@ constexpr std::size_t kReadBytes = std::size_t{64} << 10;
 constexpr std::chrono::seconds kSweepPeriod{2};
 /// Accepting fails while we are out of descriptors, and would spin if tried again at once.
 constexpr std::chrono::milliseconds kAcceptPause{100};
-/// The allocator keeps what is freed for itself unless told to give it back: it is, once this much of the requests
-/// under way has been let go.
+/// The allocator keeps what is freed for itself unless told to give it back: it is, once links have let go of this
+/// much, in requests under way and in what they had still to send when they closed.
 constexpr std::size_t kTrimAfterBytes = std::size_t{4} << 20;
 
 class Socket;
@@ -71,7 +71,7 @@ class Line {
 struct Commons {
   Sockets sockets;
   std::array<char, kReadBytes> received{};
-  /// The memory of requests under way that has been let go since the allocator last gave any back.
+  /// What links have let go of since the allocator last gave memory back.
   std::size_t letGo = 0;
 };
 
@@ -170,6 +170,9 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
     socket_.close(ignored);
     pool_.occupancy.release(peer_);
     stranger_.leave();
+    pool_.commons.letGo += unsent_.capacity();
+    base::release(unsent_);
+    written_ = 0;
     asio::post(socket_.get_executor(), [self = shared_from_this()] { self->pool_.commons.sockets.erase(self); });
   }
 
