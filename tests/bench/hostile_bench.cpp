@@ -86,6 +86,8 @@ class Honest {
     state.counters["honest_max_ms"] = at(1);
     state.counters["honest_rounds"] = static_cast<double>(times.size());
     state.counters["honest_failures"] = failures;
+    state.counters["honest_answered_pct"] =
+        times.empty() ? 0 : 100 * (1 - static_cast<double>(failures) / static_cast<double>(times.size()));
   }
 
   std::vector<double> times;
