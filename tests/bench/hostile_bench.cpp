@@ -6,8 +6,11 @@
 #include <chrono>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <list>
+#include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -55,21 +58,14 @@ void allowManyDescriptors() {
   setrlimit(RLIMIT_NOFILE, &files);
 }
 
-/// Logs in again and again on new connections, and pings, timing each answer.
-class Honest {
+/// The honest player's rounds: how long each took, and how many failed.
+class Rounds {
  public:
-  explicit Honest(std::uint16_t port) : port_(port) {
-    ScriptedClient client(port, {}, loopback(kHonest));
-    login_ = client.call(UserGuest{});
-  }
-
-  /// One round: a login on a new connection, then a ping.
-  void round() {
+  /// Times one round, which fails when `succeeds` says so or throws.
+  void time(const std::function<bool()>& succeeds) {
     const auto start = Clock::now();
     try {
-      ScriptedClient client(port_, {}, loopback(kHonest));
-      const bool answered = client.errOf(UserRelogin{login_.uid, login_.authid}) == 0 && client.errOf(Ping{}) == 0;
-      failures += answered ? 0 : 1;
+      failures += succeeds() ? 0 : 1;
     } catch (const std::exception&) {
       ++failures;  // Nothing came for many seconds.
     }
@@ -92,6 +88,23 @@ class Honest {
 
   std::vector<double> times;
   int failures = 0;
+};
+
+/// Logs in again and again on new connections, and pings, timing each answer.
+class Honest : public Rounds {
+ public:
+  explicit Honest(std::uint16_t port) : port_(port) {
+    ScriptedClient client(port, {}, loopback(kHonest));
+    login_ = client.call(UserGuest{});
+  }
+
+  /// One round: a login on a new connection, then a ping.
+  void round() {
+    time([this] {
+      ScriptedClient client(port_, {}, loopback(kHonest));
+      return client.errOf(UserRelogin{login_.uid, login_.authid}) == 0 && client.errOf(Ping{}) == 0;
+    });
+  }
 
  private:
   std::uint16_t port_;
@@ -215,37 +228,23 @@ void GuestFlood(benchmark::State& state) {
   state.counters["guests_made"] = made;
 }
 
-/// A download of the largest file on a new connection, again and again, timing each.
-class HonestDownload {
+/// Downloads the largest file again and again on new connections, timing each.
+class HonestDownload : public Rounds {
  public:
   HonestDownload(std::uint16_t port, const LargestFile& file) : port_(port), file_(file) {}
 
   void round() {
-    const auto start = Clock::now();
-    try {
+    time([this] {
       RawClient client(port_, {}, loopback(kHonest));
       client.write(file_.request);
       const std::string bytes = client.readToEnd();
-      failures += bytes.starts_with("HTTP/1.1 200") && bytes.size() > file_.size ? 0 : 1;
-    } catch (const std::exception&) {
-      ++failures;
-    }
-    times_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      return bytes.starts_with("HTTP/1.1 200") && bytes.size() > file_.size;
+    });
   }
-
-  void report(benchmark::State& state) {
-    std::ranges::sort(times_);
-    state.counters["honest_p50_ms"] = times_.empty() ? 0 : times_[times_.size() / 2];
-    state.counters["honest_rounds"] = static_cast<double>(times_.size());
-    state.counters["honest_failures"] = failures;
-  }
-
-  int failures = 0;
 
  private:
   std::uint16_t port_;
   const LargestFile& file_;
-  std::vector<double> times_;
 };
 
 /// Peers from many addresses, as many from each as it may hold, that each send `opening` and nothing more. One that
@@ -302,6 +301,14 @@ class Crowd {
   std::vector<Peer> peers_;
 };
 
+/// Runs `crowd` beside the honest player.
+template <class Player>
+void besiege(benchmark::State& state, const support::ServerProcess& server, Player& honest, Crowd& crowd) {
+  const auto keepUp = [&] { crowd.keepUp(); };
+  run(state, server, honest, keepUp, [&] { crowd.leave(); });
+  state.counters["hostile_comebacks"] = crowd.comebacks;
+}
+
 /// 8,000 connections from 125 addresses that never send a byte, as many as the game server takes.
 void SilentCrowd(benchmark::State& state) {
   allowManyDescriptors();
@@ -309,9 +316,7 @@ void SilentCrowd(benchmark::State& state) {
   const support::ServerProcess server(data.path());
   Honest honest(server.ports.game);
   Crowd crowd(server.ports.game, 125, "");
-  run(
-      state, server, honest, [&] { crowd.keepUp(); }, [&] { crowd.leave(); });
-  state.counters["hostile_comebacks"] = crowd.comebacks;
+  besiege(state, server, honest, crowd);
 }
 
 /// 1,024 connections from 16 addresses asking for the largest file and reading none of it, more than the content
@@ -324,9 +329,7 @@ void UnreadDownloads(benchmark::State& state) {
   HonestDownload honest(server.ports.content, largest);
   // A download that the server has closed cannot be told from one that is slow, so each comes back after a while.
   Crowd crowd(server.ports.content, 16, largest.request, std::chrono::seconds(3));
-  run(
-      state, server, honest, [&] { crowd.keepUp(); }, [&] { crowd.leave(); });
-  state.counters["hostile_comebacks"] = crowd.comebacks;
+  besiege(state, server, honest, crowd);
 }
 
 /// 8,064 connections from 126 addresses, each sending 60 KB of a 65 KB request and no more.
@@ -337,9 +340,7 @@ void HalfFrameCrowd(benchmark::State& state) {
   Honest honest(server.ports.game);
   constexpr std::size_t kBody = 60'000;
   Crowd crowd(server.ports.game, 126, frame(std::string(kBody + 5'000, ' ')).substr(0, 4 + kBody));
-  run(
-      state, server, honest, [&] { crowd.keepUp(); }, [&] { crowd.leave(); });
-  state.counters["hostile_comebacks"] = crowd.comebacks;
+  besiege(state, server, honest, crowd);
 }
 
 BENCHMARK(SlowDrip)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -213,6 +213,15 @@ TEST_F(DownloadsTest, ThoseThatAreNeverReadHoldLittleMemory) {
   EXPECT_TRUE(honest.readToEnd().ends_with("\r\n\r\n" + big));
 }
 
+TEST_F(LimitsTest, TheLargestRequestAndOneRightBehindItAreBothAnswered) {
+  ScriptedClient& client = connect(loopback(1));
+  const std::string largest = frame(R"({"cmd":"ping","seqid":100,"pad":")" + std::string(65'480, 'x') + R"("})");
+  ASSERT_LE(largest.size(), std::size_t{64} << 10);
+  client.write(largest + packRequest(101, Ping{}));
+  EXPECT_EQ(client.await(ScriptedClient::Ticket<Reply>{100}).err, std::nullopt);
+  EXPECT_EQ(client.await(ScriptedClient::Ticket<Reply>{101}).err, std::nullopt);
+}
+
 TEST_F(LimitsTest, AnAddressMakesOnlySoManyGuests) {
   ScriptedClient& greedy = connect(loopback(1));
   EXPECT_EQ(greedy.errOf(UserGuest{}), 0);

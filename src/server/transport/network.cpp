@@ -189,22 +189,29 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
   // Reading goes on after `finish`: closing over unread bytes would reset the connection and lose our last words.
   void read() {
     socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](std::error_code error) {
-      if (error) return self->drop();
-      auto& received = self->pool_.commons.received;
-      const std::size_t count = self->socket_.read_some(asio::buffer(received), error);
-      if (error == asio::error::would_block) return self->read();
-      if (error) return self->drop();
-      if (self->hearing_ && self->receiver_) {
-        const Heard heard = self->receiver_->receive({received.data(), count});
-        // What a receiver holds goes with it when it hears no more.
-        if (self->hearing_) self->heard(heard);
-      }
-      self->read();
+      error ? self->drop() : self->readWaiting();
     });
   }
 
+  // Readiness is told once for what has arrived, so a read that fills the buffer is followed by another, after the
+  // loop's other work, until one comes up short.
+  void readWaiting() {
+    auto& received = pool_.commons.received;
+    std::error_code error;
+    const std::size_t count = socket_.read_some(asio::buffer(received), error);
+    if (error == asio::error::would_block) return read();
+    if (error) return drop();
+    if (hearing_ && receiver_) {
+      const Heard heard = receiver_->receive({received.data(), count});
+      // What a receiver holds goes with it when it hears no more.
+      if (hearing_) takeNote(heard);
+    }
+    if (count < received.size()) return read();
+    asio::post(socket_.get_executor(), [self = shared_from_this()] { self->readWaiting(); });
+  }
+
   // A trickle of bytes keeps nothing alive: only a whole request does, and one begun has a deadline.
-  void heard(Heard heard) {
+  void takeNote(Heard heard) {
     const auto now = RealTime::now();
     if (heard.whole) moved(now);
     if (heard.unfinishedBytes == 0) {
