@@ -18,6 +18,8 @@ constexpr std::size_t kMaxRequestBytes = 4096;
 /// whatever it asks for, and one that stops reading is dropped when it has taken nothing for the idle limit.
 constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
 constexpr std::size_t kMaxUnsentBytes = 2 * kPieceBytes;
+/// Four pieces in flight go as fast as a phone takes them.
+constexpr std::size_t kSystemSendBytes = 4 * kPieceBytes;
 constexpr std::string_view kEndOfRequest = "\r\n\r\n";
 constexpr std::string_view kNoticeBoard = "/notice-board/";
 
@@ -183,6 +185,7 @@ Service contentService(const Options& options, std::size_t maxLinks) {
       .idleLimit = std::chrono::seconds(20),
       .requestDeadline = options.limits.requestDeadline,
       .maxUnsentBytes = kMaxUnsentBytes,
+      .systemSendBytes = kSystemSendBytes,
       .maxLinks = maxLinks,
       .maxLinksPerAddress = options.limits.connectionsPerAddress,
       .maxUnfinishedBytes = options.limits.unfinishedRequestBytes};

@@ -288,8 +288,9 @@ class Crowd {
   };
 
   Peer join(int address, Clock::time_point now) {
+    // Reading nothing, it soon closes its window, where the system would otherwise take megabytes on its behalf.
     auto client = std::make_unique<RawClient>(port_, std::function<void()>{},
-                                              loopback(static_cast<std::uint8_t>(kFirstOfCrowd + address)));
+                                              loopback(static_cast<std::uint8_t>(kFirstOfCrowd + address)), 4096);
     client->write(opening_);
     return {std::move(client), address, now};
   }

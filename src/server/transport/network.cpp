@@ -135,6 +135,9 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
     std::error_code ignored;  // A peer that has gone already shows at the first read.
     socket_.non_blocking(true, ignored);
     socket_.set_option(tcp::no_delay(true), ignored);
+    if (const std::size_t bytes = pool_.service.systemSendBytes; bytes > 0) {
+      socket_.set_option(asio::socket_base::send_buffer_size(static_cast<int>(bytes)), ignored);
+    }
     pool_.commons.sockets.insert(shared_from_this());
     stranger_.toBack(*this);
     receiver_ = pool_.service.accept(shared_from_this());

@@ -22,6 +22,9 @@ struct Service {
   std::chrono::seconds requestDeadline{};
   /// The most bytes that may wait for one peer beyond what the system buffers.
   std::size_t maxUnsentBytes = 0;
+  /// What the system may buffer of ours for one peer; 0 leaves it to the system, which gives a peer that reads nothing
+  /// megabytes of its memory, and so slows every connection of the machine once many do.
+  std::size_t systemSendBytes = 0;
   /// A link that has not logged in by then, in real time, is dropped. Unset where nobody logs in.
   std::optional<std::chrono::seconds> loginDeadline;
   /// Links open at once, from all and from one address. One beyond the address's share is closed as soon as it
