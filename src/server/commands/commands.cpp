@@ -15,7 +15,7 @@ void Commands::add(std::string_view command, Route route) {
 }
 
 void Commands::dispatch(Caller& caller, const protocol::Message& request) const {
-  received(request.cmd);
+  received(caller, request.cmd);
   PendingReply reply(caller.link, request.seqid);
   const auto route = routes_.find(request.cmd);
   if (route == routes_.end()) return reply.fail(kUnknownCommand);
