@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
+#include "protocol/messages/session.h"
 
 namespace server {
 
@@ -19,6 +20,7 @@ void Commands::dispatch(Caller& caller, const protocol::Message& request) const 
   PendingReply reply(caller.link, request.seqid);
   const auto route = routes_.find(request.cmd);
   if (route == routes_.end()) return reply.fail(kUnknownCommand);
+  if (caller.outdated) return reply.fail(protocol::kUpdateRequired);
   try {
     route->second(caller, request.fields(), reply);
   } catch (const Refusal& refusal) {
