@@ -148,7 +148,7 @@ TEST_F(FriendChallengeTest, StakeAndLevelAreCheckedAtEveryStep) {
 
   setGold(bob, stake - 1);
   EXPECT_EQ(ann.errOf(PlayApplyWithFriend{bob.login.uid, 1}), kCannotAfford);
-  EXPECT_TRUE(annIsRefused());
+  EXPECT_FALSE(annIsRefused()) << "the reply has said so";
   EXPECT_FALSE(bob.takePush<FriendGameApply>());
 
   setGold(bob, stake);
@@ -179,6 +179,24 @@ TEST_F(FriendChallengeTest, OnlyAFriendIsChallenged) {
   EXPECT_FALSE(challenges(ed, dan));
   servers->world().accounts.change(parseUserId(dan.login.uid), [](Account& account) { account.facebookId = "1002"; });
   EXPECT_TRUE(challenges(ed, dan)) << "friends on Facebook";
+}
+
+TEST_F(FriendChallengeTest, AFewChallengesAtMostWaitForOnePlayer) {
+  std::vector<ScriptedClient*> challengers;
+  std::vector<int> errs;
+  for (int n = 0; n < 6; ++n) {
+    ScriptedClient& challenger = *challengers.emplace_back(&player());
+    bob.call(FriendAdd{challenger.login.uid});
+    errs.push_back(challenger.errOf(PlayApplyWithFriend{bob.login.uid, 1}));
+  }
+  EXPECT_EQ(errs, (std::vector{0, 0, 0, 0, kNotDue, kNotDue}));
+  int banners = 0;
+  while (bob.takePush<FriendGameApply>()) ++banners;
+  EXPECT_EQ(banners, 4);
+
+  bob.call(PlayRejectFriendGame{1, challengers[0]->login.uid});
+  EXPECT_EQ(challengers[4]->errOf(PlayApplyWithFriend{bob.login.uid, 1}), 0);
+  EXPECT_EQ(challengers[5]->errOf(PlayApplyWithFriend{bob.login.uid, 1}), kNotDue);
 }
 
 // Six challengers, each of whom has put a thousand players on their list, challenge them all while two friends
