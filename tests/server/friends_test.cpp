@@ -26,11 +26,13 @@ class FriendsTest : public testing::Test, public support::SteppedServers {
 };
 
 TEST_F(FriendsTest, ANameIsTwoToFourteenBytesOfPlainText) {
-  for (const char* name : {"Al", " a b ", "台球高手", "fourteen bytes"}) {
+  for (const char* name : {"Al", " a b ", "台球高手", "Zoe\u0308", "\u2764\ufe0f", "Ann\u3000", "fourteen bytes"}) {
     EXPECT_EQ(bob.errOf(UserChangeNickname{name}), 0) << name;
     EXPECT_EQ(bob.info().nickname, name);
   }
-  for (const char* name : {"", "A", "fifteen bytes !", "台球高手王", "   ", "a\nb", "*1001"}) {
+  for (const char* name :
+       {"", "A", "fifteen bytes !", "台球高手王", "   ", "a\nb", "*1001", "Al\x7f", "\u200b\u200b", "A\u200dl",
+        "\ufeffAl", "Al\u202e", "\u2067Al\u2069", "A\u2028l", "\u3000\u3000", "\u3164\u3164", "\u0301\u0301"}) {
     EXPECT_EQ(bob.errOf(UserChangeNickname{name}), kBadArguments) << name;
   }
   EXPECT_EQ(bob.info().nickname, "fourteen bytes");
