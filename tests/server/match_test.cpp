@@ -406,13 +406,18 @@ TEST_F(MatchTest, OneWhoStaysAwayForfeits) {
 TEST_F(MatchTest, AResultGoesOutAgainUntilALinkThatCarriedItIsHeardFrom) {
   meet();
   EXPECT_EQ(other->client.errOf(PlayGiveUp{}), 0);
-  ScriptedClient& back = resume(breaker->client);
-  EXPECT_TRUE(back.takePush<MovePush<Win>>()) << "ahead of the resume's reply";
-  EXPECT_EQ(back.errOf(PlayReline{}), kNotInMatch);
-  EXPECT_EQ(back.info().gold, kChips + wager());
+  ScriptedClient* back = &resume(breaker->client);
+  EXPECT_TRUE(back->takePush<MovePush<Win>>()) << "ahead of the resume's reply";
+  EXPECT_TRUE(meansMatchIsGone(back->call(PlayReline{}).err.value()));
+  EXPECT_EQ(back->info().gold, kChips + wager());
+  // Those requests may have left before the result arrived.
+  back = &resume(breaker->client);
+  EXPECT_TRUE(back->takePush<MovePush<Win>>());
 
-  // Each has since sent a request on the link that carried their result.
+  // Each sends a request on the link that carried their result, a while after it.
   EXPECT_TRUE(other->client.takePush<MovePush<Lose>>());
+  pass(2);
+  back->info();
   other->client.info();
   for (const ScriptedClient* player : {&breaker->client, &other->client}) {
     ScriptedClient& again = resume(*player);

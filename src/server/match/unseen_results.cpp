@@ -5,6 +5,9 @@
 namespace server {
 namespace {
 
+/// Longer than a live connection takes to carry a push to the game and a request back.
+constexpr double kRoundTrip = 2;
+
 bool isSame(const std::weak_ptr<Link>& one, const std::weak_ptr<Link>& other) {
   return !one.owner_before(other) && !other.owner_before(one);
 }
@@ -28,13 +31,16 @@ bool UnseenResults::tell(UserId user) {
     sessions_.push(user, protocol::MovePush<protocol::Lose>{{}, result.msgid});
   }
   result.toldOn = caller->link;
+  result.toldAt = clock_.now();
   return true;
 }
 
 void UnseenResults::heardFrom(const Caller& caller) {
   if (!caller.user) return;
   const auto found = unseen_.find(*caller.user);
-  if (found != unseen_.end() && isSame(found->second.toldOn, caller.link)) unseen_.erase(found);
+  if (found == unseen_.end()) return;
+  const Unseen& result = found->second;
+  if (isSame(result.toldOn, caller.link) && clock_.now() >= result.toldAt + kRoundTrip) unseen_.erase(found);
 }
 
 }  // namespace server
