@@ -7,7 +7,8 @@
 
 namespace server {
 
-Matches::Matches(World& world) : world_(world), stakes_(world.database, world.accounts), unseen_(world.sessions, world.clock) {
+Matches::Matches(World& world)
+    : world_(world), stakes_(world.database, world.accounts), unseen_(world.sessions, world.clock) {
   world.sessions.left.add([this](UserId user) {
     if (const auto found = byUser_.find(user); found != byUser_.end()) found->second->markAway(user);
     withdrawn(user);
