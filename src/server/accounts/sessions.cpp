@@ -84,6 +84,7 @@ void Sessions::attach(Caller& caller, UserId user) {
   caller.user = user;
   online_[user] = &caller;
   if (const auto link = caller.link.lock()) link->loggedIn();
+  arrived(user);
 }
 
 void Sessions::detach(Caller& caller) {
