@@ -30,7 +30,7 @@ struct Limits {
   std::chrono::seconds guestInterval{30};
   /// Requests that one connection may make at once, and one account on all its connections together, and how often
   /// each may make one more after that. The game asks for the record of every friend at once, and may send where the
-  /// cue ball is in every frame in which the player drags it over another ball. A login counts as a tenth of the burst.
+  /// cue ball is in every frame in which the player drags it over another ball.
   int requestBurst = 1'000;
   std::chrono::milliseconds requestInterval{16};
   /// A connection that has this many requests in a row refused for coming too often is closed.

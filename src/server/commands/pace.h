@@ -17,9 +17,9 @@ struct Rate {
 /// The turns that are left of a Rate. It starts full.
 class Bucket {
  public:
-  /// Takes `turns`, unless fewer are left.
-  bool take(const Rate& rate, Timestamp now, int turns = 1) {
-    const Timestamp full = std::max(full_, now) + turns * rate.interval;
+  /// Takes a turn, unless none is left.
+  bool take(const Rate& rate, Timestamp now) {
+    const Timestamp full = std::max(full_, now) + rate.interval;
     if (full - now > rate.burst * rate.interval) return false;
     full_ = full;
     return true;
@@ -40,13 +40,13 @@ class Quota {
  public:
   Quota(int burst, Timestamp interval) : rate_{.burst = burst, .interval = interval} {}
 
-  /// Counts `turns` more for `key`, unless it has used up its turns.
-  bool take(const Key& key, Timestamp now, int turns = 1) {
+  /// Counts one more for `key`, unless it has used up its turns.
+  bool take(const Key& key, Timestamp now) {
     if (buckets_.size() >= forgetAt_) {
       std::erase_if(buckets_, [now](const auto& entry) { return entry.second.isFull(now); });
       forgetAt_ = std::max(kForgetAbove, 2 * buckets_.size());
     }
-    return buckets_[key].take(rate_, now, turns);
+    return buckets_[key].take(rate_, now);
   }
 
  private:

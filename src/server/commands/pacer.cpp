@@ -1,16 +1,8 @@
 #include "server/commands/pacer.h"
 
-#include <algorithm>
-
 #include "server/accounts/accounts.h"
 
 namespace server {
-namespace {
-
-/// An account that has used none of its requests may log in this many times at once.
-constexpr int kLoginsAtOnce = 10;
-
-}  // namespace
 
 Pacer::Pacer(const Limits& limits, const base::WallClock& clock)
     : rate_{.burst = limits.requestBurst, .interval = limits.requestInterval.count()},
@@ -28,7 +20,7 @@ Pacer::Verdict Pacer::admit(Caller& caller) {
   return ++caller.refusedInARow >= refusalsBeforeClose_ ? Verdict::Close : Verdict::Refuse;
 }
 
-bool Pacer::admitLogin(UserId user) { return accounts_.take(user, now(), std::max(1, rate_.burst / kLoginsAtOnce)); }
+bool Pacer::admitLogin(UserId user) { return accounts_.take(user, now()); }
 
 Timestamp Pacer::now() const { return timestamp(clock_); }
 

@@ -24,8 +24,7 @@ class Pacer {
 
   /// Counts a request that has arrived on `caller`, against the connection and the account that it carries.
   Verdict admit(Caller& caller);
-  /// Counts a login to `user`, which is written to the disk and so weighs as much as many requests. False when the
-  /// account has asked too often.
+  /// Counts a login to `user`, which its connection has already counted. False when the account has asked too often.
   bool admitLogin(UserId user);
 
  private:
