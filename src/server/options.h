@@ -33,7 +33,7 @@ struct Limits {
   /// cue ball is in every frame in which the player drags it over another ball.
   int requestBurst = 1'000;
   std::chrono::milliseconds requestInterval{16};
-  /// A connection that has this many requests in a row refused for coming too often is closed.
+  /// A connection is closed, unanswered, at this request in a row that comes too often.
   int refusalsBeforeClose = 16;
 };
 
