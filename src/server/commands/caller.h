@@ -17,6 +17,8 @@ struct Caller {
   /// What is left of its requests' Rate, and how many have been refused since one was served. Only Pacer changes these.
   Bucket pace;
   int refusedInARow = 0;
+  /// Its client has failed the version check, so nothing more is served on it: no way in, above all.
+  bool outdated = false;
 };
 
 }  // namespace server
