@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "physics/geometry.h"
+#include "server/match/break_stroke.h"
 #include "server/commands/refusal.h"
 
 namespace server {
@@ -183,20 +184,25 @@ void Match::checkShot(const protocol::Hit& hit) const {
   require(spot == table_.cueBall() || (hasBallInHand() && table_.allows(spot, isBreak_)), kIllegalMove);
 }
 
-void Match::play(Mover mover, const protocol::Hit& hit) {
+std::optional<protocol::Hit> Match::play(Mover mover, const protocol::Hit& hit) {
   require(isTurnOf(mover), kNotYourTurn);
-  if (mover.isAI) return;
+  if (mover.isAI) return std::nullopt;
   checkShot(hit);
-  shoot(hit);
+  return shoot(hit);
 }
 
-void Match::shoot(const protocol::Hit& hit) {
+protocol::Hit Match::shoot(protocol::Hit hit) {
   // The watcher ignores the spot that comes with a shot, so a placement that it has not seen must go first.
   table_.place({hit.px, hit.py});
   if (turn_.shownSpot != table_.cueBall()) showPlacement();
+  if (isBreak_) {
+    const physics::Stroke played = asBreakIsPlayed(hit.stroke(), random_);
+    hit.rx = played.rx;
+    hit.ry = played.ry;
+  }
 
   const Situation before = situation();
-  const physics::ShotLog shot = table_.play({static_cast<physics::Fixed>(hit.vigor), hit.rx, hit.ry, hit.tx, hit.ty});
+  const physics::ShotLog shot = table_.play(hit.stroke());
   Seat& shooter = seats_[shooter_];
   shooter.timeoutsInARow = 0;
   shooter.ballsPotted += static_cast<int>(shot.potted.size()) - (shot.pocketOf(physics::kCueBall) ? 1 : 0);
@@ -211,6 +217,7 @@ void Match::shoot(const protocol::Hit& hit) {
   // "play.playing" sweeps away what still waits in a client's queue, so it must not come before the shot has left it.
   rolling_ = {.ruling = judge(before, server::ShotFacts::of(shot)),
               .verdictAt = std::max(stops, replayed + kPlaybackMargin)};
+  return hit;
 }
 
 void Match::giveVerdict() {

@@ -62,7 +62,8 @@ class Match {
   void play(Mover mover, const protocol::FreeBall& spot);
   void play(Mover mover, const protocol::SelectBall& call);
   void play(Mover mover, const protocol::SelectHole& call);
-  void play(Mover mover, const protocol::Hit& hit);
+  /// Returns the shot as played: on the break, turned by the referee. None for a shot made for the computer.
+  std::optional<protocol::Hit> play(Mover mover, const protocol::Hit& hit);
   void play(Mover mover, const protocol::Talk& phrase);
   /// Calls `takeFromStock` once the move is known to be good; that may refuse in turn.
   void useChalk(Mover mover, const protocol::UseSkill& chalk, const std::function<void()>& takeFromStock);
@@ -119,7 +120,8 @@ class Match {
   void describeTable(SeatIndex viewer, protocol::MatchState& state) const;
 
   void checkShot(const protocol::Hit& hit) const;
-  void shoot(const protocol::Hit& hit);
+  /// Every shot of the match, the computer's too, is played here.
+  protocol::Hit shoot(protocol::Hit hit);
   /// The computer's turn runs on the clock from when its watcher is shown it.
   void planComputerTurn(Time begins);
   /// A watcher who comes back sees the computer think again, though it still shoots within its turn.
