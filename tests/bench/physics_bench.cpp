@@ -82,11 +82,10 @@ struct CheatsBreak {
 };
 
 /// The share of `tries` plays of `candidate`, each turned by the referee, that sink the 8.
-double eightShareAsPlayed(const CheatsBreak& candidate, Fixed turn, int tries, base::Random& random) {
+double eightShareAsPlayed(const CheatsBreak& candidate, const server::BreakSpread& spread, int tries,
+                          base::Random& random) {
   BreakFigures figures;
-  for (int round = 0; round < tries; ++round) {
-    figures.play(candidate.spot, server::turned(candidate.stroke, random.between(-turn, turn)));
-  }
+  for (int round = 0; round < tries; ++round) figures.play(candidate.spot, server::varied(candidate.stroke, spread, random));
   return figures.eightShare();
 }
 
@@ -142,7 +141,7 @@ struct Search {
 /// The best share of breaks that sink the 8 which a cheat finds against a referee who turns each break by up to
 /// `turn`: strokes that sink it as they are, and others, are tried under the turn, the best refined by steps that
 /// shrink, and the best few measured again with fresh turns.
-CheatsBreak cheatsBestBreak(Fixed turn, const Search& search, std::uint64_t seed) {
+CheatsBreak cheatsBestBreak(const server::BreakSpread& spread, const Search& search, std::uint64_t seed) {
   base::Random random(seed);
   std::vector<CheatsBreak> pool;
   for (int round = 0; round < search.exact; ++round) {
@@ -153,17 +152,17 @@ CheatsBreak cheatsBestBreak(Fixed turn, const Search& search, std::uint64_t seed
   }
   for (int round = 0; round < search.candidates; ++round) pool.push_back(randomBreak(random));
   for (CheatsBreak& candidate : pool) {
-    candidate.eightShare = eightShareAsPlayed(candidate, turn, search.candidateTries, random);
+    candidate.eightShare = eightShareAsPlayed(candidate, spread, search.candidateTries, random);
   }
 
   const auto better = [](const CheatsBreak& a, const CheatsBreak& b) { return a.eightShare > b.eightShare; };
   std::ranges::sort(pool, better);
   pool.resize(std::min<std::size_t>(pool.size(), search.refined));
   for (CheatsBreak& best : pool) {
-    best.eightShare = eightShareAsPlayed(best, turn, search.stepTries, random);
+    best.eightShare = eightShareAsPlayed(best, spread, search.stepTries, random);
     for (int step = 0; step < search.steps; ++step) {
-      CheatsBreak next = nudged(best, 1.0 - static_cast<double>(step) / search.steps, turn, random);
-      next.eightShare = eightShareAsPlayed(next, turn, search.stepTries, random);
+      CheatsBreak next = nudged(best, 1.0 - static_cast<double>(step) / search.steps, spread.turn, random);
+      next.eightShare = eightShareAsPlayed(next, spread, search.stepTries, random);
       if (next.eightShare > best.eightShare) best = next;
     }
   }
@@ -171,15 +170,16 @@ CheatsBreak cheatsBestBreak(Fixed turn, const Search& search, std::uint64_t seed
   std::ranges::sort(pool, better);
   pool.resize(std::min<std::size_t>(pool.size(), search.finalists));
   for (CheatsBreak& finalist : pool) {
-    finalist.eightShare = eightShareAsPlayed(finalist, turn, search.finalTries, random);
+    finalist.eightShare = eightShareAsPlayed(finalist, spread, search.finalTries, random);
   }
   return *std::ranges::max_element(pool, better);
 }
 
 void cheatAgainstTheReferee(benchmark::State& state) {
-  const auto turn = static_cast<Fixed>(state.range(0));
+  const server::BreakSpread spread{static_cast<Fixed>(state.range(0)), static_cast<Fixed>(state.range(1)),
+                                   static_cast<Fixed>(state.range(2))};
   CheatsBreak best;
-  for ([[maybe_unused]] auto round : state) best = cheatsBestBreak(turn, {}, static_cast<std::uint64_t>(state.range(1)));
+  for ([[maybe_unused]] auto round : state) best = cheatsBestBreak(spread, {}, 7);
   state.counters["eight_share"] = best.eightShare;
   state.counters["sx"] = physics2table(best.spot).x;
   state.counters["sy"] = physics2table(best.spot).y;
@@ -188,7 +188,7 @@ void cheatAgainstTheReferee(benchmark::State& state) {
   state.counters["tx"] = best.stroke.tx;
   state.counters["ty"] = best.stroke.ty;
 }
-BENCHMARK(cheatAgainstTheReferee)->Args({server::kBreakTurn, 7})->Args({0, 7})->Args({1024, 7})->Args({2048, 7})->Args({4096, 7})->Args({8192, 7})->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(cheatAgainstTheReferee)->Args({256,0,6554})->Args({256,0,13107})->Args({0,0,13107})->Args({1024,0,13107})->Args({1024,0,19661})->Args({2048,0,13107})->Args({512,0,13107})->Args({0,0,26214})->Unit(benchmark::kSecond)->Iterations(1);
 
 void sightOnAFullTable(benchmark::State& state) {
   base::Random random(2);

@@ -61,9 +61,10 @@ void Match::relayIfKeepingUp(const Move& move) {
 bool Match::watcherKeepsUp() { return watcher().playback.backlog(clock_.now()) <= kMaxBacklog; }
 
 Match::Match(MatchId id, int club, std::array<Player, 2> players, const Sessions& sessions,
-             const base::WallClock& clock, std::uint64_t seed)
+             const base::WallClock& clock, std::uint64_t seed, bool guided)
     : id_(id),
       club_(club),
+      guided_(guided),
       sessions_(sessions),
       clock_(clock),
       seats_{{{std::move(players[0])}, {std::move(players[1])}}},
@@ -280,7 +281,8 @@ void Match::playComputerMoves(Time now) {
 }
 
 void Match::timeOut() {
-  if (++seats_[shooter_].timeoutsInARow >= kMaxTimeoutsInARow) {
+  // A newcomer reads the guide's bubbles while the clock runs.
+  if (++seats_[shooter_].timeoutsInARow >= kMaxTimeoutsInARow && !guided_) {
     forfeit(shooter_);
   } else if (isBreak_) {
     beginTurn(1 - shooter_, TurnDetail::Start, std::nullopt);

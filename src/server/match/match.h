@@ -48,9 +48,10 @@ struct Mover {
 /// Every `user` must be one of its players. A bad move throws a Refusal and changes nothing.
 class Match {
  public:
-  /// The first player breaks. `seed` draws the computer's ways.
+  /// The first player breaks. `seed` draws the computer's ways and the variation of the break. A `guided` match, a
+  /// newcomer's first, is kind: its clock passes the turn however often it runs out.
   Match(MatchId id, int club, std::array<Player, 2> players, const Sessions& sessions, const base::WallClock& clock,
-        std::uint64_t seed);
+        std::uint64_t seed, bool guided = false);
 
   [[nodiscard]] MatchId id() const { return id_; }
   [[nodiscard]] int club() const { return club_; }
@@ -143,6 +144,7 @@ class Match {
 
   MatchId id_;
   int club_;
+  bool guided_;
   const Sessions& sessions_;
   const base::WallClock& clock_;
   std::array<Seat, 2> seats_;
