@@ -176,19 +176,11 @@ CheatsBreak cheatsBestBreak(const server::BreakSpread& spread, const Search& sea
 }
 
 void cheatAgainstTheReferee(benchmark::State& state) {
-  const server::BreakSpread spread{static_cast<Fixed>(state.range(0)), static_cast<Fixed>(state.range(1)),
-                                   static_cast<Fixed>(state.range(2))};
   CheatsBreak best;
-  for ([[maybe_unused]] auto round : state) best = cheatsBestBreak(spread, {}, 7);
+  for ([[maybe_unused]] auto round : state) best = cheatsBestBreak(server::kBreakSpread, {}, 7);
   state.counters["eight_share"] = best.eightShare;
-  state.counters["sx"] = physics2table(best.spot).x;
-  state.counters["sy"] = physics2table(best.spot).y;
-  state.counters["rx"] = best.stroke.rx;
-  state.counters["ry"] = best.stroke.ry;
-  state.counters["tx"] = best.stroke.tx;
-  state.counters["ty"] = best.stroke.ty;
 }
-BENCHMARK(cheatAgainstTheReferee)->Args({256,0,6554})->Args({256,0,13107})->Args({0,0,13107})->Args({1024,0,13107})->Args({1024,0,19661})->Args({2048,0,13107})->Args({512,0,13107})->Args({0,0,26214})->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(cheatAgainstTheReferee)->Unit(benchmark::kSecond)->Iterations(1);
 
 void sightOnAFullTable(benchmark::State& state) {
   base::Random random(2);

@@ -450,10 +450,13 @@ TEST_F(MatchTest, GivingUpIsSettledBeforeItIsAnnouncedAndOnlyOnce) {
 TEST_F(MatchTest, ApplyingAfterARestartOfTheGameGivesUpTheOldMatch) {
   meet();
   ScriptedClient& restarted = loginWith(other->client.login.uid, other->client.login.authid);
-  EXPECT_EQ(restarted.errOf(PlayApply{1, true}), 0);
+  const auto applied = restarted.send(PlayApply{1});
   watchFor(0);
   EXPECT_EQ(breaker->won, true);
+  restarted.catchUp();
   EXPECT_TRUE(restarted.pushes.empty());
+  pass(5);
+  EXPECT_FALSE(restarted.await(applied).err);
   EXPECT_EQ(restarted.info().gold, kChips - 2 * wager());
 }
 

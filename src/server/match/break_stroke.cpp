@@ -1,7 +1,5 @@
 #include "server/match/break_stroke.h"
 
-#include <cmath>
-
 namespace server {
 
 physics::Stroke turned(physics::Stroke stroke, physics::Fixed angle) {
@@ -17,16 +15,9 @@ physics::Stroke turned(physics::Stroke stroke, physics::Fixed angle) {
 }
 
 physics::Stroke varied(physics::Stroke stroke, const BreakSpread& spread, base::Random& random) {
-  const auto draw = [&random](physics::Fixed most) { return random.between(-most, most); };
-  stroke = turned(stroke, draw(spread.turn));
-  stroke.tx += draw(spread.spin);
-  stroke.ty += draw(spread.spin);
-  const double spin = std::hypot(stroke.tx, stroke.ty) / physics::ONE;
-  if (spin > 1) {
-    stroke.tx = static_cast<physics::Fixed>(stroke.tx / spin);
-    stroke.ty = static_cast<physics::Fixed>(stroke.ty / spin);
-  }
-  stroke.vigor += static_cast<physics::Fixed>(std::int64_t{stroke.vigor} * draw(spread.power) / physics::ONE);
+  stroke = turned(stroke, random.between(-spread.turn, spread.turn));
+  const int power = random.between(-spread.power, spread.power);
+  stroke.vigor += static_cast<physics::Fixed>(std::int64_t{stroke.vigor} * power / physics::ONE);
   return stroke;
 }
 

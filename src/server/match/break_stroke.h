@@ -9,16 +9,16 @@ namespace server {
 struct BreakSpread {
   /// Radians of aim.
   physics::Fixed turn = 0;
-  /// Of the spin, on each axis of the disc.
-  physics::Fixed spin = 0;
   /// Of the power, as a share of it.
   physics::Fixed power = 0;
 };
 
-/// A break is chaotic: a change of its stroke far too small to see decides where the balls go. So the referee plays
-/// every break varied by as much as this, drawn once the stroke has come, and no stroke can be found that sinks the 8
-/// on the rack more often than any full break does.
-inline constexpr BreakSpread kBreakSpread{};
+/// A break is chaotic: a change of its stroke too small to see decides where the balls go, so the referee plays
+/// every break varied by a draw of up to this, made once the stroke has come. That leaves no stroke that sinks the 8
+/// for certain. Turning the aim is what counts; the power varies by a little besides, which no one can tell from a
+/// full stroke, so that no two breaks play alike. The spin and the cue ball's spot stay as sent: spin does not pass
+/// from ball to ball, and a cue ball that moved would be seen to.
+inline constexpr BreakSpread kBreakSpread{.turn = 768, .power = 1311};
 
 /// `stroke` turned by `angle` 16.16 radians, which must be small.
 [[nodiscard]] physics::Stroke turned(physics::Stroke stroke, physics::Fixed angle);

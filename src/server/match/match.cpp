@@ -198,6 +198,7 @@ protocol::Hit Match::shoot(protocol::Hit hit) {
   if (turn_.shownSpot != table_.cueBall()) showPlacement();
   if (isBreak_) {
     const physics::Stroke played = asBreakIsPlayed(hit.stroke(), random_);
+    hit.vigor = played.vigor;
     hit.rx = played.rx;
     hit.ry = played.ry;
   }
