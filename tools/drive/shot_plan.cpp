@@ -24,7 +24,7 @@ constexpr std::array kPowers{0.99, 0.6, 0.35};
 constexpr std::array kFoulingPowers{0.99, 0.6, 0.35, 0.15, 0.06};
 constexpr int kSweepSteps = 360;
 /// The referee varies a break, so a break is planned to do what is wanted however it does so.
-constexpr int kBreakDraws = 8;
+constexpr int kBreakDraws = 24;
 constexpr std::array kBreakAimOffsets{0.0, 0.02, -0.02, 0.05, -0.05, 0.1, -0.1, 0.2, -0.2};
 
 Situation situationAt(const rozu::Pool8& game) {
