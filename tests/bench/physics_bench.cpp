@@ -85,7 +85,8 @@ struct CheatsBreak {
 double eightShareAsPlayed(const CheatsBreak& candidate, const server::BreakSpread& spread, int tries,
                           base::Random& random) {
   BreakFigures figures;
-  for (int round = 0; round < tries; ++round) figures.play(candidate.spot, server::varied(candidate.stroke, spread, random));
+  for (int round = 0; round < tries; ++round)
+    figures.play(candidate.spot, server::varied(candidate.stroke, spread, random));
   return figures.eightShare();
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "physics/geometry.h"
-#include "server/match/break_stroke.h"
 #include "server/commands/refusal.h"
+#include "server/match/break_stroke.h"
 
 namespace server {
 namespace {

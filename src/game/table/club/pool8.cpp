@@ -294,7 +294,7 @@ void Pool8::breakRack(const protocol::Hit& shot) {
   });
   requests().hit(shot, agent().guard([this](const protocol::HitReply& reply) {
     relineIfRefused(reply);
-      if (!awaitedBreak_ || reply.result != protocol::MoveResult::Ok || !reply.played) return;
+    if (!awaitedBreak_ || reply.result != protocol::MoveResult::Ok || !reply.played) return;
     awaitedBreak_->played = reply.played;
     strikeBreakOnceReady();
   }));
