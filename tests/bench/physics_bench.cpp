@@ -63,8 +63,8 @@ BENCHMARK(powerChalkBreak)->Unit(benchmark::kMillisecond);
 
 /// Full breaks from random spots, as the referee plays them.
 void fullBreakAsPlayed(benchmark::State& state) {
-  base::Random turns(5);
-  const auto asPlayed = [&](Stroke stroke) { return server::asBreakIsPlayed(stroke, turns); };
+  base::Random draws(5);
+  const auto asPlayed = [&](Stroke stroke) { return server::asBreakIsPlayed(stroke, draws); };
   BreakFigures figures;
   for ([[maybe_unused]] auto round : state) figures = breaksFromRandomSpots(ONE, 2000, 31, asPlayed);
   state.counters["potting_share"] = figures.pottingShare();
@@ -81,19 +81,23 @@ struct CheatsBreak {
   double eightShare = 0;
 };
 
-/// The share of `tries` plays of `candidate`, each turned by the referee, that sink the 8.
+/// The share of `tries` plays of `candidate`, each varied by up to `spread`, that sink the 8.
 double eightShareAsPlayed(const CheatsBreak& candidate, const server::BreakSpread& spread, int tries,
                           base::Random& random) {
   BreakFigures figures;
-  for (int round = 0; round < tries; ++round)
+  for (int round = 0; round < tries; ++round) {
     figures.play(candidate.spot, server::varied(candidate.stroke, spread, random));
+  }
   return figures.eightShare();
 }
 
 /// A full stroke from anywhere in the head area at any point of the rack, with any spin.
 CheatsBreak randomBreak(base::Random& random) {
+  // The centres of the club rack's balls lie within this box.
+  constexpr TablePoint kRackLow{216, -54};
+  constexpr TablePoint kRackHigh{313, 53};
   const TablePoint spot = randomHeadSpot(random);
-  const TablePoint target{random.real(216, 313), random.real(-54, 53)};
+  const TablePoint target{random.real(kRackLow.x, kRackHigh.x), random.real(kRackLow.y, kRackHigh.y)};
   const double dx = target.x - spot.x;
   const double dy = target.y - spot.y;
   const double length = std::hypot(dx, dy);
@@ -127,7 +131,7 @@ CheatsBreak nudged(const CheatsBreak& from, double scale, Fixed turn, base::Rand
 struct Search {
   /// Random strokes tried as they are, of which those that sink the 8 join the candidates.
   int exact = 20'000;
-  /// Random strokes tried under the turn, and the tries for each.
+  /// Random strokes tried under the variation, and the tries for each.
   int candidates = 300;
   int candidateTries = 32;
   /// The best that are refined, the steps, and the tries for each step.
@@ -139,9 +143,9 @@ struct Search {
   int finalTries = 2000;
 };
 
-/// The best share of breaks that sink the 8 which a cheat finds against a referee who turns each break by up to
-/// `turn`: strokes that sink it as they are, and others, are tried under the turn, the best refined by steps that
-/// shrink, and the best few measured again with fresh turns.
+/// The best share of breaks that sink the 8 which a cheat finds against a referee who varies each break by up to
+/// `spread`: strokes that sink it as they are, and others, are tried under the variation, the best refined by steps
+/// that shrink, and the best few measured again with fresh draws.
 CheatsBreak cheatsBestBreak(const server::BreakSpread& spread, const Search& search, std::uint64_t seed) {
   base::Random random(seed);
   std::vector<CheatsBreak> pool;
