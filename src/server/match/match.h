@@ -51,7 +51,7 @@ class Match {
   /// The first player breaks. `seed` draws the computer's ways and the variation of the break. A `guided` match, a
   /// newcomer's first, is kind: its clock passes the turn however often it runs out.
   Match(MatchId id, int club, std::array<Player, 2> players, const Sessions& sessions, const base::WallClock& clock,
-        std::uint64_t seed, bool guided = false);
+        std::uint64_t seed, bool guided);
 
   [[nodiscard]] MatchId id() const { return id_; }
   [[nodiscard]] int club() const { return club_; }
