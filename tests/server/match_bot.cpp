@@ -62,7 +62,7 @@ void MatchBot::playTurn() {
   EXPECT_EQ(move(MoveSubline{stroke.rx, stroke.ry}).result, MoveResult::Ok);
   const HitReply reply = move(hit(stroke));
   EXPECT_EQ(reply.result, MoveResult::Ok);
-  // The referee turns a break a little, and the table plays the shot as it says.
+  // The referee varies a break a little, and the table plays the shot as it says.
   if (reply.played) shot_ = physics::playShot(table.layout(), table.offTable(), reply.played->stroke());
   awaitsShot_ = false;
 }

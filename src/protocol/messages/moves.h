@@ -115,8 +115,8 @@ struct Lose {
 
 /// The answer to a shot.
 struct HitPlayed {
-  /// The stroke as the referee played it, and as the shooter's table must play it too: the one sent, but on the break,
-  /// which the referee turns a little. Absent for a shot made for the computer, which is dropped.
+  /// The stroke as the referee played it, and as the shooter's table must play it too: the one sent, but for a break,
+  /// which the referee varies a little. Absent for a shot made for the computer, which is dropped.
   std::optional<Hit> played;
   PROTOCOL_FIELDS(played);
 };

@@ -63,7 +63,7 @@ class Match {
   void play(Mover mover, const protocol::FreeBall& spot);
   void play(Mover mover, const protocol::SelectBall& call);
   void play(Mover mover, const protocol::SelectHole& call);
-  /// Returns the shot as played: on the break, turned by the referee. None for a shot made for the computer.
+  /// Returns the shot as played: a break varied by the referee. None for a shot made for the computer.
   std::optional<protocol::Hit> play(Mover mover, const protocol::Hit& hit);
   void play(Mover mover, const protocol::Talk& phrase);
   /// Calls `takeFromStock` once the move is known to be good; that may refuse in turn.

@@ -127,7 +127,7 @@ class Pool8 final : public Rozu, public AttachedMatch {
   void notePocketCall(int pocket);
   void beginShot();
   void strike(const protocol::Hit& shot);
-  /// The referee turns a break a little, so the table strikes it as the answer gives it: once the stroke's delay has
+  /// The referee varies a break a little, so the table strikes it as the answer gives it: once the stroke's delay has
   /// passed, or when the answer comes after that.
   void breakRack(const protocol::Hit& shot);
   void strikeBreakOnceReady();
