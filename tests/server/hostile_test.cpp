@@ -55,7 +55,7 @@ struct HostileTest : testing::Test, support::SteppedServers {
   MatchBot bystander{honest, honest.call(PlayApply{1, true})};
 };
 
-TEST_F(HostileTest, BreaksFoundToSinkTheEightWinNoMoreOftenThanAnyOther) {
+TEST_F(HostileTest, BreaksFoundToSinkTheEightAreNoSureWinAndNoTwoBreaksAlike) {
   for (const auto& [spot, stroke] : kEightBreaks) {
     physics::Layout rack = physics::kClubRack;
     rack[physics::kCueBall] = spot;
@@ -107,7 +107,8 @@ TEST_F(HostileTest, BreaksFoundToSinkTheEightWinNoMoreOftenThanAnyOther) {
     bystander.watch();
   }
   EXPECT_EQ(breaks, kBreaks);
-  // Random full breaks sink the 8 about once in a hundred.
+  // As sent, each would win every time. As played, random full breaks sink the 8 about once in a hundred, and these
+  // win two or three times.
   EXPECT_LE(wins, 3);
   EXPECT_EQ(tables.size(), breaks + computersBreaks);
 }
