@@ -30,12 +30,26 @@ TEST_F(AccountsTest, TheGateNamesTheGameServerAndHangsUp) {
 TEST_F(AccountsTest, BeforeALoginOnlyTheWaysInAreServed) {
   ScriptedClient& client = connect();
   EXPECT_EQ(client.errOf(VersionCheck{}), 0);
-  EXPECT_EQ(client.errOf(VersionCheck{.Version = VersionCheck().Version - 1}), kUpdateRequired);
   EXPECT_EQ(client.errOf(Ping{}), 0);
   EXPECT_EQ(client.errOf(ConnResume{}), kUnknownSession);
   EXPECT_EQ(client.errOf(UserRelogin{}), kNoSuchUser);
   EXPECT_EQ(client.errOf(UserGetInfo{}), kNotLoggedIn);
   EXPECT_EQ(client.errOf(PlayApply{.id = 1}), kNotLoggedIn);
+}
+
+TEST_F(AccountsTest, AClientTooOldToBeServedGetsNothingMoreOnItsConnection) {
+  const Login known = player().login;
+  for (const VersionCheck& old :
+       {VersionCheck{.Package = VersionCheck().Package - 1}, VersionCheck{.Version = VersionCheck().Version - 1}}) {
+    ScriptedClient& client = connect();
+    EXPECT_EQ(client.errOf(old), kUpdateRequired);
+    EXPECT_EQ(client.errOf(VersionCheck{}), kUpdateRequired);
+    EXPECT_EQ(client.errOf(UserGuest{}), kUpdateRequired);
+    EXPECT_EQ(client.errOf(UserRelogin{known.uid, known.authid}), kUpdateRequired);
+    EXPECT_EQ(client.errOf(ConnResume{known.sid}), kUpdateRequired);
+    EXPECT_EQ(client.errOf(UserGetInfo{}), kUpdateRequired);
+  }
+  EXPECT_EQ(connect().errOf(ConnResume{known.sid}), 0);
 }
 
 TEST_F(AccountsTest, AGuestComesBackAfterARestartWithNoSecretOnDisk) {

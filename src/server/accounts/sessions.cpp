@@ -83,6 +83,7 @@ void Sessions::attach(Caller& caller, UserId user) {
   }
   caller.user = user;
   online_[user] = &caller;
+  arrived(user);
 }
 
 void Sessions::detach(Caller& caller) {

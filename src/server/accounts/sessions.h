@@ -44,6 +44,8 @@ class Sessions {
 
   /// The connection that carried this player's session has gone, or has been replaced.
   base::Signal<UserId> left;
+  /// The player's session has come to a connection by a login or a resume, ahead of the reply.
+  base::Signal<UserId> arrived;
 
  private:
   void attach(Caller& caller, UserId user);
