@@ -15,6 +15,8 @@ class Link {
   virtual void send(std::string_view bytes) = 0;
   /// Hears nothing more, and closes once all that was sent has gone out.
   virtual void finish() = 0;
+  /// Closes at once, with whatever was still to go out.
+  virtual void close() = 0;
   /// The peer has shown who it is. Until then its link is the first to make room when the port is full, and is
   /// dropped at the port's login deadline.
   virtual void loggedIn() = 0;

@@ -157,6 +157,8 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
     if (unsent_.empty()) write();
   }
 
+  void close() override { drop(); }
+
   void loggedIn() override { stranger_.leave(); }
 
   [[nodiscard]] std::string localAddress() const override {
