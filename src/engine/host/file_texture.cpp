@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/text.h"
 #include "engine/host/decoder.h"
 #include "engine/host/png_chunks.h"
 
@@ -95,7 +96,7 @@ void FileTexture::uploaded(int bottom) {
   uploadedRows_ = bottom;
   if (!pixels_ || bottom < pixels_->height()) return;
   pixels_ = Bitmap();
-  bytes_ = std::string();
+  base::release(bytes_);
 }
 
 bool FileTexture::opaque() const { return job_->finished() && opaque_; }
