@@ -29,7 +29,7 @@ class Servers {
   void poll();
 
   /// Serves until `stop`, sleeping while there is nothing to do. Content goes out from a second thread meanwhile, so
-  /// that a download never delays a match.
+  /// that a download never delays a match, and the computers choose their shots on two more.
   void run();
   void stop();
 

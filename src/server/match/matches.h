@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <unordered_map>
 
@@ -9,6 +10,7 @@
 #include "server/commands/pending_reply.h"
 #include "server/match/match.h"
 #include "server/match/stakes.h"
+#include "server/match/thinking.h"
 
 namespace server {
 
@@ -51,6 +53,11 @@ class Matches {
 
   void tick();
 
+  /// Where the computers choose their shots: at once, in the call that gives them their turn, unless told otherwise.
+  /// What `thinking` answers is taken in at every tick and after every move. What the one before was asked, it still
+  /// answers.
+  void thinkWith(std::unique_ptr<Thinking> thinking);
+
   /// The player has lost their connection or turned to another game, so whatever is held for them should be
   /// cancelled. It also fires as a match starts: take an entrant off your own lists before calling `start`.
   base::Signal<UserId> withdrawn;
@@ -60,6 +67,8 @@ class Matches {
  private:
   void open(int club, std::span<Entrant> entrants, bool firstBreaks);
   void settleIfOver(Match& match);
+  void askComputer(Match& match);
+  void hear(const std::vector<Thinking::Answer>& answers);
 
   /// A result that could not be pushed, and its number in the match's pushes.
   struct Unheard {
@@ -74,6 +83,7 @@ class Matches {
   std::unordered_map<UserId, Match*> byUser_;
   /// Until the player asks after the match, or enters another.
   std::unordered_map<UserId, Unheard> unheard_;
+  std::unique_ptr<Thinking> thinking_ = std::make_unique<ThinkingAtOnce>();
 };
 
 }  // namespace server
