@@ -4,8 +4,10 @@
 #include "match_bot.h"
 #include "physics/geometry.h"
 #include "physics/racks.h"
+#include "physics/random_tables.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/session.h"
+#include "server/match/thinking.h"
 #include "support/stepped_servers.h"
 
 namespace server {
@@ -277,6 +279,31 @@ TEST_F(MatchTest, AComputerBreaksAsAPlayerDoesAndNeverTheSameWay) {
     EXPECT_FALSE(breaker->client.errOf(PlayGiveUp{}));
   }
   EXPECT_EQ(tables.size(), std::size_t{kMatches});
+}
+
+TEST(Thinking, AsideItChoosesWhatItWouldAtOnceAndHandsEveryChoiceBack) {
+  base::Random random(9);
+  ThinkingAtOnce atOnce;
+  std::vector<Thinking::Answer> asides;
+  {
+    ThinkingAside aside(2);
+    for (std::int64_t match = 1; match <= 40; ++match) {
+      const physics::Table table = match % 2 == 0 ? physics::boxedInTable(random) : physics::randomTable(random, 16);
+      const ComputerQuestion question(MatchTable(table.layout(), 0), {.group = Group::Solids}, match % 3 == 0);
+      atOnce.ask(match, match * 10, question);
+      aside.ask(match, match * 10, question);
+      if (match == 20) asides = aside.answers();
+    }
+    std::ranges::move(aside.allAnswers(), std::back_inserter(asides));
+  }
+  const auto numbers = [](std::vector<Thinking::Answer> answers) {
+    std::vector<std::tuple<std::int64_t, std::int64_t, double, int, int, int, int, int, int>> all;
+    for (const auto& [match, turn, s] : answers)
+      all.emplace_back(match, turn, s.vigor, s.rx, s.ry, s.tx, s.ty, s.px, s.py);
+    std::ranges::sort(all);
+    return all;
+  };
+  EXPECT_EQ(numbers(asides), numbers(atOnce.answers()));
 }
 
 TEST_F(MatchTest, OnlyANewPlayerGetsTheTutorAtOnce) {

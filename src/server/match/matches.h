@@ -57,6 +57,8 @@ class Matches {
   /// What `thinking` answers is taken in at every tick and after every move. What the one before was asked, it still
   /// answers.
   void thinkWith(std::unique_ptr<Thinking> thinking);
+  /// For tests that ask questions of their own. Its answers come to no match.
+  [[nodiscard]] Thinking& thinking() { return *thinking_; }
 
   /// The player has lost their connection or turned to another game, so whatever is held for them should be
   /// cancelled. It also fires as a match starts: take an entrant off your own lists before calling `start`.
