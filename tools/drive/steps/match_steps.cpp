@@ -22,8 +22,13 @@ using rozu::Pool8;
 /// A match that takes more shots than this is going nowhere.
 constexpr int kMostShots = 200;
 
+/// A computer can stay at the table for all eight balls, from its break on.
+constexpr base::Seconds kComputersVisit = 300;
+
 const Pool8& awaitOwnTurn(Rig& rig) {
+  const base::Seconds patience = std::exchange(rig.patience, std::max(rig.patience, kComputersVisit));
   rig.waitFor("the player's turn in a club match", [&] { return isToPlay(rig.device()); });
+  rig.patience = patience;
   return *matchOn(rig.device());
 }
 
@@ -32,7 +37,9 @@ void joinMatch(Rig& rig, const Step& step) {
   const int club = static_cast<int>(step.integer(0));
   // No road by touch reaches a table without its pictures, so the shortcut does not either.
   if (!rozu::hasClubPacks(client.packs, club)) throw Failure(fmt::format("club {} needs its packs: own-packs", club));
-  client.network.play.apply(club, false, [&client](const protocol::MatchReply& reply) {
+  // As the matchmaking screen does, a newcomer asks for the first match, in which they break.
+  const bool first = !client.network.guide.isGuideCompleted(server::kFirstMatchStep);
+  client.network.play.apply(club, first, [&client](const protocol::MatchReply& reply) {
     if (reply.err) throw Failure("the application was refused: " + reply.err->text());
     client.navigator.load(rozu::routes::ClubMatch{{reply}});
   });
@@ -57,8 +64,7 @@ void playMatch(Rig& rig, const Step& step) {
   const auto selected = std::ranges::find(rig.devices(), &rig.device(), [](auto& entry) { return &entry.second; });
 
   rig.waitFor("a club match", [&] { return !isOver(); });
-  // A computer can stay at the table for all eight balls.
-  const base::Seconds patience = std::exchange(rig.patience, std::max(rig.patience, 300.0));
+  const base::Seconds patience = std::exchange(rig.patience, std::max(rig.patience, kComputersVisit));
   for (int shots = 0; !isOver(); ++shots) {
     if (shots == kMostShots) throw Failure("the match does not end");
     rig.waitFor("a turn or the match's end", [&] { return isOver() || firstWho(isToPlay) != intents.end(); });
@@ -155,8 +161,8 @@ void addVerdictSteps(Steps& steps) {
 }  // namespace
 
 void addMatchSteps(Steps& steps) {
-  steps.add("join-match CLUB", "Applies without the club's screens; the table comes when there is an opponent",
-            joinMatch);
+  steps.add("join-match CLUB",
+            "Applies as the club's screens would, without them; the table comes when there is an opponent", joinMatch);
   steps.add("wait-own-turn", "Until the player may call or shoot in a club match",
             [](Rig& rig, const Step&) { awaitOwnTurn(rig); });
   steps.add("shooter", "Waits for anybody's turn, and acts on that device", selectShooter);
