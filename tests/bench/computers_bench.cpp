@@ -1,11 +1,12 @@
-// A hundred computers choose their shots at once, ten times a second, on tables where three or four of their
-// opponent's balls box the cue ball in, while an honest player pings a running server: how long the pings take at
-// p50, p99 and worst, against the budget of 20 ms at p99. `Aside` is the server's own way, on the threads that
-// `Servers::run` starts for them; `OnTheGameThread` chooses on the thread that answers the players, as it used to.
+// The computer player: what its breaks do, and how an honest player's pings fare while a hundred computers choose their
+// shots at once, ten times a second, on tables where three or four of their opponent's balls box the cue ball in. The
+// budget is 20 ms at p99. `HundredBoxedInComputers` is the server's own way, on the threads that `Servers::run` starts
+// for them; `...OnTheGameThread` chooses on the thread that answers the players, as the server used to.
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -13,7 +14,9 @@
 
 #include "base/disk.h"
 #include "base/random.h"
+#include "physics/racks.h"
 #include "physics/random_tables.h"
+#include "physics/shot.h"
 #include "protocol/messages/session.h"
 #include "protocol/messages/user.h"
 #include "server/match/computer_player.h"
@@ -93,6 +96,41 @@ void hundredBoxedInComputers(benchmark::State& state, bool aside) {
   state.counters["pings"] = static_cast<double>(milliseconds.size());
   state.counters["waves"] = waves.load();
 }
+
+// What the computer's breaks do: 2,000 of them, each from its own spot in the head area and aim at the head ball. The
+// variation that the server gives every break's stroke comes on top of this.
+void ComputerBreaks(benchmark::State& state) {
+  constexpr int kBreaks = 2000;
+  int potting = 0;
+  int potted = 0;
+  int scratches = 0;
+  int eights = 0;
+  std::set<physics::FlatLayout> tables;
+  for ([[maybe_unused]] auto round : state) {
+    base::Random random(12);
+    for (int i = 0; i < kBreaks; ++i) {
+      const protocol::Hit hit = server::computerBreak(random);
+      physics::Layout layout = physics::kClubRack;
+      layout[physics::kCueBall] = {hit.px, hit.py};
+      const physics::ShotResult shot =
+          physics::playShot(layout, 0, {static_cast<physics::Fixed>(hit.vigor), hit.rx, hit.ry, hit.tx, hit.ty});
+      const auto objectBalls = static_cast<int>(std::ranges::count_if(
+          shot.potted, [](const physics::Pocketing& pot) { return pot.ball != physics::kCueBall; }));
+      potting += objectBalls > 0 ? 1 : 0;
+      potted += objectBalls;
+      scratches += shot.pocketOf(physics::kCueBall) ? 1 : 0;
+      eights += shot.pocketOf(physics::kEightBall) ? 1 : 0;
+      tables.insert(physics::flatten(shot.map));
+    }
+  }
+  const auto share = [](int count) { return static_cast<double>(count) / kBreaks; };
+  state.counters["potting_share"] = share(potting);
+  state.counters["mean_potted"] = share(potted);
+  state.counters["scratch_share"] = share(scratches);
+  state.counters["eight_share"] = share(eights);
+  state.counters["distinct_tables"] = static_cast<double>(tables.size());
+}
+BENCHMARK(ComputerBreaks)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void HundredBoxedInComputers(benchmark::State& state) { hundredBoxedInComputers(state, true); }
 BENCHMARK(HundredBoxedInComputers)->Unit(benchmark::kSecond)->Iterations(1);

@@ -1,6 +1,6 @@
-// Budgets: a break in 1 ms, `sight` in 5 us, `doAI` in 8 ms, and no allocation in `update`. The full break and the
-// Power chalk's also report, over breaks from the head area, the share that pot a ball, the mean potted and the shares
-// that pot the cue ball and the 8.
+// Budgets: a break in 1 ms, `sight` in 5 us, `doAI` in 8 ms on any table, and no allocation in `update`. The full break
+// and the Power chalk's also report, over breaks from the head area, the share that pot a ball, the mean potted and the
+// shares that pot the cue ball and the 8.
 
 #include <algorithm>
 #include <cstdlib>
