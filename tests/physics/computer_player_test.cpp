@@ -23,6 +23,16 @@ bool isLegalPot(const ShotResult& shot) {
   return isSolid(shot.firstBall().value_or(0)) && potsASolid && !shot.pocketOf(kCueBall) && !shot.pocketOf(kEightBall);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+/// The physics is optimised in every build, but under the sanitizers it takes some fifteen times as long.
+constexpr double kSlowdown = kSanitized ? 20 : 1;
+
 double threadMilliseconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -94,9 +104,8 @@ TEST(ComputerPlayer, BoxedInItFoulsSoftlyAndSoon) {
     EXPECT_FALSE(shot.pocketOf(kEightBall) || shot.pocketOf(kCueBall)) << "table " << i;
   }
   std::ranges::sort(milliseconds);
-  // The physics is optimised in every build; the sanitizers' may take three times as long.
-  EXPECT_LT(milliseconds[milliseconds.size() / 2], 2);
-  EXPECT_LT(milliseconds.back(), 8);
+  EXPECT_LT(milliseconds[milliseconds.size() / 2], 2 * kSlowdown);
+  EXPECT_LT(milliseconds.back(), 8 * kSlowdown);
 }
 
 TEST(ComputerPlayer, TakesTheBallInHandForAStraightPot) {
