@@ -27,7 +27,7 @@ class GameConnection final : public Receiver {
         link_.finish();
         return heard;
       }
-      world_.commands.dispatch(caller_, *message);
+      if (!serve(*message)) return heard;
     }
     if (parser_.error()) link_.finish();
     heard.partial = parser_.midway();
@@ -37,6 +37,21 @@ class GameConnection final : public Receiver {
   void closed() override { world_.sessions.detach(caller_); }
 
  private:
+  /// False once the link is closing.
+  bool serve(const protocol::Message& message) {
+    const Pacer::Verdict verdict = world_.pacer.admit(caller_);
+    if (verdict == Pacer::Verdict::Serve) {
+      world_.commands.dispatch(caller_, message);
+      return true;
+    }
+    if (verdict == Pacer::Verdict::Close) {
+      link_.close();
+      return false;
+    }
+    PendingReply(caller_.link, message.seqid).fail(kTooOften);
+    return true;
+  }
+
   World& world_;
   Link& link_;
   Caller caller_;

@@ -28,6 +28,13 @@ struct Limits {
   /// New guest accounts that one address may make at once, and how often it may make one more after that.
   int guestsPerAddress = 64;
   std::chrono::seconds guestInterval{30};
+  /// Requests that one connection may make at once, and one account on all its connections together, and how often
+  /// each may make one more after that. The game asks for the record of every friend at once, and may send where the
+  /// cue ball is in every frame in which the player drags it over another ball.
+  int requestBurst = 1'000;
+  std::chrono::milliseconds requestInterval{16};
+  /// A connection is closed, unanswered, at this request in a row that comes too often.
+  int refusalsBeforeClose = 16;
 };
 
 struct Options {

@@ -47,12 +47,13 @@ struct Servers::Parts {
   Parts(const Options& options, const base::WallClock& clock, std::uint64_t seed) : world(options, clock, seed) {
     const LinkShares shares(options.limits);
     ports.game = game.listen(options.bind, options.ports.game, gameService(world, shares.game));
-    ports.gate = game.listen(options.bind, options.ports.gate, gateService(ports.game, options.limits, shares.gate));
+    ports.gate = gate.listen(options.bind, options.ports.gate, gateService(ports.game, options.limits, shares.gate));
     ports.content = content.listen(options.bind, options.ports.content, contentService(options, shares.content));
   }
 
   World world;
   Network game;
+  Network gate;
   Network content;
   Ports ports;
 };
@@ -67,20 +68,24 @@ Ports Servers::ports() const { return parts_->ports; }
 void Servers::poll() {
   parts_->game.poll();
   parts_->world.tick();
+  parts_->gate.poll();
   parts_->content.poll();
 }
 
 void Servers::run() {
   // The computers choose their shots beside the thread that answers the players.
   parts_->world.matches.thinkWith(std::make_unique<ThinkingAside>(kComputersThinking));
+  std::thread gate([this] { parts_->gate.run(std::chrono::hours(1), [] {}); });
   std::thread downloads([this] { parts_->content.run(std::chrono::hours(1), [] {}); });
   parts_->game.run(kTickPeriod, [this] { parts_->world.tick(); });
   downloads.join();
+  gate.join();
   parts_->world.matches.thinkWith(std::make_unique<ThinkingAtOnce>());
 }
 
 void Servers::stop() {
   parts_->game.stop();
+  parts_->gate.stop();
   parts_->content.stop();
 }
 

@@ -28,8 +28,9 @@ class Servers {
   /// Serves everything that has arrived and everything that is due by the clock, without waiting.
   void poll();
 
-  /// Serves until `stop`, sleeping while there is nothing to do. Content goes out from a second thread meanwhile, so
-  /// that a download never delays a match, and the computers choose their shots on two more.
+  /// Serves until `stop`, sleeping while there is nothing to do. The gate answers from a second thread and content
+  /// goes out from a third meanwhile, so that neither waits behind a match nor delays one, and the computers choose
+  /// their shots on two more.
   void run();
   void stop();
 

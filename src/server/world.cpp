@@ -13,7 +13,8 @@ World::World(Options startOptions, const base::WallClock& wallClock, std::uint64
       configs(protocol::loadConfigsFrom(options.resourceDir)),
       database(options.dataDir / "server.db"),
       accounts(database, configs, clock),
-      sessions(database),
+      pacer(options.limits, clock),
+      sessions(database, pacer),
       matches(*this) {
   accounts.earned.add([this](UserId user, int id) { sessions.push(user, protocol::AddAchievement{id}); });
   database.transact([this] { installFeatures(*this); });

@@ -10,6 +10,7 @@
 #include "server/accounts/accounts.h"
 #include "server/accounts/sessions.h"
 #include "server/commands/commands.h"
+#include "server/commands/pacer.h"
 #include "server/match/matches.h"
 #include "server/options.h"
 #include "server/store/database.h"
@@ -42,6 +43,7 @@ struct World {
   const protocol::Configs configs;
   Database database;
   Accounts accounts;
+  Pacer pacer;
   Sessions sessions;
   Matches matches;
   Commands commands;

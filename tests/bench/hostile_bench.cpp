@@ -3,6 +3,8 @@
 // player's requests went unanswered, and the server's memory while the load runs and once it has gone.
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <poll.h>
 #include <sys/resource.h>
 
 #include "base/disk.h"
@@ -76,6 +79,7 @@ class Honest {
       return times.empty() ? 0 : times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
     };
     state.counters["honest_p50_ms"] = at(0.5);
+    state.counters["honest_p99_ms"] = at(0.99);
     state.counters["honest_max_ms"] = at(1);
     state.counters["honest_rounds"] = static_cast<double>(times.size());
     state.counters["honest_failures"] = failures;
@@ -195,9 +199,115 @@ void GuestFlood(benchmark::State& state) {
   state.counters["guests_made"] = made;
 }
 
+/// Connections from many addresses, each the guest of its own, that send "guide.finish" for a step already done as
+/// fast as the server takes it, and read what comes back. One that is closed logs in again on a new connection. They
+/// run on a thread of their own, so that they never pause while the honest player waits.
+class RequestCrowd {
+ public:
+  RequestCrowd(std::uint16_t port, int addresses, int perAddress) : port_(port) {
+    for (int address = 0; address < addresses; ++address) {
+      for (int count = 0; count < perAddress; ++count) {
+        Member& member = members_.emplace_back();
+        member.address = crowdAddress(address);
+        ScriptedClient client(port, {}, member.address);
+        member.login = client.call(UserGuest{});
+        client.call(GuideFinish{1});
+      }
+    }
+    for (int seqid = 1; seqid <= 256; ++seqid) requests_ += packRequest(seqid, GuideFinish{1});
+    thread_ = std::thread([this] { flood(); });
+  }
+  RequestCrowd(const RequestCrowd&) = delete;
+  RequestCrowd& operator=(const RequestCrowd&) = delete;
+  ~RequestCrowd() { stop(); }
+
+  void stop() {
+    going_ = false;
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void report(benchmark::State& state) const {
+    state.counters["crowd_connections"] = static_cast<double>(members_.size());
+    state.counters["crowd_MB_sent"] = static_cast<double>(sent_) / (1 << 20);
+    state.counters["crowd_logins"] = logins_;
+  }
+
+ private:
+  struct Member {
+    in_addr_t address;
+    Login login;
+    /// Null while it is being replaced.
+    std::optional<ScriptedClient> link;
+    std::size_t offset = 0;
+  };
+
+  /// 127.0.1.1, 127.0.1.2 and so on.
+  static in_addr_t crowdAddress(int n) { return (in_addr_t{127} << 24) | (1u << 8) | static_cast<in_addr_t>(n + 1); }
+
+  void flood() {
+    std::vector<pollfd> waiting(members_.size());
+    std::array<char, 1 << 16> unread{};
+    while (going_) {
+      for (std::size_t index = 0; index < members_.size(); ++index) {
+        Member& member = members_[index];
+        if (!member.link || member.link->isClosed()) login(member);
+        waiting[index] = {.fd = member.link->descriptor(), .events = POLLIN | POLLOUT};
+      }
+      ::poll(waiting.data(), waiting.size(), 10);
+      for (std::size_t index = 0; index < members_.size(); ++index) {
+        Member& member = members_[index];
+        if (waiting[index].revents & (POLLIN | POLLHUP | POLLERR)) {
+          const auto count = recv(waiting[index].fd, unread.data(), unread.size(), MSG_DONTWAIT);
+          if (count == 0 || (count < 0 && errno != EAGAIN)) member.link.reset();
+        }
+        if (member.link && (waiting[index].revents & POLLOUT)) {
+          const auto count = ::send(waiting[index].fd, requests_.data() + member.offset,
+                                    requests_.size() - member.offset, MSG_DONTWAIT | MSG_NOSIGNAL);
+          if (count > 0) {
+            sent_ += static_cast<std::size_t>(count);
+            member.offset = (member.offset + static_cast<std::size_t>(count)) % requests_.size();
+          }
+        }
+      }
+    }
+  }
+
+  void login(Member& member) {
+    member.link.emplace(port_, std::function<void()>{}, member.address);
+    member.offset = 0;
+    try {
+      member.link->call(UserRelogin{member.login.uid, member.login.authid});
+      ++logins_;
+    } catch (const std::exception&) {
+      member.link.reset();  // Tried again on the next round.
+    }
+  }
+
+  std::uint16_t port_;
+  std::deque<Member> members_;
+  std::string requests_;
+  std::atomic<bool> going_ = true;
+  std::size_t sent_ = 0;
+  int logins_ = 0;
+  std::thread thread_;
+};
+
+/// 32 connections from 8 addresses asking again and again for what changes nothing.
+void RequestFlood(benchmark::State& state) {
+  allowManyDescriptors();
+  const base::TempDir data;
+  const support::ServerProcess server(data.path());
+  Honest honest(server.ports.game);
+  RequestCrowd crowd(server.ports.game, 8, 4);
+  run(
+      state, server, honest, [] {}, [&] { crowd.stop(); });
+  crowd.report(state);
+}
+
 BENCHMARK(SlowDrip)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(HalfFrames)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(DeafDownloads)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(GuestFlood)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(RequestFlood)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -21,6 +21,7 @@ struct Wire final : server::Link {
     if (!finished) sent += bytes;
   }
   void finish() override { finished = true; }
+  void close() override { finished = true; }
   [[nodiscard]] std::string localAddress() const override { return "127.0.0.1"; }
   [[nodiscard]] std::string peerAddress() const override { return "127.0.0.1"; }
 

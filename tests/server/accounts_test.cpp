@@ -5,6 +5,7 @@
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/school.h"
 #include "protocol/messages/session.h"
+#include "protocol/messages/shop.h"
 #include "support/stepped_servers.h"
 
 namespace server {
@@ -30,12 +31,26 @@ TEST_F(AccountsTest, TheGateNamesTheGameServerAndHangsUp) {
 TEST_F(AccountsTest, BeforeALoginOnlyTheWaysInAreServed) {
   ScriptedClient& client = connect();
   EXPECT_EQ(client.errOf(VersionCheck{}), 0);
-  EXPECT_EQ(client.errOf(VersionCheck{.Version = VersionCheck().Version - 1}), kUpdateRequired);
   EXPECT_EQ(client.errOf(Ping{}), 0);
   EXPECT_EQ(client.errOf(ConnResume{}), kUnknownSession);
   EXPECT_EQ(client.errOf(UserRelogin{}), kNoSuchUser);
   EXPECT_EQ(client.errOf(UserGetInfo{}), kNotLoggedIn);
   EXPECT_EQ(client.errOf(PlayApply{.id = 1}), kNotLoggedIn);
+}
+
+TEST_F(AccountsTest, AClientTooOldToBeServedGetsNothingMoreOnItsConnection) {
+  const Login known = player().login;
+  for (const VersionCheck& old :
+       {VersionCheck{.Package = VersionCheck().Package - 1}, VersionCheck{.Version = VersionCheck().Version - 1}}) {
+    ScriptedClient& client = connect();
+    EXPECT_EQ(client.errOf(old), kUpdateRequired);
+    EXPECT_EQ(client.errOf(VersionCheck{}), kUpdateRequired);
+    EXPECT_EQ(client.errOf(UserGuest{}), kUpdateRequired);
+    EXPECT_EQ(client.errOf(UserRelogin{known.uid, known.authid}), kUpdateRequired);
+    EXPECT_EQ(client.errOf(ConnResume{known.sid}), kUpdateRequired);
+    EXPECT_EQ(client.errOf(UserGetInfo{}), kUpdateRequired);
+  }
+  EXPECT_EQ(connect().errOf(ConnResume{known.sid}), 0);
 }
 
 TEST_F(AccountsTest, AGuestComesBackAfterARestartWithNoSecretOnDisk) {
@@ -117,6 +132,23 @@ TEST_F(AccountsTest, TutorialGiftsComeOnce) {
   EXPECT_THAT(info.skill, ElementsAre(Pair(1, 5), Pair(2, 5), Pair(3, 5)));
   EXPECT_THAT(info.cue, ElementsAre(Pair(kStarterCue, 1), Pair(kRaduzuCue, 1)));
   EXPECT_THAT(info.guide, ElementsAre(Pair(1, true), Pair(15, true)));
+}
+
+TEST_F(AccountsTest, ARequestThatChangesNothingCommitsNothing) {
+  ScriptedClient& ann = player();
+  Database& database = servers->world().database;
+  const auto commitsOf = [&](const std::function<void()>& work) {
+    const std::int64_t before = database.commits();
+    work();
+    return database.commits() - before;
+  };
+  const int starterCue = GoodsId::of(GoodsKind::Cue, kStarterCue).value;
+  EXPECT_EQ(commitsOf([&] { EXPECT_TRUE(ann.call(GuideFinish{1}).ok); }), 1);
+  // What is so already is answered as before, and written nowhere.
+  EXPECT_EQ(commitsOf([&] { EXPECT_TRUE(ann.call(GuideFinish{1}).ok); }), 0);
+  EXPECT_EQ(commitsOf([&] { EXPECT_EQ(ann.errOf(FriendDelete{"1"}), 0); }), 0);
+  EXPECT_EQ(commitsOf([&] { EXPECT_EQ(ann.errOf(ShopUse{starterCue}), 0); }), 0);
+  EXPECT_EQ(commitsOf([&] { database.transact([&] { database.run("DELETE FROM holdings WHERE user = 0"); }); }), 0);
 }
 
 TEST_F(AccountsTest, FreeChipsFollowTheirCountdown) {

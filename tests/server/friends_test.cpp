@@ -26,11 +26,13 @@ class FriendsTest : public testing::Test, public support::SteppedServers {
 };
 
 TEST_F(FriendsTest, ANameIsTwoToFourteenBytesOfPlainText) {
-  for (const char* name : {"Al", " a b ", "台球高手", "fourteen bytes"}) {
+  for (const char* name : {"Al", " a b ", "台球高手", "Zoe\u0308", "\u2764\ufe0f", "Ann\u3000", "fourteen bytes"}) {
     EXPECT_EQ(bob.errOf(UserChangeNickname{name}), 0) << name;
     EXPECT_EQ(bob.info().nickname, name);
   }
-  for (const char* name : {"", "A", "fifteen bytes !", "台球高手王", "   ", "a\nb", "*1001"}) {
+  for (const char* name :
+       {"", "A", "fifteen bytes !", "台球高手王", "   ", "a\nb", "*1001", "Al\x7f", "\u200b\u200b", "A\u200dl",
+        "\ufeffAl", "Al\u202e", "\u2067Al\u2069", "A\u2028l", "\u3000\u3000", "\u3164\u3164", "\u0301\u0301"}) {
     EXPECT_EQ(bob.errOf(UserChangeNickname{name}), kBadArguments) << name;
   }
   EXPECT_EQ(bob.info().nickname, "fourteen bytes");
@@ -148,7 +150,7 @@ TEST_F(FriendChallengeTest, StakeAndLevelAreCheckedAtEveryStep) {
 
   setGold(bob, stake - 1);
   EXPECT_EQ(ann.errOf(PlayApplyWithFriend{bob.login.uid, 1}), kCannotAfford);
-  EXPECT_TRUE(annIsRefused());
+  EXPECT_FALSE(annIsRefused()) << "the reply has said so";
   EXPECT_FALSE(bob.takePush<FriendGameApply>());
 
   setGold(bob, stake);
@@ -179,6 +181,24 @@ TEST_F(FriendChallengeTest, OnlyAFriendIsChallenged) {
   EXPECT_FALSE(challenges(ed, dan));
   servers->world().accounts.change(parseUserId(dan.login.uid), [](Account& account) { account.facebookId = "1002"; });
   EXPECT_TRUE(challenges(ed, dan)) << "friends on Facebook";
+}
+
+TEST_F(FriendChallengeTest, AFewChallengesAtMostWaitForOnePlayer) {
+  std::vector<ScriptedClient*> challengers;
+  std::vector<int> errs;
+  for (int n = 0; n < 6; ++n) {
+    ScriptedClient& challenger = *challengers.emplace_back(&player());
+    bob.call(FriendAdd{challenger.login.uid});
+    errs.push_back(challenger.errOf(PlayApplyWithFriend{bob.login.uid, 1}));
+  }
+  EXPECT_EQ(errs, (std::vector{0, 0, 0, 0, kNotDue, kNotDue}));
+  int banners = 0;
+  while (bob.takePush<FriendGameApply>()) ++banners;
+  EXPECT_EQ(banners, 4);
+
+  bob.call(PlayRejectFriendGame{1, challengers[0]->login.uid});
+  EXPECT_EQ(challengers[4]->errOf(PlayApplyWithFriend{bob.login.uid, 1}), 0);
+  EXPECT_EQ(challengers[5]->errOf(PlayApplyWithFriend{bob.login.uid, 1}), kNotDue);
 }
 
 // Six challengers, each of whom has put a thousand players on their list, challenge them all while two friends

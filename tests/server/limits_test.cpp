@@ -1,5 +1,6 @@
 // What one address, or all of them together, can hold of the servers.
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <thread>
@@ -135,6 +136,59 @@ TEST_F(LimitsTest, AnAddressMakesOnlySoManyGuests) {
   clock.advance(60);
   EXPECT_EQ(greedy.errOf(UserGuest{}), 0);
   EXPECT_EQ(greedy.errOf(UserGuest{}), kTooOften);
+}
+
+/// Four requests at once, then one a second; the third refused in a row closes the connection.
+struct PacingTest : LimitsTest {
+  PacingTest()
+      : LimitsTest({.requestBurst = 4, .requestInterval = std::chrono::seconds(1), .refusalsBeforeClose = 3}) {}
+};
+
+TEST_F(PacingTest, AConnectionThatAsksTooOftenIsRefusedAndThenClosed) {
+  ScriptedClient& eager = connect(loopback(1));
+  for (int count = 0; count < 4; ++count) EXPECT_EQ(eager.errOf(Ping{}), 0);
+  EXPECT_EQ(eager.errOf(Ping{}), kTooOften);
+  // Another connection from the same address has a bucket of its own.
+  EXPECT_EQ(connect(loopback(1)).errOf(Ping{}), 0);
+
+  pass(1);
+  EXPECT_EQ(eager.errOf(Ping{}), 0);
+  EXPECT_EQ(eager.errOf(Ping{}), kTooOften);
+  EXPECT_EQ(eager.errOf(Ping{}), kTooOften);
+  EXPECT_EQ(eager.errOf(Ping{}), -1);
+  EXPECT_TRUE(eager.isClosed());
+}
+
+TEST_F(PacingTest, AnAccountIsPacedOnAllItsConnectionsTogether) {
+  ScriptedClient& phone = player();
+  for (int count = 0; count < 3; ++count) EXPECT_EQ(phone.errOf(Ping{}), 0);
+  // The login and three requests have used the account's four, so a login elsewhere waits too.
+  ScriptedClient& tablet = connect(loopback(2));
+  EXPECT_EQ(tablet.errOf(UserRelogin{phone.login.uid, phone.login.authid}), kTooOften);
+  pass(1);
+  EXPECT_EQ(tablet.errOf(UserRelogin{phone.login.uid, phone.login.authid}), 0);
+  EXPECT_EQ(tablet.errOf(Ping{}), kTooOften);
+  pass(1);
+  EXPECT_EQ(tablet.errOf(Ping{}), 0);
+}
+
+TEST_F(LimitsTest, TheGateAnswersWhileTheGameServerIsBusy) {
+  std::atomic<bool> busy = false;
+  servers->world().ticked.add([&] {
+    if (busy.exchange(true)) return;
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+  });
+  std::thread serving([this] { servers->run(); });
+  while (!busy) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+  const auto asked = std::chrono::steady_clock::now();
+  FrameParser parser;
+  parser.push(RawClient(servers->ports().gate).readToEnd());
+  const auto waited = std::chrono::steady_clock::now() - asked;
+  servers->stop();
+  serving.join();
+  EXPECT_TRUE(parser.poll());
+  EXPECT_LT(waited, std::chrono::seconds(1));
 }
 
 }  // namespace

@@ -486,6 +486,31 @@ TEST_F(MatchTest, OneWhoStaysAwayForfeits) {
   EXPECT_EQ(late.info().exp, 0);
 }
 
+// The breaker's phone changes networks: its old link swallows everything and is never closed, so the server believes
+// it alive when the other gives up.
+TEST_F(MatchTest, AResultGoesOutAgainUntilALinkThatCarriedItIsHeardFrom) {
+  meet();
+  EXPECT_EQ(other->client.errOf(PlayGiveUp{}), 0);
+  ScriptedClient* back = &resume(breaker->client);
+  EXPECT_TRUE(back->takePush<MovePush<Win>>()) << "ahead of the resume's reply";
+  EXPECT_TRUE(meansMatchIsGone(back->call(PlayReline{}).err.value()));
+  EXPECT_EQ(back->info().gold, kChips + wager());
+  // Those requests may have left before the result arrived.
+  back = &resume(breaker->client);
+  EXPECT_TRUE(back->takePush<MovePush<Win>>());
+
+  // Each sends a request on the link that carried their result, a while after it.
+  EXPECT_TRUE(other->client.takePush<MovePush<Lose>>());
+  pass(2);
+  back->info();
+  other->client.info();
+  for (const ScriptedClient* player : {&breaker->client, &other->client}) {
+    ScriptedClient& again = resume(*player);
+    EXPECT_EQ(again.errOf(PlayReline{}), kNotInMatch);
+    EXPECT_TRUE(again.pushes.empty());
+  }
+}
+
 TEST_F(MatchTest, GivingUpIsSettledBeforeItIsAnnouncedAndOnlyOnce) {
   meet();
   EXPECT_EQ(other->client.errOf(PlayGiveUp{}), 0);

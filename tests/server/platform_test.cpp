@@ -84,14 +84,20 @@ TEST_F(PlatformTest, StockFriendsHaveAScoreEveryWeek) {
   EXPECT_EQ(player().errOf(UserGetFBUserInfo{"206"}), kNoSuchUser);
 }
 
-TEST_F(PlatformTest, ShareAwardsComeInOrderAndOnce) {
-  ScriptedClient& client = player([](Account& account) { account.gold = 0; });
-  std::vector<int> granted;
-  for (const int number : {0, 2, 1, 1, 2, 3, 4}) {
-    if (client.errOf(GiftFBShareAward{number}) == 0) granted.push_back(number);
+TEST_F(PlatformTest, ShareAwardsComeInOrderAndOnceToAnAccountBoundToFacebook) {
+  for (const std::string facebookId : {"7", ""}) {
+    ScriptedClient& client = player([&](Account& account) {
+      account.gold = 0;
+      account.facebookId = facebookId;
+    });
+    std::vector<int> granted;
+    for (const int number : {0, 2, 1, 1, 2, 3, 4}) {
+      if (client.errOf(GiftFBShareAward{number}) == 0) granted.push_back(number);
+    }
+    const bool bound = !facebookId.empty();
+    EXPECT_EQ(granted, bound ? (std::vector{1, 2, 3}) : std::vector<int>{});
+    EXPECT_EQ(client.call(UserGetInfo{}).gold, bound ? 400 : 0) << "as much as the game adds";
   }
-  EXPECT_EQ(granted, (std::vector{1, 2, 3}));
-  EXPECT_EQ(client.call(UserGetInfo{}).gold, 400) << "as much as the game adds";
 }
 
 TEST_F(PlatformTest, APushMessageGoesOnlyToABoundDevice) {

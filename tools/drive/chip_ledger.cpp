@@ -54,7 +54,8 @@ void ChipLedger::attach() {
       ++(result.won ? won_ : result.forfeited ? forfeited_ : lost_);
     }
   });
-  onCommand_ = world.commands.received.add([this](std::string_view command) { served_.emplace_back(command); });
+  onCommand_ = world.commands.received.add(
+      [this](const server::Caller&, std::string_view command) { served_.emplace_back(command); });
   total_ = total();
   settled_ = 0;
   served_.clear();

@@ -56,7 +56,8 @@ server::Servers& Rig::servers() {
 void Rig::startServers() {
   servers_.emplace(serverOptions_, clock_, options_.seed);
   serverOptions_.ports = servers_->ports();
-  servers_->world().commands.received.add([this](std::string_view command) { requests.emplace_back(command); });
+  servers_->world().commands.received.add(
+      [this](const server::Caller&, std::string_view command) { requests.emplace_back(command); });
 }
 
 void Rig::tick() {

@@ -97,6 +97,8 @@ struct Account {
   /// Sets a member by its name, as scenarios do: ("level", "5"), ("nickname", "Ann"), ("skill.2", "10"),
   /// ("guide.14", "1"). False when there is no such member or the value does not suit it.
   [[nodiscard]] bool set(std::string_view field, std::string_view value);
+
+  bool operator==(const Account&) const = default;
 };
 
 /// What "user.relogin" takes.

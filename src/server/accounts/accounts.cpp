@@ -99,7 +99,7 @@ Account Accounts::change(UserId user, const std::function<void(Account&)>& edit)
     edit(after);
     require(isSolvent(after), kCannotAfford);
     addEarnedAchievements(after);
-    store_.save(before, after);
+    if (after != before) store_.save(before, after);
   });
   return after;
 }

@@ -30,7 +30,8 @@ class Accounts {
   [[nodiscard]] Account get(UserId user);
 
   /// Lets `edit` change an account, adds the achievements which that earns, and commits: one transaction, with any
-  /// SQL that `edit` runs. Refuses with kCannotAfford if a counter ends below 0. Returns the account as stored.
+  /// SQL that `edit` runs, which writes nothing when nothing has changed. Refuses with kCannotAfford if a counter ends
+  /// below 0. Returns the account as stored.
   /// `edit` may change other accounts, but not this one a second time.
   Account change(UserId user, const std::function<void(Account&)>& edit);
 

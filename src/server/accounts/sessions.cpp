@@ -7,6 +7,7 @@
 #include <sodium.h>
 
 #include "protocol/messages/session.h"
+#include "server/commands/refusal.h"
 
 namespace server {
 namespace {
@@ -31,7 +32,7 @@ std::string hashOf(std::string_view secret) {
 
 }  // namespace
 
-Sessions::Sessions(Database& database) : database_(database) {
+Sessions::Sessions(Database& database, Pacer& pacer) : database_(database), pacer_(pacer) {
   if (sodium_init() < 0) throw std::runtime_error("no source of random numbers for secrets");
   database.define(R"(
     CREATE TABLE IF NOT EXISTS credentials (hash TEXT PRIMARY KEY, user INTEGER NOT NULL) WITHOUT ROWID;
@@ -53,6 +54,7 @@ bool Sessions::knows(std::string_view authid) {
 }
 
 protocol::Login Sessions::login(Caller& caller, const Account& account, std::string authid) {
+  require(pacer_.admitLogin(account.id), kTooOften);
   std::string sid = newSecret();
   database_.run("REPLACE INTO sessions VALUES (?, ?)", account.id, hashOf(sid));
   if (callerOf(account.id) != &caller) push(account.id, protocol::Kick{"Logged in on another device."});
@@ -83,6 +85,7 @@ void Sessions::attach(Caller& caller, UserId user) {
   }
   caller.user = user;
   online_[user] = &caller;
+  arrived(user);
 }
 
 void Sessions::detach(Caller& caller) {

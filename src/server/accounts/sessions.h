@@ -8,6 +8,7 @@
 #include "protocol/messages/user.h"
 #include "protocol/pack.h"
 #include "server/commands/caller.h"
+#include "server/commands/pacer.h"
 #include "server/store/database.h"
 
 namespace server {
@@ -17,7 +18,7 @@ namespace server {
 /// Both are random 256-bit secrets of which only a hash is stored.
 class Sessions {
  public:
-  explicit Sessions(Database& database);
+  Sessions(Database& database, Pacer& pacer);
 
   /// A further `authid` for the account; earlier ones stay good.
   [[nodiscard]] std::string issueCredential(UserId user);
@@ -26,6 +27,7 @@ class Sessions {
   [[nodiscard]] bool knows(std::string_view authid);
 
   /// Gives the account a new session on this connection, and kicks it off any other. The reply echoes `authid`.
+  /// Refuses with kTooOften when the account has asked too often, since a login is written to the disk.
   protocol::Login login(Caller& caller, const Account& account, std::string authid);
   /// Moves a session to this connection. False if `sid` names none.
   [[nodiscard]] bool resume(Caller& caller, std::string_view sid);
@@ -44,12 +46,15 @@ class Sessions {
 
   /// The connection that carried this player's session has gone, or has been replaced.
   base::Signal<UserId> left;
+  /// The player's session has come to a connection by a login or a resume, ahead of the reply.
+  base::Signal<UserId> arrived;
 
  private:
   void attach(Caller& caller, UserId user);
   void send(UserId user, std::string_view frame) const;
 
   Database& database_;
+  Pacer& pacer_;
   std::unordered_map<UserId, Caller*> online_;
 };
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
+#include "protocol/messages/session.h"
 
 namespace server {
 
@@ -15,10 +16,11 @@ void Commands::add(std::string_view command, Route route) {
 }
 
 void Commands::dispatch(Caller& caller, const protocol::Message& request) const {
-  received(request.cmd);
+  received(caller, request.cmd);
   PendingReply reply(caller.link, request.seqid);
   const auto route = routes_.find(request.cmd);
   if (route == routes_.end()) return reply.fail(kUnknownCommand);
+  if (caller.outdated) return reply.fail(protocol::kUpdateRequired);
   try {
     route->second(caller, request.fields(), reply);
   } catch (const Refusal& refusal) {

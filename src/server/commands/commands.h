@@ -46,8 +46,8 @@ class Commands {
 
   void dispatch(Caller& caller, const protocol::Message& request) const;
 
-  /// The command of every request, just before it is served.
-  base::Signal<std::string_view> received;
+  /// Every request, with the connection that it came on, just before it is served.
+  base::Signal<const Caller&, std::string_view> received;
 
  private:
   using Route = std::function<void(Caller&, protocol::JsonView, PendingReply&)>;

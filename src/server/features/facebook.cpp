@@ -104,8 +104,9 @@ class FacebookAccounts {
   Directory directory_;
 };
 
-// The request names the award, so one that is sent twice cannot earn two.
+// The request names the award, so one that is sent twice cannot earn two. Only a post to Facebook earns one.
 void awardShare(Account& account, int number) {
+  require(!account.facebookId.empty(), kNotDue);
   require(number == account.fbShareAward + 1 && number <= std::ssize(protocol::GiftFBShareAward::kChips), kNotDue);
   account.gold += protocol::GiftFBShareAward::kChips.at(static_cast<std::size_t>(account.fbShareAward++));
 }

@@ -19,6 +19,8 @@ constexpr Time kSecondsToAnswer = 60;
 
 /// Open at once from one challenger. The friends screen sends one a tap, so an honest player never comes near it.
 constexpr int kMostOpenPerChallenger = 8;
+/// Open at once to one player, whose banners come one after another: a crowd of challengers cannot bury them.
+constexpr int kMostOpenPerInvited = 4;
 
 /// The friends screen offers a challenge to the player's game friends and Facebook friends, and to a player found by
 /// a search once added. A Facebook profile binds only from the sandbox's directory, in which every profile is friends
@@ -35,15 +37,19 @@ class Challenges {
   void issue(UserId challenger, UserId invited, int club) {
     require(invited != challenger, kBadArguments);
     if (byParties_.contains({challenger, invited, club})) return;  // One banner is enough.
-    require(countOf(challenger) < kMostOpenPerChallenger, kNotDue);
+    require(countOf(perChallenger_, challenger) < kMostOpenPerChallenger &&
+                countOf(perInvited_, invited) < kMostOpenPerInvited,
+            kNotDue);
     const auto invitedAccount = world_.accounts.find(invited);
     require(invitedAccount && areFriends(world_.accounts.get(challenger), *invitedAccount), kNotDue);
-    world_.matches.checkEntry(challenger, club);
+    // A friend who cannot enter the club is not asked at all, and the reply says why.
+    checkEntries({.challenger = challenger, .invited = invited, .club = club});
     const Id id = ++lastId_;
     open_.emplace(id, Challenge{.challenger = challenger, .invited = invited, .club = club});
     byParties_.emplace(Parties{challenger, invited, club}, id);
     ++perChallenger_[challenger];
-    beginRound(id);
+    ++perInvited_[invited];
+    schedule(open_.at(id), id);
     // It stays open for a friend who is offline, and may yet come by way of a notification.
     world_.sessions.push(invited, protocol::FriendGameApply{std::to_string(challenger), club});
   }
@@ -106,9 +112,9 @@ class Challenges {
     std::optional<PendingReply> acceptance = {};
   };
 
-  [[nodiscard]] int countOf(UserId challenger) const {
-    const auto found = perChallenger_.find(challenger);
-    return found == perChallenger_.end() ? 0 : found->second;
+  static int countOf(const std::unordered_map<UserId, int>& counts, UserId user) {
+    const auto found = counts.find(user);
+    return found == counts.end() ? 0 : found->second;
   }
 
   std::optional<Id> findAccepted(UserId challenger, std::string_view text) const {
@@ -127,20 +133,29 @@ class Challenges {
     byParties_.erase({challenge.challenger, challenge.invited, challenge.club});
     deadlines_.erase({challenge.deadline, id});
     if (--perChallenger_[challenge.challenger] == 0) perChallenger_.erase(challenge.challenger);
+    if (--perInvited_[challenge.invited] == 0) perInvited_.erase(challenge.invited);
     if (challenge.acceptance) heldFor_.erase(challenge.invited);
     return std::move(challenge);
+  }
+
+  void checkEntries(const Challenge& challenge) const {
+    world_.matches.checkEntry(challenge.invited, challenge.club);
+    world_.matches.checkEntry(challenge.challenger, challenge.club);
   }
 
   /// Nobody is called away from a match for one that could not start.
   void beginRound(Id id) {
     Challenge& challenge = open_.at(id);
     try {
-      world_.matches.checkEntry(challenge.invited, challenge.club);
-      world_.matches.checkEntry(challenge.challenger, challenge.club);
+      checkEntries(challenge);
     } catch (const Refusal&) {
       decline(id);
       throw;
     }
+    schedule(challenge, id);
+  }
+
+  void schedule(Challenge& challenge, Id id) {
     deadlines_.erase({challenge.deadline, id});
     challenge.deadline = world_.clock.now() + kSecondsToAnswer;
     deadlines_.emplace(challenge.deadline, id);
@@ -161,6 +176,7 @@ class Challenges {
   std::map<Parties, Id> byParties_;
   std::set<std::pair<Time, Id>> deadlines_;
   std::unordered_map<UserId, int> perChallenger_;
+  std::unordered_map<UserId, int> perInvited_;
   /// The challenge whose acceptance is held for the invited player: one at most, since accepting withdraws them.
   std::unordered_map<UserId, Id> heldFor_;
   Id lastId_ = 0;

@@ -3,9 +3,6 @@
 
 #include "protocol/messages/friends.h"
 
-#include <algorithm>
-
-#include "base/utf8.h"
 #include "protocol/messages/user.h"
 #include "protocol/nickname.h"
 #include "server/accounts/records.h"
@@ -17,17 +14,8 @@ namespace {
 
 constexpr int kSearchPage = 10;
 
-bool isFitNickname(std::string_view name) {
-  const auto isBarred = [](char32_t letter) {
-    return letter < ' ' || (letter >= 0x7f && letter < 0xa0) || letter == protocol::kGuestMark;
-  };
-  return name.size() >= protocol::kShortestNickname && name.size() <= protocol::kLongestNickname &&
-         name.find_first_not_of(' ') != std::string_view::npos && base::utf8::isValid(name) &&
-         std::ranges::none_of(base::utf8::decode(name), isBarred);
-}
-
 void rename(World& world, UserId user, const std::string& name) {
-  require(isFitNickname(name), kBadArguments);
+  require(protocol::isFitNickname(name), kBadArguments);
   world.accounts.change(user, [&](Account& account) {
     // In the sandbox a developer switch stands in for registering.
     require(!account.facebookId.empty() || world.options.sandbox, kNotDue);

@@ -9,9 +9,10 @@
 namespace server {
 namespace {
 
-void checkVersion(Caller& /*caller*/, const protocol::VersionCheck& client) {
+void checkVersion(Caller& caller, const protocol::VersionCheck& client) {
   const protocol::VersionCheck ours;
-  require(client.Package >= ours.Package && client.Version >= ours.Version, protocol::kUpdateRequired);
+  caller.outdated = client.Package < ours.Package || client.Version < ours.Version;
+  require(!caller.outdated, protocol::kUpdateRequired);
 }
 
 protocol::Login loginAsNewGuest(World& world, AddressQuota& quota, Caller& caller) {

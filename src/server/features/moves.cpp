@@ -37,6 +37,8 @@ void installMoves(World& world) {
   serveMove<protocol::Talk>(world);
 
   Commands& commands = world.commands;
+  // Any request shows that the connection it came on has carried what went out before it, a result included.
+  commands.received.add([&world](const Caller& caller, std::string_view) { world.matches.heardFrom(caller); });
   commands.serve<protocol::MoveRequest<protocol::UseSkill>>(
       [&world](UserId user, const auto& move) { return useChalk(world, user, move); });
   commands.serve<protocol::PlayGiveUp>([&world](UserId user, const auto&) {
@@ -46,7 +48,8 @@ void installMoves(World& world) {
   commands.serve<protocol::PlayReline>([&world](UserId user, const auto&) {
     // A player whose match a stop ended has lost nothing, and must not be told that they left it.
     require(!world.matches.takeReturnedStake(user), protocol::kMatchNotFound);
-    // The result goes ahead of this answer, so that the game plays it instead of saying that the player left.
+    // A result not yet seen goes ahead of this answer, so that the game plays it instead of saying that the player
+    // left.
     require(!world.matches.retellResult(user), protocol::kMatchEnded);
     protocol::MatchRecord record;
     world.matches.with(user, [&](Match& match) { record = match.rejoin(user); });

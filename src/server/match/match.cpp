@@ -376,9 +376,4 @@ std::vector<MatchResult> Match::results() const {
   return results;
 }
 
-void Match::announceResult() {
-  push(seats_[winner_.value()], protocol::Win{});
-  push(seats_[1 - winner_.value()], protocol::Lose{});
-}
-
 }  // namespace server

@@ -87,8 +87,7 @@ class Match {
   /// A match that is over takes no more moves, and waits to be settled and then announced.
   [[nodiscard]] bool isOver() const { return winner_.has_value(); }
   [[nodiscard]] std::vector<MatchResult> results() const;
-  void announceResult();
-  /// The number that the next push of the match would carry.
+  /// The number that the next push of the match would carry: that of the result, which Matches pushes.
   [[nodiscard]] std::int64_t nextMsgid() const { return nextMsgid_; }
 
  private:

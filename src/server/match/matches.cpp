@@ -7,11 +7,13 @@
 
 namespace server {
 
-Matches::Matches(World& world) : world_(world), stakes_(world.database, world.accounts) {
+Matches::Matches(World& world)
+    : world_(world), stakes_(world.database, world.accounts), unseen_(world.sessions, world.clock) {
   world.sessions.left.add([this](UserId user) {
     if (const auto found = byUser_.find(user); found != byUser_.end()) found->second->markAway(user);
     withdrawn(user);
   });
+  world.sessions.arrived.add([this](UserId user) { unseen_.tell(user); });
 }
 
 void Matches::checkEntry(UserId user, int club) const {
@@ -47,7 +49,7 @@ void Matches::open(int club, std::span<Entrant> entrants, bool firstBreaks) {
     }
     for (const UserId user : users) withdraw(user);
     stakes_.take(users, world_.configs.club.at(club));
-    for (const UserId user : users) unheard_.erase(user);
+    for (const UserId user : users) unseen_.forget(user);
   } catch (const Refusal& refusal) {
     for (Entrant& entrant : entrants) entrant.reply.fail(refusal.err);
     return;
@@ -82,19 +84,6 @@ void Matches::with(UserId user, const std::function<void(Match&)>& action) {
   askComputer(match);
   hear(thinking_->answers());
   settleIfOver(match);
-}
-
-bool Matches::retellResult(UserId user) {
-  const auto found = unheard_.find(user);
-  if (found == unheard_.end()) return false;
-  const Unheard result = found->second;
-  unheard_.erase(found);
-  if (result.won) {
-    world_.sessions.push(user, protocol::MovePush<protocol::Win>{{}, result.msgid});
-  } else {
-    world_.sessions.push(user, protocol::MovePush<protocol::Lose>{{}, result.msgid});
-  }
-  return true;
 }
 
 int Matches::playersIn(int club) const {
@@ -137,12 +126,11 @@ void Matches::settleIfOver(Match& match) {
   const int club = match.club();
   const std::vector<MatchResult> results = match.results();
   stakes_.settle(results, world_.configs.club.at(club));
-  match.announceResult();
   for (const MatchResult& result : results) {
     byUser_.erase(result.user);
     // One who lost by staying away is told so by the lack of a match.
-    if (!result.present && (result.won || !result.forfeited)) {
-      unheard_[result.user] = {.won = result.won, .msgid = match.nextMsgid()};
+    if (result.present || result.won || !result.forfeited) {
+      unseen_.keep(result.user, result.won, match.nextMsgid());
     }
   }
   running_.erase(match.id());

@@ -11,6 +11,7 @@
 #include "server/match/match.h"
 #include "server/match/stakes.h"
 #include "server/match/thinking.h"
+#include "server/match/unseen_results.h"
 
 namespace server {
 
@@ -47,9 +48,12 @@ class Matches {
 
   /// Whether a stop ended the player's last match and returned its stake, which they have not heard yet. Forgets it.
   bool takeReturnedStake(UserId user) { return stakes_.takeReturned(user); }
-  /// Pushes the result of the player's last match again if they were away when it came, and did not lose by their
-  /// absence. Returns whether it did, and forgets it.
-  bool retellResult(UserId user);
+  /// Pushes the result of the player's last match on their present connection, unless it has gone out there already,
+  /// until a request on a connection that carried it shows that it has been seen. One who lost by staying away is
+  /// told so by the lack of a match. Returns whether a result is still to be seen.
+  bool retellResult(UserId user) { return unseen_.tell(user); }
+  /// A request has come on `caller`.
+  void heardFrom(const Caller& caller) { unseen_.heardFrom(caller); }
 
   void tick();
 
@@ -72,19 +76,12 @@ class Matches {
   void askComputer(Match& match);
   void hear(const std::vector<Thinking::Answer>& answers);
 
-  /// A result that could not be pushed, and its number in the match's pushes.
-  struct Unheard {
-    bool won = false;
-    std::int64_t msgid = 0;
-  };
-
   World& world_;
   Stakes stakes_;
   MatchId lastId_ = 0;
   std::map<MatchId, Match> running_;
   std::unordered_map<UserId, Match*> byUser_;
-  /// Until the player asks after the match, or enters another.
-  std::unordered_map<UserId, Unheard> unheard_;
+  UnseenResults unseen_;
   std::unique_ptr<Thinking> thinking_ = std::make_unique<ThinkingAtOnce>();
 };
 

@@ -60,15 +60,25 @@ Database::Database(const std::filesystem::path& file) {
   // before it returns, since replies go out after it: what a player has been told was bought must outlive a power cut.
   define("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
   define("BEGIN EXCLUSIVE; COMMIT;");
+  sqlite3_commit_hook(
+      handle_.get(),
+      [](void* commits) {
+        ++*static_cast<std::int64_t*>(commits);
+        return 0;
+      },
+      &commits_);
 }
 
 void Database::define(const std::string& script) {
+  ++definitions_;
   check(handle_.get(), sqlite3_exec(handle_.get(), script.c_str(), nullptr, nullptr, nullptr));
 }
 
 std::int64_t Database::lastInsertedId() const { return sqlite3_last_insert_rowid(handle_.get()); }
 
 int Database::changedRows() const { return sqlite3_changes(handle_.get()); }
+
+std::int64_t Database::changes() const { return sqlite3_total_changes64(handle_.get()) + definitions_; }
 
 sqlite3_stmt* Database::compiled(std::string_view sql) {
   auto found = statements_.find(sql);
@@ -83,11 +93,13 @@ sqlite3_stmt* Database::compiled(std::string_view sql) {
 
 void Database::transact(const std::function<void()>& work) {
   const std::size_t actionsBefore = afterCommit_.size();
+  if (depth_ == 0) changesBefore_ = changes();
   run("SAVEPOINT work");
   ++depth_;
   try {
     work();
-    run("RELEASE work");
+    // What changed nothing has nothing to commit.
+    run(depth_ == 1 && changes() == changesBefore_ ? "ROLLBACK" : "RELEASE work");
   } catch (...) {
     --depth_;
     afterCommit_.resize(actionsBefore);

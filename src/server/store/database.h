@@ -50,6 +50,8 @@ class Database {
  public:
   /// Creates the file and its folder when missing, and locks it against other processes.
   explicit Database(const std::filesystem::path& file);
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
 
   /// Runs any number of statements without arguments, such as a feature's CREATE TABLE IF NOT EXISTS.
   void define(const std::string& script);
@@ -72,10 +74,14 @@ class Database {
   [[nodiscard]] std::int64_t lastInsertedId() const;
 
   /// Commits all that `work` does, or none of it if it throws. Inside another transaction it becomes part of that one.
+  /// One that changed nothing has nothing to commit, and costs the disk nothing.
   void transact(const std::function<void()>& work);
 
   /// Runs `action` once the outermost open transaction has been committed, and never if this one is undone.
   void afterCommit(std::function<void()> action);
+
+  /// Transactions committed so far, counting each statement run outside one as one of its own.
+  [[nodiscard]] std::int64_t commits() const { return commits_; }
 
  private:
   struct Closer {
@@ -85,10 +91,15 @@ class Database {
 
   sqlite3_stmt* compiled(std::string_view sql);
   [[nodiscard]] int changedRows() const;
+  /// Counts every row and every definition changed since the file was opened.
+  [[nodiscard]] std::int64_t changes() const;
 
   std::unique_ptr<sqlite3, Closer> handle_;
   std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> statements_;
   int depth_ = 0;
+  std::int64_t changesBefore_ = 0;
+  std::int64_t definitions_ = 0;
+  std::int64_t commits_ = 0;
   std::vector<std::function<void()>> afterCommit_;
 };
 

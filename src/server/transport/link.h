@@ -15,6 +15,8 @@ class Link {
   virtual void send(std::string_view bytes) = 0;
   /// Hears nothing more, and closes once all that was sent has gone out.
   virtual void finish() = 0;
+  /// Closes at once, with whatever was still to go out.
+  virtual void close() = 0;
   /// The address at which the peer reached us.
   [[nodiscard]] virtual std::string localAddress() const = 0;
   /// The address that the peer came from.

@@ -83,6 +83,8 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
     if (unsent_.empty()) write();
   }
 
+  void close() override { drop(); }
+
   [[nodiscard]] std::string localAddress() const override {
     std::error_code ignored;
     return socket_.local_endpoint(ignored).address().to_string();

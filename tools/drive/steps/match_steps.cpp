@@ -1,7 +1,15 @@
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <vector>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/random.h"
 #include "drive/club_play.h"
@@ -101,6 +109,61 @@ void cutLink(Rig& rig, const Device& device) {
   if (const auto link = caller != nullptr ? caller->link.lock() : nullptr) link->finish();
 }
 
+/// The ends of connections that their phones have left behind on another network. Each is kept open and never read,
+/// so the server hears nothing from it, not even that it has closed, and whatever it sends there vanishes.
+class AbandonedLinks {
+ public:
+  AbandonedLinks() = default;
+  AbandonedLinks(const AbandonedLinks&) = delete;
+  AbandonedLinks& operator=(const AbandonedLinks&) = delete;
+  ~AbandonedLinks() {
+    for (const int descriptor : held_) ::close(descriptor);
+  }
+
+  /// The device's game loses its connection to the game server as it would on a new network: it closes its own end
+  /// of it, and the server's end is never told.
+  void abandon(Rig& rig, Device& device) {
+    if (!device.app) throw Failure("the game is not running");
+    // The game keeps its socket to itself, so every socket to the game server is held by a second descriptor; the
+    // one whose first the game then closes is the device's.
+    std::map<ino_t, int> copies;
+    for (const int descriptor : socketsTo(rig.servers().ports().game)) {
+      copies.emplace(inodeOf(descriptor), ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0));
+    }
+    device.app->client().network.session.closeConnection();
+    for (const int descriptor : socketsTo(rig.servers().ports().game)) {
+      const auto copy = copies.find(inodeOf(descriptor));
+      if (copy == copies.end() || copy->second == descriptor) continue;
+      ::close(copy->second);
+      copies.erase(copy);
+    }
+    if (copies.empty()) throw Failure("the game had no connection to the game server");
+    for (const auto& copy : copies) held_.push_back(copy.second);
+  }
+
+ private:
+  static ino_t inodeOf(int descriptor) {
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 ? status.st_ino : 0;
+  }
+
+  static std::vector<int> socketsTo(std::uint16_t port) {
+    std::vector<int> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+      const int descriptor = std::stoi(entry.path().filename().string());
+      sockaddr_in peer{};
+      socklen_t size = sizeof peer;
+      if (::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) == 0 && peer.sin_family == AF_INET &&
+          ntohs(peer.sin_port) == port) {
+        found.push_back(descriptor);
+      }
+    }
+    return found;
+  }
+
+  std::vector<int> held_;
+};
+
 void makeLinkFlaky(Rig& rig, const Step& step) {
   const auto nextCut = [random = base::Random(rig.options().seed), low = step.number(0),
                         high = step.number(1)]() mutable { return random.real(low, high); };
@@ -175,6 +238,10 @@ void addMatchSteps(Steps& steps) {
             playMatch);
   steps.add("cut-link", "Drops this device's connection", [](Rig& rig, const Step&) { cutLink(rig, rig.device()); });
   steps.add("flaky-link MIN MAX", "Does so every MIN to MAX seconds that it spends at a club table", makeLinkFlaky);
+  steps.add("abandon-link", "Leaves this device's connection behind, never closed, as a phone on a new network does",
+            [abandoned = std::make_shared<AbandonedLinks>()](Rig& rig, const Step&) {
+              abandoned->abandon(rig, rig.device());
+            });
   addVerdictSteps(steps);
 }
 

@@ -56,8 +56,8 @@ void PlayRequests::acceptFriendGame2(const protocol::FriendGameApply2& challenge
 
 void PlayRequests::endFriendGame() { session_.sendRequest(protocol::PlayCancelFriendGame{}); }
 
-void PlayRequests::applyWithFriend(std::string userid, int clubId) {
-  session_.sendRequest(protocol::PlayApplyWithFriend{std::move(userid), clubId});
+void PlayRequests::applyWithFriend(std::string userid, int clubId, OnReply<> onReply) {
+  session_.sendRequest(protocol::PlayApplyWithFriend{std::move(userid), clubId}, std::move(onReply));
 }
 
 void PlayRequests::rejectFriendGame(const protocol::FriendGameApply& challenge, OnReply<> onReply) {

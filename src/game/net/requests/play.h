@@ -29,7 +29,7 @@ class PlayRequests {
   /// Cancels either acceptance.
   void endFriendGame();
 
-  void applyWithFriend(std::string userid, int clubId);
+  void applyWithFriend(std::string userid, int clubId, OnReply<> onReply = {});
   void rejectFriendGame(const protocol::FriendGameApply& challenge, OnReply<> onReply = {});
   void rejectFriendGame2(const protocol::FriendGameApply2& challenge, OnReply<> onReply = {});
 

@@ -146,11 +146,16 @@ void FriendRoster::setScrollable(bool scrollable) const { list_.scroll().touchNo
 
 void FriendRoster::challenge(const FriendRow& row, const protocol::PlayerRecord& player) const {
   client_.analytics.sendEvent("Friends", "Touch Challenge Button");
-  challenge_(player, [this, row](int club) {
+  const auto onSent = [this, row](int club) {
     client_.analytics.sendEvent("Friends", "Touch Club Icon Button", fmt::format("Club{}", club));
     row.layout().hide(FriendRow::kChallenge);
     row.layout().show(FriendRow::kSent);
+  };
+  const auto onRefused = row.agent().guard([this, row] {
+    row.layout().hide(FriendRow::kSent);
+    row.layout().show(FriendRow::kChallenge, !editing_);
   });
+  challenge_(player, onSent, onRefused);
 }
 
 void FriendRoster::remove(const FriendRow& row, const std::string& userid, Group group) {

@@ -14,8 +14,10 @@ namespace rozu {
 /// The list of the friends screen: the game friends, then the Facebook friends who play.
 class FriendRoster {
  public:
-  /// Has the player challenge somebody, and is told the club if a challenge goes out.
-  using Challenge = std::function<void(const protocol::PlayerRecord&, std::function<void(int club)> onSent)>;
+  /// Has the player challenge somebody, and is told the club if a challenge goes out, and then if the server refuses
+  /// it.
+  using Challenge = std::function<void(const protocol::PlayerRecord&, std::function<void(int club)> onSent,
+                                       std::function<void()> onRefused)>;
 
   FriendRoster(Client& client, base::Agent agent, kivo::Layout page, Challenge challenge);
 

@@ -4,6 +4,7 @@
 #include "game/client/client.h"
 #include "game/client/rate_us.h"
 #include "game/dialogs/dialogs.h"
+#include "game/dialogs/tips.h"
 #include "game/net/network.h"
 #include "game/services/analytics.h"
 #include "game/services/services.h"
@@ -24,7 +25,7 @@ FriendsScreen::FriendsScreen(Client& client, base::Agent agent, routes::Friends 
   layout_.write("txt_invite_addfriend", "RUVEDIRIDO FRIENDS", "left16white");
 
   search_.evAdded.add([this](const protocol::PlayerRecord& player) { roster_.append(player); });
-  search_.evChallenge.add([this](const protocol::PlayerRecord& player) { challenge(player, {}); });
+  search_.evChallenge.add([this](const protocol::PlayerRecord& player) { challenge(player, {}, {}); });
   search_.evClosed.add([this] { roster_.setScrollable(true); });
 }
 
@@ -57,10 +58,17 @@ void FriendsScreen::openSearch() {
   search_.open();
 }
 
-void FriendsScreen::challenge(const protocol::PlayerRecord& player, std::function<void(int)> onSent) const {
+void FriendsScreen::challenge(const protocol::PlayerRecord& player, std::function<void(int)> onSent,
+                              std::function<void()> onRefused) const {
   layout_.stage().lock();
-  const auto confirm = [this, userid = player._id, onSent = std::move(onSent)](int club) {
-    client_.network.play.applyWithFriend(userid, club);
+  const auto confirm = [this, userid = player._id, onSent = std::move(onSent),
+                        onRefused = std::move(onRefused)](int club) {
+    // The player hears of a refusal wherever they have gone meanwhile.
+    client_.network.play.applyWithFriend(userid, club, [&tips = client_.tips, onRefused](const protocol::Reply& reply) {
+      if (!reply.err) return;
+      tips.show(TipId::OperationFailed);
+      if (onRefused) onRefused();
+    });
     if (onSent) onSent(club);
   };
   client_.navigator.open(agent_, routes::ClubPicker{player, confirm, [this] { layout_.stage().unlock(); }});

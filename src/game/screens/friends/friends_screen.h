@@ -19,7 +19,8 @@ class FriendsScreen {
   void arrived();
   void setEditing(bool editing);
   void openSearch();
-  void challenge(const protocol::PlayerRecord& player, std::function<void(int club)> onSent) const;
+  void challenge(const protocol::PlayerRecord& player, std::function<void(int club)> onSent,
+                 std::function<void()> onRefused) const;
 
   void invite() const;
   void offerFacebook() const;
