@@ -19,6 +19,7 @@
 #include "physics/shot.h"
 #include "protocol/messages/session.h"
 #include "protocol/messages/user.h"
+#include "server/match/break_stroke.h"
 #include "server/match/computer_player.h"
 #include "server/servers.h"
 #include "server/world.h"
@@ -97,8 +98,8 @@ void hundredBoxedInComputers(benchmark::State& state, bool aside) {
   state.counters["waves"] = waves.load();
 }
 
-// What the computer's breaks do: 2,000 of them, each from its own spot in the head area and aim at the head ball. The
-// variation that the server gives every break's stroke comes on top of this.
+// What the computer's breaks do: 2,000 of them, each from its own spot in the head area and aim at the head ball, as
+// the referee plays them, varied as every break.
 void ComputerBreaks(benchmark::State& state) {
   constexpr int kBreaks = 2000;
   int potting = 0;
@@ -112,8 +113,7 @@ void ComputerBreaks(benchmark::State& state) {
       const protocol::Hit hit = server::computerBreak(random);
       physics::Layout layout = physics::kClubRack;
       layout[physics::kCueBall] = {hit.px, hit.py};
-      const physics::ShotResult shot =
-          physics::playShot(layout, 0, {static_cast<physics::Fixed>(hit.vigor), hit.rx, hit.ry, hit.tx, hit.ty});
+      const physics::ShotResult shot = physics::playShot(layout, 0, server::asBreakIsPlayed(hit.stroke(), random));
       const auto objectBalls = static_cast<int>(std::ranges::count_if(
           shot.potted, [](const physics::Pocketing& pot) { return pot.ball != physics::kCueBall; }));
       potting += objectBalls > 0 ? 1 : 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 
 #include "base/random.h"
 #include "physics/geometry.h"
@@ -32,13 +33,15 @@ struct BreakFigures {
 
   /// Plays a break of `vigor` from `spot`, aimed at the centre of the apex ball, and counts what it did.
   void playFrom(TablePoint spot, Fixed vigor) {
-    const TablePoint apex = physics2table(kClubRack[1]);
-    const double dx = apex.x - spot.x;
-    const double dy = apex.y - spot.y;
-    const double length = std::hypot(dx, dy);
+    const Direction aim = aimAtApex(spot);
+    play(table2physics(spot), {vigor, aim.x, aim.y, 0, 0});
+  }
+
+  /// Plays `stroke` with the cue ball at `spot`, and counts what it did.
+  void play(Point spot, const Stroke& stroke) {
     Layout layout = kClubRack;
-    layout[kCueBall] = table2physics(spot);
-    const ShotResult shot = playShot(layout, 0, {vigor, ceilFixed(dx / length), ceilFixed(dy / length), 0, 0});
+    layout[kCueBall] = spot;
+    const ShotResult shot = playShot(layout, 0, stroke);
 
     int potted = 0;
     for (const Pocketing& pot : shot.potted) potted += pot.ball == kCueBall ? 0 : 1;
@@ -51,6 +54,15 @@ struct BreakFigures {
     scratches += scratched ? 1 : 0;
     eights += eight ? 1 : 0;
     instantWins += eight && !scratched ? 1 : 0;
+  }
+
+  /// From `spot` toward the centre of the apex ball.
+  [[nodiscard]] static Direction aimAtApex(TablePoint spot) {
+    const TablePoint apex = physics2table(kClubRack[1]);
+    const double dx = apex.x - spot.x;
+    const double dy = apex.y - spot.y;
+    const double length = std::hypot(dx, dy);
+    return {ceilFixed(dx / length), ceilFixed(dy / length)};
   }
 
  private:
@@ -73,18 +85,27 @@ inline BreakFigures fullBreaksFromTheHeadArea() {
   return figures;
 }
 
-/// Breaks of `vigor` from `count` spots anywhere in the head area, the same ones for a seed.
-inline BreakFigures breaksFromRandomSpots(Fixed vigor, int count = 2000, std::uint64_t seed = 31) {
+/// A spot anywhere in the head area, on a sixteenth of a pixel.
+inline TablePoint randomHeadSpot(base::Random& random) {
   constexpr int kStepsPerPixel = 16;
   constexpr auto kLeft = static_cast<int>(-kPlacementHalfSize.x * kStepsPerPixel);
   constexpr auto kRight = static_cast<int>(kHeadAreaEdge * kStepsPerPixel);
   constexpr auto kTop = static_cast<int>(kPlacementHalfSize.y * kStepsPerPixel);
+  const int x = random.between(kLeft, kRight);
+  const int y = random.between(-kTop, kTop);
+  return {static_cast<double>(x) / kStepsPerPixel, static_cast<double>(y) / kStepsPerPixel};
+}
+
+/// Breaks of `vigor` at the apex from `count` spots anywhere in the head area, the same ones for a seed, each stroke
+/// played as `asPlayed` makes it.
+template <class AsPlayed = std::identity>
+BreakFigures breaksFromRandomSpots(Fixed vigor, int count = 2000, std::uint64_t seed = 31, AsPlayed asPlayed = {}) {
   base::Random random(seed);
   BreakFigures figures;
   for (int round = 0; round < count; ++round) {
-    const int x = random.between(kLeft, kRight);
-    const int y = random.between(-kTop, kTop);
-    figures.playFrom({static_cast<double>(x) / kStepsPerPixel, static_cast<double>(y) / kStepsPerPixel}, vigor);
+    const TablePoint spot = randomHeadSpot(random);
+    const Direction aim = BreakFigures::aimAtApex(spot);
+    figures.play(table2physics(spot), asPlayed(Stroke{vigor, aim.x, aim.y, 0, 0}));
   }
   return figures;
 }

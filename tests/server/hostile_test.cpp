@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "match_bot.h"
+#include "physics/racks.h"
 #include "protocol/messages/session.h"
 #include "support/stepped_servers.h"
 
@@ -13,6 +14,14 @@ using support::RawClient;
 using support::ScriptedClient;
 using testing::EndsWith;
 using testing::StartsWith;
+
+/// Full breaks that sink the 8 on the club's rack as they stand, found with the physics: where the cue ball goes, and
+/// the stroke.
+constexpr std::pair<physics::Point, physics::Stroke> kEightBreaks[] = {
+    {{-40558, 5138}, {physics::ONE, 65524, -1273, 0, 0}},   {{-34380, 11529}, {physics::ONE, 65127, -7316, 0, 0}},
+    {{-39159, 5991}, {physics::ONE, 64878, -9268, 0, 0}},   {{-56686, 11299}, {physics::ONE, 64414, -12076, 0, 0}},
+    {{-39910, 27000}, {physics::ONE, 60357, -25535, 0, 0}}, {{-42129, 10983}, {physics::ONE, 64943, -8799, 0, 0}},
+};
 
 /// Every test does its worst beside a match, which must still be playable afterwards.
 struct HostileTest : testing::Test, support::SteppedServers {
@@ -34,9 +43,75 @@ struct HostileTest : testing::Test, support::SteppedServers {
     ASSERT_FALSE(base::Disk().replace(folder.path() / "content" / path, bytes));
   }
 
+  /// Until the last shot's verdict, or the end of the match.
+  void awaitVerdict(MatchBot& bot) {
+    for (int second = 0; second < 60 && bot.details.empty() && !bot.won; ++second) {
+      pass(1);
+      bot.watch();
+    }
+  }
+
   ScriptedClient& honest = player();
   MatchBot bystander{honest, honest.call(PlayApply{1, true})};
 };
+
+TEST_F(HostileTest, BreaksFoundToSinkTheEightAreNoSureWinAndNoTwoBreaksAlike) {
+  for (const auto& [spot, stroke] : kEightBreaks) {
+    physics::Layout rack = physics::kClubRack;
+    rack[physics::kCueBall] = spot;
+    ASSERT_TRUE(physics::playShot(rack, 0, stroke).pocketOf(physics::kEightBall));
+  }
+
+  ScriptedClient& cheat = player([](Account& account) {
+    account.gold = 1'000'000;
+    account.guide[kFirstMatchStep] = 1;
+  });
+  constexpr int kBreaks = 50;
+  int breaks = 0;
+  int wins = 0;
+  std::set<physics::FlatLayout> tables;
+  int computersBreaks = 0;
+  for (int match = 0; match < 8 * kBreaks && breaks < kBreaks && !HasFailure(); ++match) {
+    const auto waiting = cheat.send(PlayApply{1});
+    pass(5);
+    MatchBot bot(cheat, cheat.await(waiting));
+    physics::Layout table = physics::unflatten(bot.record.map);
+    if (bot.isOnTurn()) {
+      const auto& [spot, stroke] = kEightBreaks[breaks++ % std::size(kEightBreaks)];
+      ASSERT_EQ(bot.move(FreeBall{spot.x, spot.y}).result, MoveResult::Ok);
+      bot.record.map[0] = spot.x;
+      bot.record.map[1] = spot.y;
+      const HitReply reply = bot.move(bot.hit(stroke));
+      ASSERT_TRUE(reply.played);
+      table[physics::kCueBall] = spot;
+      table = physics::playShot(table, 0, reply.played->stroke()).map;
+      awaitVerdict(bot);
+      if (bot.won == true) ++wins;
+    } else {
+      awaitVerdict(bot);
+      ASSERT_EQ(bot.shotsHeard.size(), 1U);
+      const Hit& shot = bot.shotsHeard.front();
+      table[physics::kCueBall] = {shot.px, shot.py};
+      table = physics::playShot(table, 0, shot.stroke()).map;
+      ++computersBreaks;
+    }
+    if (!bot.won) {
+      // What the referee made of the break, but for a potted cue ball, which it puts back.
+      EXPECT_TRUE(std::equal(table.begin() + 1, table.end(), physics::unflatten(bot.record.map).begin() + 1))
+          << "match " << match << (bot.shotsHeard.empty() ? ", the client's break" : ", the computer's");
+      EXPECT_EQ(cheat.errOf(PlayGiveUp{}), 0);
+    }
+    tables.insert(physics::flatten(table));
+    pass(1);
+    bot.watch();
+    bystander.watch();
+  }
+  EXPECT_EQ(breaks, kBreaks);
+  // As sent, each would win every time. As played, random full breaks sink the 8 about once in a hundred, and these
+  // win two or three times.
+  EXPECT_LE(wins, 3);
+  EXPECT_EQ(tables.size(), breaks + computersBreaks);
+}
 
 TEST_F(HostileTest, BytesThatAreNoRequestCloseTheConnection) {
   const std::string cases[] = {

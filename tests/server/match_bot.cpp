@@ -57,10 +57,13 @@ void MatchBot::playTurn() {
 
   physics::Stroke stroke = physics::asPlayedByComputer(table.doAI(targets()));
   stroke.vigor = std::min(stroke.vigor, physics::ONE);
-  shot_ = physics::playShot(table, stroke);
+  shot_ = physics::playShot(table.layout(), table.offTable(), stroke);
   call(targets().front());
   EXPECT_EQ(move(MoveSubline{stroke.rx, stroke.ry}).result, MoveResult::Ok);
-  EXPECT_EQ(move(hit(stroke)).result, MoveResult::Ok);
+  const HitReply reply = move(hit(stroke));
+  EXPECT_EQ(reply.result, MoveResult::Ok);
+  // The referee varies a break a little, and the table plays the shot as it says.
+  if (reply.played) shot_ = physics::playShot(table.layout(), table.offTable(), reply.played->stroke());
   awaitsShot_ = false;
 }
 

@@ -21,7 +21,7 @@ class MatchBot {
   MatchBot(support::ScriptedClient& client, const protocol::MatchRecord& record);
 
   template <class Move>
-  protocol::Reply move(const Move& move, bool isAI = false) {
+  auto move(const Move& move, bool isAI = false) {
     return client.call(protocol::MoveRequest<Move>{move, record.serverid, isAI});
   }
 

@@ -7,6 +7,7 @@
 #include "physics/random_tables.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/session.h"
+#include "server/match/break_stroke.h"
 #include "server/match/thinking.h"
 #include "support/stepped_servers.h"
 
@@ -270,7 +271,8 @@ TEST_F(MatchTest, AComputerBreaksAsAPlayerDoesAndNeverTheSameWay) {
     for (int second = 0; second < 15 && breaker->shotsHeard.empty(); ++second) watchFor(1);
     ASSERT_EQ(breaker->shotsHeard.size(), 1U);
     const Hit shot = breaker->shotsHeard.front();
-    EXPECT_EQ(shot.vigor, ONE);
+    // A full stroke, which the referee varies as every break.
+    EXPECT_NEAR(shot.vigor, ONE, kBreakSpread.power + 1);
     EXPECT_LE(shot.px, physics::table2physics({physics::kHeadAreaEdge, 0}).x);
     EXPECT_THAT(breaker->heard, testing::IsSupersetOf({"play.free_ball", "play.move_subline"}));
 
@@ -319,6 +321,38 @@ TEST_F(MatchTest, OnlyANewPlayerGetsTheTutorAtOnce) {
   EXPECT_EQ(veteran.await(waiting).err, kApplyCancelled);
   pass(10);
   EXPECT_EQ(veteran.info().gold, configs().checkin.welcome.gold);
+}
+
+TEST_F(MatchTest, OnlyTheFirstMatchIsGuidedWhateverTheClientLeavesUnsaid) {
+  // A client that never reports the guide's step done, and always asks for the tutor.
+  ScriptedClient& ann = player();
+  breaker.emplace(ann, ann.call(PlayApply{1, true}));
+  ASSERT_TRUE(breaker->record.enemy.isAI);
+  EXPECT_EQ(ann.errOf(PlayGiveUp{}), 0);
+  pass(1);
+
+  const auto waiting = ann.send(PlayApply{1, true});
+  pass(1);
+  ann.catchUp();
+  EXPECT_FALSE(ann.take(waiting)) << "a second match against the tutor, without waiting";
+  EXPECT_EQ(ann.errOf(PlayCancelApply{1}), 0);
+  EXPECT_EQ(ann.await(waiting).err, kApplyCancelled);
+}
+
+TEST_F(MatchTest, TheGuidedMatchPassesTheTurnHoweverOftenItsClockRunsOut) {
+  ScriptedClient& ann = player();
+  breaker.emplace(ann, ann.call(PlayApply{1, true}));
+  const std::int64_t chips = ann.info().gold;
+  // She reads the guide's bubbles through three of her turns, and the fourth.
+  int timeouts = 0;
+  for (int second = 0; second < 600 && timeouts < 4 && !breaker->won && !HasFailure(); ++second) {
+    const bool onTurn = breaker->isOnTurn();
+    watchFor(1);
+    if (onTurn && !breaker->isOnTurn()) ++timeouts;
+  }
+  EXPECT_EQ(timeouts, 4);
+  EXPECT_FALSE(breaker->won.has_value());
+  EXPECT_EQ(ann.info().gold, chips);
 }
 
 TEST_F(MatchTest, EntryNeedsTheLevelAndTheStake) {
@@ -528,10 +562,13 @@ TEST_F(MatchTest, GivingUpIsSettledBeforeItIsAnnouncedAndOnlyOnce) {
 TEST_F(MatchTest, ApplyingAfterARestartOfTheGameGivesUpTheOldMatch) {
   meet();
   ScriptedClient& restarted = loginWith(other->client.login.uid, other->client.login.authid);
-  EXPECT_EQ(restarted.errOf(PlayApply{1, true}), 0);
+  const auto applied = restarted.send(PlayApply{1});
   watchFor(0);
   EXPECT_EQ(breaker->won, true);
+  restarted.catchUp();
   EXPECT_TRUE(restarted.pushes.empty());
+  pass(5);
+  EXPECT_FALSE(restarted.await(applied).err);
   EXPECT_EQ(restarted.info().gold, kChips - 2 * wager());
 }
 

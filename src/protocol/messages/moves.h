@@ -113,13 +113,31 @@ struct Lose {
   PROTOCOL_MESSAGE("play.lose");
 };
 
+/// The answer to a shot.
+struct HitPlayed {
+  /// The stroke as the referee played it, and as the shooter's table must play it too: the one sent, but for a break,
+  /// which the referee varies a little. Absent for a shot made for the computer, which is dropped.
+  std::optional<Hit> played;
+  PROTOCOL_FIELDS(played);
+};
+using HitReply = ReplyWith<HitPlayed>;
+
+template <class Move>
+struct AnswerToMove {
+  using type = Reply;
+};
+template <>
+struct AnswerToMove<Hit> {
+  using type = HitReply;
+};
+
 /// Answered with `result`; a refusal has `err` as well.
 template <class Move>
 struct MoveRequest : Move {
   std::optional<std::string> serverid;
   /// Made for the computer opponent. The server plays the computer itself: it answers such an aim or shot and drops it.
   bool isAI = false;
-  using Answer = Reply;
+  using Answer = typename AnswerToMove<Move>::type;
   PROTOCOL_EXTENDS(Move, serverid, isAI);
 };
 

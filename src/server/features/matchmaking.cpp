@@ -10,6 +10,10 @@ namespace {
 /// How long a player waits for another before a computer steps in.
 constexpr Time kSecondsAlone = 4;
 
+/// An account's first club match is the guided one against the tutor. That goes by our own count of the matches that
+/// it has played, whatever its client says of the guide.
+bool isNewcomer(const Account& account) { return account.total == 0 && account.guide.of(kFirstMatchStep) == 0; }
+
 class Matchmaker {
  public:
   explicit Matchmaker(World& world) : world_(world) {}
@@ -19,7 +23,7 @@ class Matchmaker {
     world_.matches.checkEntry(user, club);
     world_.matches.withdraw(user);
     Entrant entrant{user, std::move(reply)};
-    if (request.withRaduzu && world_.accounts.get(user).guide.of(kFirstMatchStep) == 0) {
+    if (request.withRaduzu && isNewcomer(world_.accounts.get(user))) {
       world_.matches.startAgainstComputer(club, std::move(entrant), true);
     } else if (waiting_.contains(club)) {
       world_.matches.start(club, takeWaiting(club), std::move(entrant));

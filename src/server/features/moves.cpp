@@ -19,6 +19,12 @@ void serveMove(World& world) {
   });
 }
 
+protocol::HitReply shoot(World& world, UserId user, const protocol::MoveRequest<protocol::Hit>& move) {
+  protocol::HitReply reply{accepted(), {}};
+  world.matches.with(user, [&](Match& match) { reply.played = match.play({user, move.isAI}, move); });
+  return reply;
+}
+
 protocol::Reply useChalk(World& world, UserId user, const protocol::MoveRequest<protocol::UseSkill>& move) {
   const auto takeFromStock = [&] { world.accounts.change(user, [&](Account& account) { --account.skill[move.id]; }); };
   world.matches.with(user, [&](Match& match) { match.useChalk({user, move.isAI}, move, takeFromStock); });
@@ -33,12 +39,13 @@ void installMoves(World& world) {
   serveMove<protocol::FreeBall>(world);
   serveMove<protocol::SelectBall>(world);
   serveMove<protocol::SelectHole>(world);
-  serveMove<protocol::Hit>(world);
   serveMove<protocol::Talk>(world);
 
   Commands& commands = world.commands;
   // Any request shows that the connection it came on has carried what went out before it, a result included.
   commands.received.add([&world](const Caller& caller, std::string_view) { world.matches.heardFrom(caller); });
+  commands.serve<protocol::MoveRequest<protocol::Hit>>(
+      [&world](UserId user, const auto& move) { return shoot(world, user, move); });
   commands.serve<protocol::MoveRequest<protocol::UseSkill>>(
       [&world](UserId user, const auto& move) { return useChalk(world, user, move); });
   commands.serve<protocol::PlayGiveUp>([&world](UserId user, const auto&) {

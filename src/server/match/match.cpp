@@ -5,6 +5,7 @@
 
 #include "physics/geometry.h"
 #include "server/commands/refusal.h"
+#include "server/match/break_stroke.h"
 
 namespace server {
 namespace {
@@ -60,9 +61,10 @@ void Match::relayIfKeepingUp(const Move& move) {
 bool Match::watcherKeepsUp() { return watcher().playback.backlog(clock_.now()) <= kMaxBacklog; }
 
 Match::Match(MatchId id, int club, std::array<Player, 2> players, const Sessions& sessions,
-             const base::WallClock& clock, std::uint64_t seed)
+             const base::WallClock& clock, std::uint64_t seed, bool guided)
     : id_(id),
       club_(club),
+      guided_(guided),
       sessions_(sessions),
       clock_(clock),
       seats_{{{std::move(players[0])}, {std::move(players[1])}}},
@@ -187,23 +189,26 @@ void Match::checkShot(const protocol::Hit& hit) const {
   require(spot == table_.cueBall() || (hasBallInHand() && table_.allows(spot, isBreak_)), kIllegalMove);
 }
 
-void Match::play(Mover mover, const protocol::Hit& hit) {
+std::optional<protocol::Hit> Match::play(Mover mover, const protocol::Hit& hit) {
   require(isTurnOf(mover), kNotYourTurn);
-  if (!mover.isAI) strike(hit);
-}
-
-void Match::strike(const protocol::Hit& hit) {
+  if (mover.isAI) return std::nullopt;
   checkShot(hit);
-  shoot(hit);
+  return shoot(hit);
 }
 
-void Match::shoot(const protocol::Hit& hit) {
+protocol::Hit Match::shoot(protocol::Hit hit) {
   // The watcher ignores the spot that comes with a shot, so a placement that it has not seen must go first.
   table_.place({hit.px, hit.py});
   if (turn_.shownSpot != table_.cueBall()) showPlacement();
+  if (isBreak_) {
+    const physics::Stroke played = asBreakIsPlayed(hit.stroke(), random_);
+    hit.vigor = played.vigor;
+    hit.rx = played.rx;
+    hit.ry = played.ry;
+  }
 
   const Situation before = situation();
-  const physics::ShotLog shot = table_.play({static_cast<physics::Fixed>(hit.vigor), hit.rx, hit.ry, hit.tx, hit.ty});
+  const physics::ShotLog shot = table_.play(hit.stroke());
   Seat& shooter = seats_[shooter_];
   shooter.timeoutsInARow = 0;
   shooter.ballsPotted += static_cast<int>(shot.potted.size()) - (shot.pocketOf(physics::kCueBall) ? 1 : 0);
@@ -218,6 +223,7 @@ void Match::shoot(const protocol::Hit& hit) {
   // "play.playing" sweeps away what still waits in a client's queue, so it must not come before the shot has left it.
   rolling_ = {.ruling = judge(before, server::ShotFacts::of(shot)),
               .verdictAt = std::max(stops, replayed + kPlaybackMargin)};
+  return hit;
 }
 
 void Match::giveVerdict() {
@@ -290,13 +296,14 @@ void Match::playComputerMoves(Time now) {
     } else if (const auto* aim = std::get_if<protocol::MoveSubline>(&next.move)) {
       relayIfKeepingUp(*aim);
     } else {
-      strike(std::get<protocol::Hit>(next.move));
+      shoot(std::get<protocol::Hit>(next.move));
     }
   }
 }
 
 void Match::timeOut() {
-  if (++seats_[shooter_].timeoutsInARow >= kMaxTimeoutsInARow) {
+  // A newcomer reads the guide's bubbles while the clock runs.
+  if (++seats_[shooter_].timeoutsInARow >= kMaxTimeoutsInARow && !guided_) {
     forfeit(shooter_);
   } else if (isBreak_) {
     beginTurn(1 - shooter_, TurnDetail::Start, std::nullopt);

@@ -48,9 +48,10 @@ struct Mover {
 /// Every `user` must be one of its players. A bad move throws a Refusal and changes nothing.
 class Match {
  public:
-  /// The first player breaks. `seed` draws the computer's ways.
+  /// The first player breaks. `seed` draws the computer's ways and the variation of the break. A `guided` match, a
+  /// newcomer's first, is kind: its clock passes the turn however often it runs out.
   Match(MatchId id, int club, std::array<Player, 2> players, const Sessions& sessions, const base::WallClock& clock,
-        std::uint64_t seed);
+        std::uint64_t seed, bool guided);
 
   [[nodiscard]] MatchId id() const { return id_; }
   [[nodiscard]] int club() const { return club_; }
@@ -62,7 +63,8 @@ class Match {
   void play(Mover mover, const protocol::FreeBall& spot);
   void play(Mover mover, const protocol::SelectBall& call);
   void play(Mover mover, const protocol::SelectHole& call);
-  void play(Mover mover, const protocol::Hit& hit);
+  /// Returns the shot as played: a break varied by the referee. None for a shot made for the computer.
+  std::optional<protocol::Hit> play(Mover mover, const protocol::Hit& hit);
   void play(Mover mover, const protocol::Talk& phrase);
   /// Calls `takeFromStock` once the move is known to be good; that may refuse in turn.
   void useChalk(Mover mover, const protocol::UseSkill& chalk, const std::function<void()>& takeFromStock);
@@ -127,9 +129,8 @@ class Match {
   void describeTable(SeatIndex viewer, protocol::MatchState& state) const;
 
   void checkShot(const protocol::Hit& hit) const;
-  /// Every shot, the computer's as well as a player's: checked, then played.
-  void strike(const protocol::Hit& hit);
-  void shoot(const protocol::Hit& hit);
+  /// Every shot of the match, the computer's too, is played here.
+  protocol::Hit shoot(protocol::Hit hit);
   void placeCueBall(physics::Point spot);
   /// The computer's turn runs on the clock from when its watcher is shown it, once its shot is chosen.
   void planComputerTurn(Time begins);
@@ -152,6 +153,7 @@ class Match {
 
   MatchId id_;
   int club_;
+  bool guided_;
   const Sessions& sessions_;
   const base::WallClock& clock_;
   std::array<Seat, 2> seats_;

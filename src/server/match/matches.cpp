@@ -38,9 +38,9 @@ void Matches::start(int club, Entrant first, Entrant second) {
   open(club, entrants, false);
 }
 
-void Matches::startAgainstComputer(int club, Entrant entrant, bool tutorial) { open(club, {&entrant, 1}, tutorial); }
+void Matches::startAgainstComputer(int club, Entrant entrant, bool guided) { open(club, {&entrant, 1}, guided); }
 
-void Matches::open(int club, std::span<Entrant> entrants, bool firstBreaks) {
+void Matches::open(int club, std::span<Entrant> entrants, bool guided) {
   std::vector<UserId> users;
   try {
     for (const Entrant& entrant : entrants) {
@@ -61,11 +61,12 @@ void Matches::open(int club, std::span<Entrant> entrants, bool firstBreaks) {
   }
   if (!players[1].user)
     players[1].record = computerPlayer(world_.configs, club, players[0].record.level, world_.random);
-  if (!firstBreaks) world_.random.shuffle(players);
+  if (!guided) world_.random.shuffle(players);
 
   const MatchId id = ++lastId_;
   Match& match =
-      running_.try_emplace(id, id, club, std::move(players), world_.sessions, world_.clock, world_.random.next())
+      running_
+          .try_emplace(id, id, club, std::move(players), world_.sessions, world_.clock, world_.random.next(), guided)
           .first->second;
   for (Entrant& entrant : entrants) {
     byUser_[entrant.user] = &match;

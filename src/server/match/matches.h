@@ -38,8 +38,8 @@ class Matches {
   /// Withdraws both from anything else, takes the stakes, draws who breaks and answers both replies with the match.
   /// If either cannot enter after all, both replies fail instead.
   void start(int club, Entrant first, Entrant second);
-  /// The same against a computer. In the tutorial the player always breaks.
-  void startAgainstComputer(int club, Entrant entrant, bool tutorial);
+  /// The same against a computer. In the guided match, a newcomer's first, the player always breaks.
+  void startAgainstComputer(int club, Entrant entrant, bool guided);
 
   /// Runs `action` on the player's match, and settles the match if that has ended it. Refuses with kNotInMatch.
   void with(UserId user, const std::function<void(Match&)>& action);
@@ -71,7 +71,7 @@ class Matches {
   base::Signal<int, std::span<const MatchResult>> ended;
 
  private:
-  void open(int club, std::span<Entrant> entrants, bool firstBreaks);
+  void open(int club, std::span<Entrant> entrants, bool guided);
   void settleIfOver(Match& match);
   void askComputer(Match& match);
   void hear(const std::vector<Thinking::Answer>& answers);

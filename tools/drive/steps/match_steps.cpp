@@ -29,6 +29,8 @@ using rozu::Pool8;
 
 /// A match that takes more shots than this is going nowhere.
 constexpr int kMostShots = 200;
+/// The guide's step of the first club match.
+constexpr int kFirstMatchStep = 15;
 
 /// A computer can stay at the table for all eight balls, from its break on.
 constexpr base::Seconds kComputersVisit = 300;
@@ -45,9 +47,9 @@ void joinMatch(Rig& rig, const Step& step) {
   const int club = static_cast<int>(step.integer(0));
   // No road by touch reaches a table without its pictures, so the shortcut does not either.
   if (!rozu::hasClubPacks(client.packs, club)) throw Failure(fmt::format("club {} needs its packs: own-packs", club));
-  // As the matchmaking screen does, a newcomer asks for the first match, in which they break.
-  const bool first = !client.network.guide.isGuideCompleted(server::kFirstMatchStep);
-  client.network.play.apply(club, first, [&client](const protocol::MatchReply& reply) {
+  // As the matchmaking screen does, a newcomer asks for the guided match.
+  const bool newcomer = !client.network.guide.isGuideCompleted(kFirstMatchStep);
+  client.network.play.apply(club, newcomer, [&client](const protocol::MatchReply& reply) {
     if (reply.err) throw Failure("the application was refused: " + reply.err->text());
     client.navigator.load(rozu::routes::ClubMatch{{reply}});
   });

@@ -28,8 +28,8 @@ void PlayRequests::requestMatch(Request request, OnMatch onReply) {
   });
 }
 
-template <class Move>
-void PlayRequests::sendMove(const Move& move, OnReply<> onReply) {
+template <class Move, class Answer>
+void PlayRequests::sendMove(const Move& move, OnReply<Answer> onReply) {
   session_.sendRequest(protocol::MoveRequest<Move>{move, serverid_}, std::move(onReply));
 }
 
@@ -74,7 +74,9 @@ void PlayRequests::give_up(OnReply<> onReply) {
   session_.sendRequest(protocol::PlayGiveUp{serverid_}, std::move(onReply));
 }
 
-void PlayRequests::hit(const protocol::Hit& shot, OnReply<> onReply) { sendMove(shot, std::move(onReply)); }
+void PlayRequests::hit(const protocol::Hit& shot, OnReply<protocol::HitReply> onReply) {
+  sendMove(shot, std::move(onReply));
+}
 
 void PlayRequests::selectHole(int id, OnReply<> onReply) { sendMove(protocol::SelectHole{id}, std::move(onReply)); }
 

@@ -38,7 +38,7 @@ class PlayRequests {
   void give_up(OnReply<> onReply = {});
 
   /// A `result` of Fail means that the table is out of step with the server's.
-  void hit(const protocol::Hit& shot, OnReply<> onReply = {});
+  void hit(const protocol::Hit& shot, OnReply<protocol::HitReply> onReply = {});
   /// `id` counts pockets from 1.
   void selectHole(int id, OnReply<> onReply);
   void selectBall(int id, OnReply<> onReply);
@@ -62,8 +62,8 @@ class PlayRequests {
  private:
   template <class Request>
   void requestMatch(Request request, OnMatch onReply);
-  template <class Move>
-  void sendMove(const Move& move, OnReply<> onReply);
+  template <class Move, class Answer = typename protocol::MoveRequest<Move>::Answer>
+  void sendMove(const Move& move, OnReply<Answer> onReply);
 
   Session& session_;
   std::optional<std::string> serverid_;

@@ -91,6 +91,7 @@ void Pool8::updateGame(const protocol::MatchState& state) {
 
 void Pool8::setTable(const protocol::MatchState& state) {
   pendingStroke_.cancel();
+  awaitedBreak_.reset();
   replay_.stop();
   stopShot();
   color_ = state.color.value_or(color_);
@@ -271,15 +272,37 @@ void Pool8::hit(double power) {
   if (!acceptsAim()) return;
   const physics::Stroke stroke = aim().stroke(physics::ceilFixed(power) * (skill.power ? 2 : 1));
   const protocol::Hit shot = shotOf(stroke, table().getPosition(kCueBall));
+  const bool isBreak = isStartTimeShoot();
   beginShot();
   lock();
+  if (isBreak) return breakRack(shot);
 
   pendingStroke_ = agent().setTimeout(kStrokeDelay, [this, shot] {
     // The state that is on its way would not hold this shot. It brings the turn back instead.
     if (isResynchronising()) return hit_end({});
     strike(shot);
-    requests().hit(shot, agent().guard([this](const protocol::Reply& reply) { relineIfRefused(reply); }));
+    requests().hit(shot, agent().guard([this](const protocol::HitReply& reply) { relineIfRefused(reply); }));
   });
+}
+
+void Pool8::breakRack(const protocol::Hit& shot) {
+  if (isResynchronising()) return hit_end({});
+  awaitedBreak_ = AwaitedBreak{};
+  pendingStroke_ = agent().setTimeout(kStrokeDelay, [this] {
+    if (awaitedBreak_) awaitedBreak_->due = true;
+    strikeBreakOnceReady();
+  });
+  requests().hit(shot, agent().guard([this](const protocol::HitReply& reply) {
+    relineIfRefused(reply);
+    if (!awaitedBreak_ || reply.result != protocol::MoveResult::Ok || !reply.played) return;
+    awaitedBreak_->played = reply.played;
+    strikeBreakOnceReady();
+  }));
+}
+
+void Pool8::strikeBreakOnceReady() {
+  if (!awaitedBreak_ || !awaitedBreak_->due || !awaitedBreak_->played) return;
+  strike(*std::exchange(awaitedBreak_, std::nullopt)->played);
 }
 
 // The opponent's turn

@@ -127,6 +127,10 @@ class Pool8 final : public Rozu, public AttachedMatch {
   void notePocketCall(int pocket);
   void beginShot();
   void strike(const protocol::Hit& shot);
+  /// The referee varies a break a little, so the table strikes it as the answer gives it: once the stroke's delay has
+  /// passed, or when the answer comes after that.
+  void breakRack(const protocol::Hit& shot);
+  void strikeBreakOnceReady();
   void relineIfRefused(const protocol::Reply& reply);
   void settleOpponentsBall(physics::Point spot);
   void sendAim();
@@ -148,6 +152,11 @@ class Pool8 final : public Rozu, public AttachedMatch {
   base::ScopedConnection dragLock_;
   base::ScopedConnection freeBallLock_;
   base::ScopedConnection pendingStroke_;
+  struct AwaitedBreak {
+    bool due = false;
+    std::optional<protocol::Hit> played;
+  };
+  std::optional<AwaitedBreak> awaitedBreak_;
   OpponentReplay replay_;
   Resynchroniser resync_;
 };
