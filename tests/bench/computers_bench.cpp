@@ -32,7 +32,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kComputers = 100;
 constexpr auto kWavePeriod = std::chrono::milliseconds(100);
-constexpr auto kRunTime = std::chrono::seconds(5);
+constexpr auto kRunTime = std::chrono::seconds(10);
+/// As often as the server lets one account ask.
+constexpr auto kPingPeriod = std::chrono::milliseconds(20);
 
 std::vector<server::ComputerQuestion> boxedInQuestions() {
   base::Random random(5);
@@ -80,7 +82,7 @@ void hundredBoxedInComputers(benchmark::State& state, bool aside) {
       const auto start = Clock::now();
       if (honest.errOf(protocol::Ping{}) != 0) state.SkipWithError("a ping went unanswered");
       milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      std::this_thread::sleep_until(start + kPingPeriod);
     }
     deciding = false;
   }
