@@ -1,6 +1,6 @@
-// Budgets: a break in 1 ms, `sight` in 5 us, `doAI` in 8 ms on any table, and no allocation in `update`. The full break and the
-// Power chalk's also report, over breaks from the head area, the share that pot a ball, the mean potted and the shares
-// that pot the cue ball and the 8; so does the full break as the referee plays it, and the best that a cheat who
+// Budgets: a break in 1 ms, `sight` in 5 us, `doAI` in 8 ms on any table, and no allocation in `update`. The full break
+// and the Power chalk's also report, over breaks from the head area, the share that pot a ball, the mean potted and the
+// shares that pot the cue ball and the 8; so does the full break as the referee plays it, and the best that a cheat who
 // searches for a break that sinks the 8 can find against it.
 
 #include <algorithm>
