@@ -20,6 +20,9 @@ namespace base {
 
 [[nodiscard]] std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+/// Empties `text` and gives its memory back, which assigning an empty string does not: that keeps the old buffer.
+inline void release(std::string& text) { std::string().swap(text); }
+
 /// The decimal number that is the whole of `text`; nothing when there is more or less, or it does not fit.
 template <class Number>
 [[nodiscard]] std::optional<Number> parseNumber(std::string_view text) {

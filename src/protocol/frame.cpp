@@ -1,5 +1,7 @@
 #include "protocol/frame.h"
 
+#include "base/text.h"
+
 namespace protocol {
 namespace {
 
@@ -45,7 +47,13 @@ std::optional<Message> FrameParser::poll() {
   const std::size_t length = readLength(waiting);
   if (waiting.size() - kPrefixBytes < length) return std::nullopt;
   consumed_ += kPrefixBytes + length;
-  return parse(waiting.substr(kPrefixBytes, length));
+  auto message = parse(waiting.substr(kPrefixBytes, length));
+  // The message has its own copy, and a buffer kept between frames would hold the largest that ever came.
+  if (consumed_ == buffer_.size()) {
+    base::release(buffer_);
+    consumed_ = 0;
+  }
+  return message;
 }
 
 std::optional<Message> FrameParser::parse(std::string_view body) {
@@ -60,7 +68,7 @@ std::optional<Message> FrameParser::parse(std::string_view body) {
 
 std::nullopt_t FrameParser::fail(std::string_view error) {
   error_ = error;
-  buffer_ = std::string();
+  base::release(buffer_);
   consumed_ = 0;
   return std::nullopt;
 }

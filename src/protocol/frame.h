@@ -31,8 +31,8 @@ struct Message {
 [[nodiscard]] std::string frame(std::string_view body);
 
 /// Cuts a byte stream into messages. A frame over the limit is an error as soon as its length arrives, so the parser
-/// holds at most one incomplete frame beside what one push brings. After its first error it stays broken and ignores
-/// further bytes.
+/// holds at most one incomplete frame beside what one push brings, and no more of it than has arrived; once every
+/// frame has been taken it holds nothing. After its first error it stays broken and ignores further bytes.
 class FrameParser {
  public:
   explicit FrameParser(std::size_t maxBufferBytes = kMaxBufferBytes) : maxBufferBytes_(maxBufferBytes) {}
@@ -43,6 +43,8 @@ class FrameParser {
   [[nodiscard]] std::optional<std::string_view> error() const { return error_; }
   /// Whether part of a frame has arrived, and waits for the rest.
   [[nodiscard]] bool midway() const { return buffer_.size() > consumed_; }
+  /// The memory that the bytes not yet taken hold.
+  [[nodiscard]] std::size_t heldBytes() const { return buffer_.capacity(); }
 
  private:
   std::optional<Message> parse(std::string_view body);

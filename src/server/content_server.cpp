@@ -18,6 +18,8 @@ constexpr std::size_t kMaxRequestBytes = 4096;
 /// whatever it asks for, and one that stops reading is dropped when it has taken nothing for the idle limit.
 constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
 constexpr std::size_t kMaxUnsentBytes = 2 * kPieceBytes;
+/// Four pieces in flight go as fast as a phone takes them.
+constexpr std::size_t kSystemSendBytes = 4 * kPieceBytes;
 constexpr std::string_view kEndOfRequest = "\r\n\r\n";
 constexpr std::string_view kNoticeBoard = "/notice-board/";
 
@@ -128,7 +130,8 @@ class Files final : private httplib::Server {
 
 class Download final : public Receiver {
  public:
-  Download(Link& link, Files& files) : link_(link), files_(files) {}
+  /// `piece` is shared by all downloads: sending copies it, so each holds only what waits to go out.
+  Download(Link& link, Files& files, std::string& piece) : link_(link), files_(files), piece_(piece) {}
 
   Heard receive(std::string_view bytes) override {
     if (answered_) return {};
@@ -137,11 +140,11 @@ class Download final : public Receiver {
       link_.finish();
       return {};
     }
-    if (request_.find(kEndOfRequest) == std::string::npos) return {.partial = true};
+    if (request_.find(kEndOfRequest) == std::string::npos) return {.unfinishedBytes = request_.capacity()};
     answered_ = true;
     try {
       Answer answer = files_.respondTo(request_);
-      request_ = std::string();
+      base::release(request_);
       body_ = std::move(answer.body);
       link_.send(answer.head);
     } catch (const std::exception& error) {
@@ -160,7 +163,6 @@ class Download final : public Receiver {
     if (!piece_.empty()) link_.send(piece_);
     if (!*body_) {
       body_.reset();
-      piece_ = std::string();
       link_.finish();
     }
   }
@@ -171,19 +173,22 @@ class Download final : public Receiver {
   std::string request_;
   bool answered_ = false;
   std::optional<std::ifstream> body_;
-  std::string piece_;
+  std::string& piece_;
 };
 
 }  // namespace
 
 Service contentService(const Options& options, std::size_t maxLinks) {
-  return {.accept = [files = std::make_shared<Files>(options)](
-                        const std::shared_ptr<Link>& link) { return std::make_unique<Download>(*link, *files); },
-          .idleLimit = std::chrono::seconds(20),
-          .requestDeadline = options.limits.requestDeadline,
-          .maxUnsentBytes = kMaxUnsentBytes,
-          .maxLinks = maxLinks,
-          .maxLinksPerAddress = options.limits.connectionsPerAddress};
+  return {
+      .accept = [files = std::make_shared<Files>(options), piece = std::make_shared<std::string>()](
+                    const std::shared_ptr<Link>& link) { return std::make_unique<Download>(*link, *files, *piece); },
+      .idleLimit = std::chrono::seconds(20),
+      .requestDeadline = options.limits.requestDeadline,
+      .maxUnsentBytes = kMaxUnsentBytes,
+      .systemSendBytes = kSystemSendBytes,
+      .maxLinks = maxLinks,
+      .maxLinksPerAddress = options.limits.connectionsPerAddress,
+      .maxUnfinishedBytes = options.limits.unfinishedRequestBytes};
 }
 
 }  // namespace server

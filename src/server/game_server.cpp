@@ -30,7 +30,7 @@ class GameConnection final : public Receiver {
       if (!serve(*message)) return heard;
     }
     if (parser_.error()) link_.finish();
-    heard.partial = parser_.midway();
+    heard.unfinishedBytes = parser_.midway() ? parser_.heldBytes() : 0;
     return heard;
   }
 
@@ -67,8 +67,10 @@ Service gameService(World& world, std::size_t maxLinks) {
       .idleLimit = kIdleLimit,
       .requestDeadline = limits.requestDeadline,
       .maxUnsentBytes = kMaxUnsentBytes,
+      .loginDeadline = limits.loginDeadline,
       .maxLinks = maxLinks,
-      .maxLinksPerAddress = limits.connectionsPerAddress};
+      .maxLinksPerAddress = limits.connectionsPerAddress,
+      .maxUnfinishedBytes = limits.unfinishedRequestBytes};
 }
 
 }  // namespace server

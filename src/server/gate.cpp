@@ -17,7 +17,8 @@ Service gateService(std::uint16_t gamePort, const Limits& limits, std::size_t ma
           .requestDeadline = limits.requestDeadline,
           .maxUnsentBytes = 1024,
           .maxLinks = maxLinks,
-          .maxLinksPerAddress = limits.connectionsPerAddress};
+          .maxLinksPerAddress = limits.connectionsPerAddress,
+          .maxUnfinishedBytes = limits.unfinishedRequestBytes};
 }
 
 }  // namespace server

@@ -35,6 +35,11 @@ struct Limits {
   std::chrono::milliseconds requestInterval{16};
   /// A connection is closed, unanswered, at this request in a row that comes too often.
   int refusalsBeforeClose = 16;
+  /// A connection to the game server that has not logged in by then is closed. A client logs in or resumes as soon as
+  /// its version has been checked, and one that was closed first connects again when it next needs to.
+  std::chrono::seconds loginDeadline{20};
+  /// What the requests under way on all connections to one server may hold together: 512 of the largest there can be.
+  std::size_t unfinishedRequestBytes = std::size_t{32} << 20;
 };
 
 struct Options {

@@ -8,8 +8,11 @@
 #include <chrono>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <list>
+#include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -35,6 +38,11 @@ using Clock = std::chrono::steady_clock;
 constexpr double kLoadSeconds = 10;
 constexpr std::uint8_t kHostile = 1;
 constexpr std::uint8_t kHonest = 2;
+/// A crowd comes from 127.0.0.10 onwards, as many from each address as the server lets one hold.
+constexpr std::uint8_t kFirstOfCrowd = 10;
+constexpr int kLinksPerAddress = 64;
+/// So that a crowd that the server keeps closing leaves time for the honest player's rounds.
+constexpr int kComebacksAtOnce = 256;
 
 double megabytes(pid_t process, const std::string& field) {
   std::ifstream status("/proc/" + std::to_string(process) + "/status");
@@ -52,21 +60,14 @@ void allowManyDescriptors() {
   setrlimit(RLIMIT_NOFILE, &files);
 }
 
-/// Logs in again and again on new connections, and pings, timing each answer.
-class Honest {
+/// The honest player's rounds: how long each took, and how many failed.
+class Rounds {
  public:
-  explicit Honest(std::uint16_t port) : port_(port) {
-    ScriptedClient client(port, {}, loopback(kHonest));
-    login_ = client.call(UserGuest{});
-  }
-
-  /// One round: a login on a new connection, then a ping.
-  void round() {
+  /// Times one round, which fails when `succeeds` says so or throws.
+  void time(const std::function<bool()>& succeeds) {
     const auto start = Clock::now();
     try {
-      ScriptedClient client(port_, {}, loopback(kHonest));
-      const bool answered = client.errOf(UserRelogin{login_.uid, login_.authid}) == 0 && client.errOf(Ping{}) == 0;
-      failures += answered ? 0 : 1;
+      failures += succeeds() ? 0 : 1;
     } catch (const std::exception&) {
       ++failures;  // Nothing came for many seconds.
     }
@@ -83,10 +84,29 @@ class Honest {
     state.counters["honest_max_ms"] = at(1);
     state.counters["honest_rounds"] = static_cast<double>(times.size());
     state.counters["honest_failures"] = failures;
+    state.counters["honest_answered_pct"] =
+        times.empty() ? 0 : 100 * (1 - static_cast<double>(failures) / static_cast<double>(times.size()));
   }
 
   std::vector<double> times;
   int failures = 0;
+};
+
+/// Logs in again and again on new connections, and pings, timing each answer.
+class Honest : public Rounds {
+ public:
+  explicit Honest(std::uint16_t port) : port_(port) {
+    ScriptedClient client(port, {}, loopback(kHonest));
+    login_ = client.call(UserGuest{});
+  }
+
+  /// One round: a login on a new connection, then a ping.
+  void round() {
+    time([this] {
+      ScriptedClient client(port_, {}, loopback(kHonest));
+      return client.errOf(UserRelogin{login_.uid, login_.authid}) == 0 && client.errOf(Ping{}) == 0;
+    });
+  }
 
  private:
   std::uint16_t port_;
@@ -94,7 +114,8 @@ class Honest {
 };
 
 /// Runs `load` and honest rounds by turns for a while, and notes the server's memory meanwhile and after.
-void run(benchmark::State& state, const support::ServerProcess& server, Honest& honest,
+template <class Player>
+void run(benchmark::State& state, const support::ServerProcess& server, Player& honest,
          const std::function<void()>& load, const std::function<void()>& leave) {
   state.counters["server_MB_before"] = megabytes(server.pid(), "VmRSS");
   for ([[maybe_unused]] auto _ : state) {
@@ -157,29 +178,39 @@ void HalfFrames(benchmark::State& state) {
   state.counters["hostile_held"] = held;
 }
 
+/// The largest file published, and a request for it.
+struct LargestFile {
+  LargestFile() {
+    const auto root = support::buildDir() / "content";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      if (entry.is_regular_file() && entry.file_size() > size) {
+        size = entry.file_size();
+        path = entry.path();
+      }
+    }
+    request = "GET /" + std::filesystem::relative(path, root).string() + " HTTP/1.1\r\n\r\n";
+  }
+
+  std::filesystem::path path;
+  std::uintmax_t size = 0;
+  std::string request;
+};
+
 /// 60 peers that ask for the largest file published and never read a byte of it.
 void DeafDownloads(benchmark::State& state) {
   allowManyDescriptors();
   const base::TempDir data;
   const support::ServerProcess server(data.path());
   Honest honest(server.ports.game);
-  std::filesystem::path largest;
-  std::uintmax_t largestSize = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(support::buildDir() / "content")) {
-    if (entry.is_regular_file() && entry.file_size() > largestSize) {
-      largestSize = entry.file_size();
-      largest = entry.path();
-    }
-  }
-  const std::string request =
-      "GET /" + std::filesystem::relative(largest, support::buildDir() / "content").string() + " HTTP/1.1\r\n\r\n";
+  const LargestFile largest;
+  const std::string& request = largest.request;
   std::deque<RawClient> deaf;
   const auto load = [&] {
     while (deaf.size() < 60)
       deaf.emplace_back(server.ports.content, std::function<void()>{}, loopback(kHostile)).write(request);
   };
   run(state, server, honest, load, [&] { deaf.clear(); });
-  state.counters["file_MB"] = static_cast<double>(largestSize) / (1 << 20);
+  state.counters["file_MB"] = static_cast<double>(largest.size) / (1 << 20);
 }
 
 /// One connection asking for new guests as fast as they come.
@@ -197,6 +228,122 @@ void GuestFlood(benchmark::State& state) {
   };
   run(state, server, honest, load, [] {});
   state.counters["guests_made"] = made;
+}
+
+/// Downloads the largest file again and again on new connections, timing each.
+class HonestDownload : public Rounds {
+ public:
+  HonestDownload(std::uint16_t port, const LargestFile& file) : port_(port), file_(file) {}
+
+  void round() {
+    time([this] {
+      RawClient client(port_, {}, loopback(kHonest));
+      client.write(file_.request);
+      const std::string bytes = client.readToEnd();
+      return bytes.starts_with("HTTP/1.1 200") && bytes.size() > file_.size;
+    });
+  }
+
+ private:
+  std::uint16_t port_;
+  const LargestFile& file_;
+};
+
+/// Peers from many addresses, as many from each as it may hold, that each send `opening` and nothing more. One that
+/// the server closes comes back at once, and so does one older than `lifetime`.
+class Crowd {
+ public:
+  Crowd(std::uint16_t port, int addresses, std::string opening, Clock::duration lifetime = Clock::duration::max())
+      : port_(port), addresses_(addresses), opening_(std::move(opening)), lifetime_(lifetime) {}
+
+  /// Brings back those that have gone.
+  void keepUp() {
+    const auto now = Clock::now();
+    if (peers_.empty()) {
+      for (int address = 0; address < addresses_; ++address) {
+        for (int count = 0; count < kLinksPerAddress; ++count) peers_.push_back(join(address, now));
+      }
+      return;
+    }
+    std::vector<pollfd> watched;
+    for (const Peer& peer : peers_) watched.push_back({.fd = peer.client->descriptor(), .events = POLLRDHUP});
+    ::poll(watched.data(), watched.size(), 0);
+    int back = 0;
+    for (std::size_t i = 0; i < peers_.size() && back < kComebacksAtOnce; ++i) {
+      if (watched[i].revents != 0 || now - peers_[i].since > lifetime_) {
+        ++back;
+        ++comebacks;
+        peers_[i] = join(peers_[i].address, now);
+      }
+    }
+  }
+
+  void leave() { peers_.clear(); }
+
+  int comebacks = 0;
+
+ private:
+  struct Peer {
+    std::unique_ptr<RawClient> client;
+    int address = 0;
+    Clock::time_point since;
+  };
+
+  Peer join(int address, Clock::time_point now) {
+    // Reading nothing, it soon closes its window, where the system would otherwise take megabytes on its behalf.
+    auto client = std::make_unique<RawClient>(port_, std::function<void()>{},
+                                              loopback(static_cast<std::uint8_t>(kFirstOfCrowd + address)), 4096);
+    client->write(opening_);
+    return {std::move(client), address, now};
+  }
+
+  std::uint16_t port_;
+  int addresses_;
+  std::string opening_;
+  Clock::duration lifetime_;
+  std::vector<Peer> peers_;
+};
+
+/// Runs `crowd` beside the honest player.
+template <class Player>
+void besiege(benchmark::State& state, const support::ServerProcess& server, Player& honest, Crowd& crowd) {
+  const auto keepUp = [&] { crowd.keepUp(); };
+  run(state, server, honest, keepUp, [&] { crowd.leave(); });
+  state.counters["hostile_comebacks"] = crowd.comebacks;
+}
+
+/// 8,000 connections from 125 addresses that never send a byte, as many as the game server takes.
+void SilentCrowd(benchmark::State& state) {
+  allowManyDescriptors();
+  const base::TempDir data;
+  const support::ServerProcess server(data.path());
+  Honest honest(server.ports.game);
+  Crowd crowd(server.ports.game, 125, "");
+  besiege(state, server, honest, crowd);
+}
+
+/// 1,024 connections from 16 addresses asking for the largest file and reading none of it, more than the content
+/// server takes, beside an honest player downloading it.
+void UnreadDownloads(benchmark::State& state) {
+  allowManyDescriptors();
+  const base::TempDir data;
+  const support::ServerProcess server(data.path());
+  const LargestFile largest;
+  HonestDownload honest(server.ports.content, largest);
+  // A download that the server has closed cannot be told from one that is slow, so each comes back after a while.
+  Crowd crowd(server.ports.content, 16, largest.request, std::chrono::seconds(3));
+  besiege(state, server, honest, crowd);
+}
+
+/// 8,064 connections from 126 addresses, each sending 60 KB of a 65 KB request and no more.
+void HalfFrameCrowd(benchmark::State& state) {
+  allowManyDescriptors();
+  const base::TempDir data;
+  const support::ServerProcess server(data.path());
+  Honest honest(server.ports.game);
+  constexpr std::size_t kBody = 60'000;
+  Crowd crowd(server.ports.game, 126, frame(std::string(kBody + 5'000, ' ')).substr(0, 4 + kBody));
+  besiege(state, server, honest, crowd);
 }
 
 /// Connections from many addresses, each the guest of its own, that send "guide.finish" for a step already done as
@@ -309,5 +456,8 @@ BENCHMARK(HalfFrames)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(DeafDownloads)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(GuestFlood)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(RequestFlood)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(SilentCrowd)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(UnreadDownloads)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(HalfFrameCrowd)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -22,6 +22,7 @@ struct Wire final : server::Link {
   }
   void finish() override { finished = true; }
   void close() override { finished = true; }
+  void loggedIn() override {}
   [[nodiscard]] std::string localAddress() const override { return "127.0.0.1"; }
   [[nodiscard]] std::string peerAddress() const override { return "127.0.0.1"; }
 

@@ -45,6 +45,19 @@ TEST(FrameParser, TakesFramesOfUpToOneMebibyteHoweverTheReadsFall) {
   }
 }
 
+TEST(FrameParser, HoldsWhatHasArrivedOfAFrameAndNothingOnceItIsTaken) {
+  std::string body = R"({"cmd":"big"})";
+  body.resize(60'000, ' ');
+  const std::string stream = frame(body);
+  FrameParser parser;
+  parser.push(std::string_view(stream).substr(0, 1'000));
+  EXPECT_FALSE(parser.poll());
+  EXPECT_LT(parser.heldBytes(), 2'000U);
+  parser.push(std::string_view(stream).substr(1'000));
+  EXPECT_TRUE(parser.poll());
+  EXPECT_LT(parser.heldBytes(), 100U);
+}
+
 TEST(FrameParser, RefusesALargerFrameAsSoonAsItsLengthArrives) {
   std::string body = R"({"cmd":"big"})";
   body.resize(kMaxBufferBytes - kPrefixBytes + 1, ' ');

@@ -21,11 +21,14 @@ using support::loopback;
 using support::RawClient;
 using support::ScriptedClient;
 
+/// Two of the largest requests fit within what those under way may hold, but three do not.
 constexpr Limits kSmall = {.connections = 16,
                            .connectionsPerAddress = 3,
                            .requestDeadline = std::chrono::seconds(1),
                            .guestsPerAddress = 2,
-                           .guestInterval = std::chrono::seconds(60)};
+                           .guestInterval = std::chrono::seconds(60),
+                           .loginDeadline = std::chrono::seconds(1),
+                           .unfinishedRequestBytes = 150'000};
 
 /// The first half of a request that will never be finished.
 const std::string kHalfFrame = frame(R"({"cmd":"ping","seqid":1})").substr(0, 10);
@@ -50,23 +53,32 @@ struct LimitsTest : testing::Test, support::SteppedServers {
 
   /// Whether the server still answers on this connection.
   static bool answers(ScriptedClient& client) { return client.errOf(Ping{}) == 0; }
+
+  /// A new connection from `address`, logged in to an account of its own.
+  ScriptedClient& loggedIn(std::uint8_t address) {
+    const Credential credential = servers->prepareAccount([](Account&) {});
+    ScriptedClient& client = connect(loopback(address));
+    client.login = client.call(UserRelogin{credential.uid, credential.authid});
+    return client;
+  }
+
+  /// Whether the server has closed this connection, as far as it has said.
+  bool isClosed(RawClient& client) {
+    pass(0);
+    client.read();
+    return client.isClosed();
+  }
 };
 
 TEST_F(LimitsTest, ConnectionsBeyondTheLimitsAreClosedAtOnce) {
   std::vector<ScriptedClient*> held;
-  const auto hold = [&](std::uint8_t address) {
-    ScriptedClient& client = connect(loopback(address));
-    client.write(kHalfFrame);
-    held.push_back(&client);
-  };
-  for (int count = 0; count < 3; ++count) hold(1);
+  for (int count = 0; count < 3; ++count) held.push_back(&loggedIn(1));
   EXPECT_FALSE(answers(connect(loopback(1))));
 
-  // Another address is not held up by the first; the game server's 16 fill up with them.
-  ScriptedClient& honest = connect(loopback(2));
-  EXPECT_TRUE(answers(honest));
+  // Another address is not held up by the first; the game server's 16 fill up with players.
+  ScriptedClient& honest = loggedIn(2);
   for (std::uint8_t address = 3; address <= 6; ++address) {
-    for (int count = 0; count < 3; ++count) hold(address);
+    for (int count = 0; count < 3; ++count) held.push_back(&loggedIn(address));
   }
   EXPECT_FALSE(answers(connect(loopback(7))));
   EXPECT_TRUE(answers(honest));
@@ -77,11 +89,88 @@ TEST_F(LimitsTest, ConnectionsBeyondTheLimitsAreClosedAtOnce) {
   EXPECT_TRUE(answers(connect(loopback(1))));
 }
 
+TEST_F(LimitsTest, WhenAllAreTakenTheStrangerStillTheLongestMakesRoom) {
+  std::vector<ScriptedClient*> strangers;
+  for (std::uint8_t address = 1; address <= 5; ++address) {
+    for (int count = 0; count < 3; ++count) strangers.push_back(&connect(loopback(address)));
+  }
+  ScriptedClient& player = loggedIn(6);
+  // One that has been answered has moved since the others arrived.
+  EXPECT_TRUE(answers(*strangers[0]));
+
+  EXPECT_TRUE(answers(loggedIn(7)));
+  EXPECT_TRUE(answers(connect(loopback(7))));
+  EXPECT_FALSE(answers(*strangers[1]));
+  EXPECT_FALSE(answers(*strangers[2]));
+  EXPECT_TRUE(answers(*strangers[0]));
+  EXPECT_TRUE(answers(*strangers[3]));
+  EXPECT_TRUE(answers(player));
+}
+
+TEST_F(LimitsTest, AConnectionThatDoesNotLogInIsClosedAtTheDeadline) {
+  ScriptedClient& silent = connect(loopback(1));
+  ScriptedClient& chatty = connect(loopback(2));
+  ScriptedClient& player = loggedIn(3);
+  ScriptedClient& before = loggedIn(4);
+  before.hangUp();
+  ScriptedClient& resumed = connect(loopback(4));
+  EXPECT_EQ(resumed.errOf(ConnResume{before.login.sid}), 0);
+  // Being answered keeps a connection from going idle, but does not log it in.
+  serveFor(3.5, [&] {
+    chatty.send(Ping{});
+    chatty.receive();
+  });
+  EXPECT_TRUE(isClosed(silent));
+  EXPECT_TRUE(isClosed(chatty));
+  EXPECT_TRUE(answers(player));
+  EXPECT_TRUE(answers(resumed));
+}
+
+TEST_F(LimitsTest, PeersThatTakeNothingMakeRoomOnTheGateAndForDownloads) {
+  const std::string big(16 << 20, 'b');
+  publish("big", big);
+  const std::string request = "GET /big HTTP/1.1\r\n\r\n";
+  const Ports ports = servers->ports();
+  // Each takes two at once.
+  for (const std::uint16_t port : {ports.gate, ports.content}) {
+    std::deque<RawClient> deaf;
+    for (int count = 0; count < 2; ++count) deaf.emplace_back(port, pump(), loopback(1)).write(request);
+    pass(1);
+    RawClient honest(port, pump(), loopback(2));
+    if (port == ports.content) honest.write(request);
+    const std::string answer = honest.readToEnd();
+    if (port == ports.gate) {
+      EXPECT_THAT(answer, testing::HasSubstr(GateAnswer::kCommand));
+    } else {
+      EXPECT_TRUE(answer.ends_with("\r\n\r\n" + big));
+    }
+    EXPECT_TRUE(isClosed(deaf.front())) << port;
+  }
+}
+
+TEST_F(LimitsTest, RequestsUnderWayShareALimitAndTheEarliestBegunMakesRoom) {
+  ScriptedClient& player = loggedIn(4);
+  const std::string half = frame(std::string(65'000, ' ')).substr(0, 60'004);
+  std::vector<ScriptedClient*> holders;
+  for (std::uint8_t address = 1; address <= 2; ++address) {
+    for (int count = 0; count < 2; ++count) {
+      holders.push_back(&connect(loopback(address)));
+      holders.back()->write(half);
+      pass(0.25);
+    }
+  }
+  EXPECT_TRUE(isClosed(*holders[0]));
+  EXPECT_TRUE(isClosed(*holders[1]));
+  EXPECT_FALSE(isClosed(*holders[2]));
+  EXPECT_FALSE(isClosed(*holders[3]));
+  EXPECT_TRUE(answers(player));
+}
+
 TEST_F(LimitsTest, ARequestThatTricklesInIsCutOffAtItsDeadline) {
   publish("file", "bytes");
   for (const std::uint16_t port : {servers->ports().game, servers->ports().content}) {
     RawClient trickle(port, pump());
-    ScriptedClient& honest = connect(loopback(2));
+    ScriptedClient& honest = loggedIn(2);
     const std::string request = port == servers->ports().game ? kHalfFrame : "GET /file HTTP/1.1\r\n";
     std::size_t steps = 0;
     // Whole requests keep a connection, however slowly they come; a byte at a time of one does not.
@@ -123,6 +212,15 @@ TEST_F(DownloadsTest, ThoseThatAreNeverReadHoldLittleMemory) {
   RawClient honest(servers->ports().content, pump(), loopback(7));
   honest.write("GET /big HTTP/1.1\r\n\r\n");
   EXPECT_TRUE(honest.readToEnd().ends_with("\r\n\r\n" + big));
+}
+
+TEST_F(LimitsTest, TheLargestRequestAndOneRightBehindItAreBothAnswered) {
+  ScriptedClient& client = connect(loopback(1));
+  const std::string largest = frame(R"({"cmd":"ping","seqid":100,"pad":")" + std::string(65'480, 'x') + R"("})");
+  ASSERT_LE(largest.size(), std::size_t{64} << 10);
+  client.write(largest + packRequest(101, Ping{}));
+  EXPECT_EQ(client.await(ScriptedClient::Ticket<Reply>{100}).err, std::nullopt);
+  EXPECT_EQ(client.await(ScriptedClient::Ticket<Reply>{101}).err, std::nullopt);
 }
 
 TEST_F(LimitsTest, AnAddressMakesOnlySoManyGuests) {

@@ -24,15 +24,18 @@ namespace support {
 inline in_addr_t loopback(std::uint8_t n) { return (in_addr_t{127} << 24) | n; }
 
 /// A loopback connection that moves bytes only when asked. `pump` gives a stepped server its turn. `from` is the
-/// address that the server sees it come from.
+/// address that the server sees it come from. `receiveBytes`, if given, is all that the system may hold for us of what
+/// arrives, so that a client that reads nothing soon stops the server sending.
 class RawClient {
  public:
-  explicit RawClient(std::uint16_t port, std::function<void()> pump = {}, in_addr_t from = INADDR_LOOPBACK)
+  explicit RawClient(std::uint16_t port, std::function<void()> pump = {}, in_addr_t from = INADDR_LOOPBACK,
+                     int receiveBytes = 0)
       : pump_(std::move(pump)), socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(from)}};
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     const int on = 1;
     setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    if (receiveBytes > 0) setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
     closed_ =
         (from != INADDR_LOOPBACK && bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0) ||
         connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0;

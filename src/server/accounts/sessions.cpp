@@ -85,6 +85,7 @@ void Sessions::attach(Caller& caller, UserId user) {
   }
   caller.user = user;
   online_[user] = &caller;
+  if (const auto link = caller.link.lock()) link->loggedIn();
   arrived(user);
 }
 

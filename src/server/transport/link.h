@@ -17,6 +17,9 @@ class Link {
   virtual void finish() = 0;
   /// Closes at once, with whatever was still to go out.
   virtual void close() = 0;
+  /// The peer has shown who it is. Until then its link is the first to make room when the port is full, and is
+  /// dropped at the port's login deadline.
+  virtual void loggedIn() = 0;
   /// The address at which the peer reached us.
   [[nodiscard]] virtual std::string localAddress() const = 0;
   /// The address that the peer came from.
@@ -27,8 +30,9 @@ class Link {
 struct Heard {
   /// Whether they completed a request. Only whole requests count against idleness: stray bytes do not.
   bool whole = false;
-  /// Whether a request is still under way, and must arrive whole before its deadline.
-  bool partial = false;
+  /// The memory held by a request still under way, or 0 when none is. Such a request must arrive whole before its
+  /// deadline, and all of them together on a port have a limit.
+  std::size_t unfinishedBytes = 0;
 };
 
 /// What serves one link. The link owns it.

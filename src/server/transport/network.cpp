@@ -13,6 +13,9 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
+
+#include "base/text.h"
 
 namespace server {
 namespace {
@@ -20,29 +23,73 @@ namespace {
 using asio::ip::tcp;
 using RealTime = std::chrono::steady_clock;
 
-constexpr std::size_t kReadBytes = 4096;
+/// One buffer of this size serves every read of a loop, so that a link holds no memory for what it may yet receive.
+constexpr std::size_t kReadBytes = std::size_t{64} << 10;
 constexpr std::chrono::seconds kSweepPeriod{2};
 /// Accepting fails while we are out of descriptors, and would spin if tried again at once.
 constexpr std::chrono::milliseconds kAcceptPause{100};
+/// The allocator keeps what is freed for itself unless told to give it back: it is, once links have let go of this
+/// much, in requests under way and in what they had still to send when they closed.
+constexpr std::size_t kTrimAfterBytes = std::size_t{4} << 20;
 
 class Socket;
 using Sockets = std::set<std::shared_ptr<Socket>>;
+
+/// Links in an order in which each can join, leave or go to the back in constant time.
+class Line {
+ public:
+  /// A link's place in a line, if it has one. Leaving is up to the link: a place outlives neither.
+  class Place {
+   public:
+    explicit Place(Line& line) : line_(line) {}
+
+    void toBack(Socket& socket) {
+      auto& members = line_.members_;
+      if (place_) {
+        members.splice(members.end(), members, *place_);
+      } else {
+        place_ = members.insert(members.end(), &socket);
+      }
+    }
+    void leave() {
+      if (place_) line_.members_.erase(*std::exchange(place_, std::nullopt));
+    }
+    [[nodiscard]] bool taken() const { return place_.has_value(); }
+
+   private:
+    Line& line_;
+    std::optional<std::list<Socket*>::iterator> place_;
+  };
+
+  [[nodiscard]] Socket* first() const { return members_.empty() ? nullptr : members_.front(); }
+
+ private:
+  std::list<Socket*> members_;
+};
+
+/// What all the links of a loop share.
+struct Commons {
+  Sockets sockets;
+  std::array<char, kReadBytes> received{};
+  /// What links have let go of since the allocator last gave memory back.
+  std::size_t letGo = 0;
+};
 
 /// The links open on one port, all together and by the address they came from.
 class Occupancy {
  public:
   explicit Occupancy(const Service& service) : service_(service) {}
 
-  /// Counts the link in, unless it would go over a limit.
-  bool admit(const asio::ip::address& address) {
-    if (total_ >= service_.maxLinks) return false;
-    std::size_t& fromThere = byAddress_[address];
-    if (fromThere >= service_.maxLinksPerAddress) return false;
-    ++fromThere;
-    ++total_;
-    return true;
+  [[nodiscard]] bool full() const { return total_ >= service_.maxLinks; }
+  [[nodiscard]] bool hasRoomFrom(const asio::ip::address& address) const {
+    const auto found = byAddress_.find(address);
+    return found == byAddress_.end() || found->second < service_.maxLinksPerAddress;
   }
 
+  void enter(const asio::ip::address& address) {
+    ++byAddress_[address];
+    ++total_;
+  }
   void release(const asio::ip::address& address) {
     --total_;
     if (const auto found = byAddress_.find(address); found != byAddress_.end() && --found->second == 0) {
@@ -56,17 +103,44 @@ class Occupancy {
   std::map<asio::ip::address, std::size_t> byAddress_;
 };
 
+/// What the links of one port share.
+struct Pool {
+  Pool(Service from, Commons& loop) : service(std::move(from)), occupancy(service), commons(loop) {}
+
+  /// Counts a newcomer in, making room if it must. False if it may not stay.
+  bool admit(const asio::ip::address& address);
+  /// Drops links, the earliest request first, until those under way fit their limit.
+  void shedUnfinished();
+
+  const Service service;
+  Occupancy occupancy;
+  /// Those that have not logged in, the one that has gone longest without moving first.
+  Line strangers;
+  /// Those with a request under way, the one begun first first.
+  Line unfinished;
+  std::size_t unfinishedBytes = 0;
+  Commons& commons;
+};
+
 class Socket final : public Link, public std::enable_shared_from_this<Socket> {
  public:
-  Socket(tcp::socket socket, asio::ip::address peer, const Service& service, Occupancy& occupancy, Sockets& all)
-      : socket_(std::move(socket)), peer_(std::move(peer)), service_(service), occupancy_(occupancy), all_(all) {}
+  Socket(tcp::socket socket, asio::ip::address peer, Pool& pool)
+      : socket_(std::move(socket)),
+        peer_(std::move(peer)),
+        pool_(pool),
+        stranger_(pool.strangers),
+        unfinished_(pool.unfinished) {}
 
   void start() {
     std::error_code ignored;  // A peer that has gone already shows at the first read.
     socket_.non_blocking(true, ignored);
     socket_.set_option(tcp::no_delay(true), ignored);
-    all_.insert(shared_from_this());
-    receiver_ = service_.accept(shared_from_this());
+    if (const std::size_t bytes = pool_.service.systemSendBytes; bytes > 0) {
+      socket_.set_option(asio::socket_base::send_buffer_size(static_cast<int>(bytes)), ignored);
+    }
+    pool_.commons.sockets.insert(shared_from_this());
+    stranger_.toBack(*this);
+    receiver_ = pool_.service.accept(shared_from_this());
     read();
   }
 
@@ -75,7 +149,7 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
     const bool waitingForRoom = !unsent_.empty();
     unsent_ += bytes;
     if (!waitingForRoom) write();
-    if (unsent_.size() - written_ > service_.maxUnsentBytes) drop();
+    if (unsent_.size() - written_ > pool_.service.maxUnsentBytes) drop();
   }
 
   void finish() override {
@@ -84,6 +158,8 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
   }
 
   void close() override { drop(); }
+
+  void loggedIn() override { stranger_.leave(); }
 
   [[nodiscard]] std::string localAddress() const override {
     std::error_code ignored;
@@ -97,12 +173,19 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
     stopHearing();
     std::error_code ignored;
     socket_.close(ignored);
-    occupancy_.release(peer_);
-    asio::post(socket_.get_executor(), [self = shared_from_this()] { self->all_.erase(self); });
+    pool_.occupancy.release(peer_);
+    stranger_.leave();
+    pool_.commons.letGo += unsent_.capacity();
+    base::release(unsent_);
+    written_ = 0;
+    asio::post(socket_.get_executor(), [self = shared_from_this()] { self->pool_.commons.sockets.erase(self); });
   }
 
   void dropIfIdle(RealTime::time_point now) {
-    if (now - lastMoved_ > service_.idleLimit || (requestBegun_ && now - *requestBegun_ > service_.requestDeadline)) {
+    const Service& service = pool_.service;
+    const bool late = stranger_.taken() && service.loginDeadline && now - connected_ > *service.loginDeadline;
+    if (late || now - lastMoved_ > service.idleLimit ||
+        (requestBegun_ && now - *requestBegun_ > service.requestDeadline)) {
       drop();
     }
   }
@@ -110,33 +193,63 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
  private:
   // Reading goes on after `finish`: closing over unread bytes would reset the connection and lose our last words.
   void read() {
-    socket_.async_read_some(asio::buffer(received_), [self = shared_from_this()](std::error_code error, std::size_t n) {
-      if (error) return self->drop();
-      if (self->hearing_ && self->receiver_) self->heard(self->receiver_->receive({self->received_.data(), n}));
-      self->read();
+    socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](std::error_code error) {
+      error ? self->drop() : self->readWaiting();
     });
   }
 
+  // Readiness is told once for what has arrived, so a read that fills the buffer is followed by another, after the
+  // loop's other work, until one comes up short.
+  void readWaiting() {
+    auto& received = pool_.commons.received;
+    std::error_code error;
+    const std::size_t count = socket_.read_some(asio::buffer(received), error);
+    if (error == asio::error::would_block) return read();
+    if (error) return drop();
+    if (hearing_ && receiver_) {
+      const Heard heard = receiver_->receive({received.data(), count});
+      // What a receiver holds goes with it when it hears no more.
+      if (hearing_) takeNote(heard);
+    }
+    if (count < received.size()) return read();
+    asio::post(socket_.get_executor(), [self = shared_from_this()] { self->readWaiting(); });
+  }
+
   // A trickle of bytes keeps nothing alive: only a whole request does, and one begun has a deadline.
-  void heard(Heard heard) {
+  void takeNote(Heard heard) {
     const auto now = RealTime::now();
-    if (heard.whole) lastMoved_ = now;
-    if (!heard.partial) {
+    if (heard.whole) moved(now);
+    if (heard.unfinishedBytes == 0) {
       requestBegun_.reset();
+      unfinished_.leave();
     } else if (heard.whole || !requestBegun_) {
       requestBegun_ = now;
+      unfinished_.toBack(*this);
     }
+    hold(heard.unfinishedBytes);
+    pool_.shedUnfinished();
+  }
+
+  void hold(std::size_t bytes) {
+    pool_.unfinishedBytes = pool_.unfinishedBytes - unfinishedBytes_ + bytes;
+    if (bytes < unfinishedBytes_) pool_.commons.letGo += unfinishedBytes_ - bytes;
+    unfinishedBytes_ = bytes;
+  }
+
+  void moved(RealTime::time_point now) {
+    lastMoved_ = now;
+    if (stranger_.taken()) stranger_.toBack(*this);
   }
 
   void write() {
     std::error_code error;
     while (written_ < unsent_.size() && !error) {
       written_ += socket_.write_some(asio::buffer(unsent_) + written_, error);
-      if (!error) lastMoved_ = RealTime::now();
+      if (!error) moved(RealTime::now());
     }
     if (error == asio::error::would_block) return waitForRoom();
     if (error) return drop();
-    unsent_ = std::string();
+    base::release(unsent_);
     written_ = 0;
     if (!hearing_) {
       socket_.shutdown(tcp::socket::shutdown_send, error);
@@ -159,6 +272,9 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
   // The receiver is told from the loop, since whoever got us here may be in the middle of using it.
   void stopHearing() {
     if (!std::exchange(hearing_, false)) return;
+    requestBegun_.reset();
+    unfinished_.leave();
+    hold(0);
     asio::post(socket_.get_executor(), [self = shared_from_this()] {
       if (const auto receiver = std::move(self->receiver_)) receiver->closed();
     });
@@ -166,23 +282,39 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
 
   tcp::socket socket_;
   asio::ip::address peer_;
-  const Service& service_;
-  Occupancy& occupancy_;
-  Sockets& all_;
+  Pool& pool_;
+  Line::Place stranger_;
+  Line::Place unfinished_;
+  std::size_t unfinishedBytes_ = 0;
   std::unique_ptr<Receiver> receiver_;
-  std::array<char, kReadBytes> received_{};
   std::string unsent_;
   std::size_t written_ = 0;
   bool hearing_ = true;
   bool drainedPosted_ = false;
-  RealTime::time_point lastMoved_ = RealTime::now();
+  const RealTime::time_point connected_ = RealTime::now();
+  RealTime::time_point lastMoved_ = connected_;
   std::optional<RealTime::time_point> requestBegun_;
 };
 
+bool Pool::admit(const asio::ip::address& address) {
+  if (!occupancy.hasRoomFrom(address)) return false;
+  if (occupancy.full()) {
+    Socket* idlest = strangers.first();
+    if (idlest == nullptr) return false;
+    idlest->drop();
+  }
+  occupancy.enter(address);
+  return true;
+}
+
+void Pool::shedUnfinished() {
+  while (unfinishedBytes > service.maxUnfinishedBytes) unfinished.first()->drop();
+}
+
 class Port {
  public:
-  Port(asio::io_context& io, const tcp::endpoint& endpoint, Service service, Sockets& sockets)
-      : acceptor_(io, endpoint), pause_(io), service_(std::move(service)), occupancy_(service_), sockets_(sockets) {
+  Port(asio::io_context& io, const tcp::endpoint& endpoint, Service service, Commons& commons)
+      : acceptor_(io, endpoint), pause_(io), pool_(std::move(service), commons) {
     accept();
   }
 
@@ -198,18 +330,14 @@ class Port {
       std::error_code unknown;
       const auto peer = socket.remote_endpoint(unknown).address();
       // Refused at once: a peer that may not stay must not hold a descriptor while it waits.
-      if (!unknown && occupancy_.admit(peer)) {
-        std::make_shared<Socket>(std::move(socket), peer, service_, occupancy_, sockets_)->start();
-      }
+      if (!unknown && pool_.admit(peer)) std::make_shared<Socket>(std::move(socket), peer, pool_)->start();
       accept();
     });
   }
 
   tcp::acceptor acceptor_;
   asio::steady_timer pause_;
-  Service service_;
-  Occupancy occupancy_;
-  Sockets& sockets_;
+  Pool pool_;
 };
 
 }  // namespace
@@ -219,7 +347,7 @@ struct Network::Loop {
   asio::steady_timer sweeper{io};
   asio::steady_timer ticker{io};
   std::list<Port> ports;
-  Sockets sockets;
+  Commons commons;
 
   void repeat(asio::steady_timer& timer, std::chrono::milliseconds period, std::function<void()> action) {
     timer.expires_after(period);
@@ -229,13 +357,19 @@ struct Network::Loop {
       repeat(timer, period, action);
     });
   }
+
+  void sweep() {
+    const auto now = RealTime::now();
+    for (const auto& socket : commons.sockets) socket->dropIfIdle(now);
+    if (commons.letGo >= kTrimAfterBytes) {
+      commons.letGo = 0;
+      malloc_trim(0);
+    }
+  }
 };
 
 Network::Network() : loop_(std::make_unique<Loop>()) {
-  loop_->repeat(loop_->sweeper, kSweepPeriod, [this] {
-    const auto now = RealTime::now();
-    for (const auto& socket : loop_->sockets) socket->dropIfIdle(now);
-  });
+  loop_->repeat(loop_->sweeper, kSweepPeriod, [this] { loop_->sweep(); });
 }
 
 Network::~Network() = default;
@@ -243,7 +377,7 @@ Network::~Network() = default;
 std::uint16_t Network::listen(const std::string& address, std::uint16_t port, Service service) {
   try {
     const tcp::endpoint endpoint(asio::ip::make_address(address), port);
-    return loop_->ports.emplace_back(loop_->io, endpoint, std::move(service), loop_->sockets).number();
+    return loop_->ports.emplace_back(loop_->io, endpoint, std::move(service), loop_->commons).number();
   } catch (const std::system_error& error) {
     throw std::runtime_error(fmt::format("cannot listen on {} port {}: {}", address, port, error.code().message()));
   }
@@ -259,7 +393,7 @@ void Network::run(std::chrono::milliseconds period, const std::function<void()>&
 void Network::stop() { loop_->io.stop(); }
 
 void Network::dropAll() {
-  for (const auto& socket : loop_->sockets) socket->drop();
+  for (const auto& socket : loop_->commons.sockets) socket->drop();
 }
 
 }  // namespace server

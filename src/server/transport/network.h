@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "server/transport/link.h"
@@ -21,9 +22,19 @@ struct Service {
   std::chrono::seconds requestDeadline{};
   /// The most bytes that may wait for one peer beyond what the system buffers.
   std::size_t maxUnsentBytes = 0;
-  /// Links open at once, from all and from one address. Those beyond are closed as soon as they arrive.
+  /// What the system may buffer of ours for one peer; 0 leaves it to the system, which gives a peer that reads nothing
+  /// megabytes of its memory, and so slows every connection of the machine once many do.
+  std::size_t systemSendBytes = 0;
+  /// A link that has not logged in by then, in real time, is dropped. Unset where nobody logs in.
+  std::optional<std::chrono::seconds> loginDeadline;
+  /// Links open at once, from all and from one address. One beyond the address's share is closed as soon as it
+  /// arrives. When all are taken, the link that has not logged in and has gone longest without moving (neither a whole
+  /// request in nor any of our bytes out) makes room for the newcomer; with no such link, the newcomer is closed.
   std::size_t maxLinks = 0;
   std::size_t maxLinksPerAddress = 0;
+  /// What the requests under way on all links may hold together. Beyond it, the link whose request began first is
+  /// dropped.
+  std::size_t maxUnfinishedBytes = 0;
 };
 
 /// An event loop over listening ports and their links. Everything is called back from inside `poll` or `run`.
