@@ -17,6 +17,23 @@ struct Stroke {
   bool operator==(const Stroke&) const = default;
 };
 
+/// Where the cue ball may be set down: the spots from `lowest` to `highest` on both axes, ends included.
+struct Area {
+  Point lowest;
+  Point highest;
+
+  [[nodiscard]] constexpr bool contains(Point spot) const {
+    return spot.x >= lowest.x && spot.x <= highest.x && spot.y >= lowest.y && spot.y <= highest.y;
+  }
+};
+
+/// The computer's shot with the cue ball in hand: where it sets the ball down, and the stroke from there.
+struct Placement {
+  Point cueBall;
+  Stroke stroke;
+  bool operator==(const Placement&) const = default;
+};
+
 /// Twice the hardest stroke of the game, a full pull under the Power chalk.
 inline constexpr Fixed kMaxVigor = 4 * ONE;
 

@@ -37,12 +37,18 @@ BallMask Table::offTable() const { return kAllBalls & ~simulation_.inPlay(); }
 
 Sight Table::sight(Direction aim) const { return lookAlong(simulation_, unit({aim.x, aim.y})); }
 
-Stroke Table::doAI(std::span<const int> targets) const {
+Stroke Table::doAI(std::span<const int> targets) const { return chooseStroke(simulation_, maskOfTargets(targets)); }
+
+Placement Table::doAIWithBallInHand(std::span<const int> targets, Area area) const {
+  return chooseWithBallInHand(simulation_, maskOfTargets(targets), area);
+}
+
+BallMask Table::maskOfTargets(std::span<const int> targets) {
   BallMask mask = 0;
   for (const int ball : targets) {
     if (ball > kCueBall && ball < kBallCount) mask |= maskOf(ball);
   }
-  return chooseStroke(simulation_, mask);
+  return mask;
 }
 
 void Table::turnMovingBalls() {

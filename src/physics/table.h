@@ -51,13 +51,24 @@ class Table {
   /// Where the cue ball first touches something when sent along `aim`. Cheap enough for every frame.
   [[nodiscard]] Sight sight(Direction aim) const;
 
-  /// The computer's shot at one of `targets`: a pot if one is clear, else a legal contact, and no
-  /// scratch if it can help it. It is meant to go through `asPlayedByComputer`. Targets that are not
-  /// on the cloth are ignored; with none left it is a soft roll. Takes a few milliseconds at worst.
+  /// The computer's shot at one of `targets` from where the balls rest: a pot if one is clear, else a
+  /// legal contact, and no scratch if it can help it. With no legal stroke at all it fouls as softly
+  /// as it can, leaving the 8 and the cue ball on the table. It is meant to go through
+  /// `asPlayedByComputer`. Targets that are not on the cloth are ignored; with none left it is a soft
+  /// roll. Its effort is counted in sweeps of a ball against a ball or the table, within a fixed
+  /// budget of 320,000, so the same table gives the same shot on every machine: under 4 ms on a
+  /// 2.4 GHz core, 1.6 ms with no way out, and 0.35 ms with the cue ball boxed in.
   [[nodiscard]] Stroke doAI(std::span<const int> targets) const;
+
+  /// The same with the cue ball in hand anywhere in `area`: where to set it down, clear of the other
+  /// balls, and the shot from there. It looks for a straight pot first; failing that it plays from
+  /// the spot of the easiest straight line to a pocket, or else from where the cue ball lies, or the
+  /// nearest free spot of `area` if that is outside it.
+  [[nodiscard]] Placement doAIWithBallInHand(std::span<const int> targets, Area area) const;
 
  private:
   void turnMovingBalls();
+  [[nodiscard]] static BallMask maskOfTargets(std::span<const int> targets);
 
   Simulation simulation_;
   std::array<Quaternion, kBallCount> orientations_;

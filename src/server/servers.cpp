@@ -14,6 +14,9 @@ namespace server {
 namespace {
 
 constexpr std::chrono::milliseconds kTickPeriod{50};
+/// Threads on which the computers choose their shots while the servers run: each choice takes at most a few
+/// milliseconds, and comes seconds before it is played.
+constexpr std::size_t kComputersThinking = 2;
 /// Kept for the database, the log and whatever else the process opens besides its links.
 constexpr std::size_t kSpareDescriptors = 32;
 
@@ -70,11 +73,14 @@ void Servers::poll() {
 }
 
 void Servers::run() {
+  // The computers choose their shots beside the thread that answers the players.
+  parts_->world.matches.thinkWith(std::make_unique<ThinkingAside>(kComputersThinking));
   std::thread gate([this] { parts_->gate.run(std::chrono::hours(1), [] {}); });
   std::thread downloads([this] { parts_->content.run(std::chrono::hours(1), [] {}); });
   parts_->game.run(kTickPeriod, [this] { parts_->world.tick(); });
   downloads.join();
   gate.join();
+  parts_->world.matches.thinkWith(std::make_unique<ThinkingAtOnce>());
 }
 
 void Servers::stop() {

@@ -29,7 +29,8 @@ class Servers {
   void poll();
 
   /// Serves until `stop`, sleeping while there is nothing to do. The gate answers from a second thread and content
-  /// goes out from a third meanwhile, so that neither waits behind a match nor delays one.
+  /// goes out from a third meanwhile, so that neither waits behind a match nor delays one, and the computers choose
+  /// their shots on two more.
   void run();
   void stop();
 

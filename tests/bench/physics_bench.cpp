@@ -1,11 +1,12 @@
-// Budgets: a break in 1 ms, `sight` in 5 us, `doAI` in 8 ms, and no allocation in `update`. The full break and the
-// Power chalk's also report, over breaks from the head area, the share that pot a ball, the mean potted and the shares
-// that pot the cue ball and the 8; so does the full break as the referee plays it, and the best that a cheat who
+// Budgets: a break in 1 ms, `sight` in 5 us, `doAI` in 8 ms on any table, and no allocation in `update`. The full break
+// and the Power chalk's also report, over breaks from the head area, the share that pot a ball, the mean potted and the
+// shares that pot the cue ball and the 8; so does the full break as the referee plays it, and the best that a cheat who
 // searches for a break that sinks the 8 can find against it.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 #include <numbers>
 #include <vector>
@@ -211,6 +212,46 @@ void computerWithNoWayOut(benchmark::State& state) {
   for ([[maybe_unused]] auto round : state) benchmark::DoNotOptimize(table.doAI(std::array{5}));
 }
 BENCHMARK(computerWithNoWayOut)->Unit(benchmark::kMillisecond);
+
+/// This thread's own time, in milliseconds.
+double threadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Three or four of the opponent's balls touch the cue ball, so no stroke is legal: over a fixed set of 200 such
+// tables, the worst and the median decision (each the quickest of the rounds, in this thread's own time), and the
+// shares of the decisions that sink the 8 or the cue ball.
+void computerBoxedIn(benchmark::State& state) {
+  constexpr std::array kSolids{1, 2, 3, 4, 5, 6, 7};
+  constexpr std::size_t kTables = 200;
+  base::Random random(5);
+  std::vector<Table> tables;
+  for (std::size_t i = 0; i < kTables; ++i) tables.push_back(boxedInTable(random));
+  std::vector<double> quickest(kTables, 1e9);
+  std::vector<Stroke> chosen(kTables);
+  for ([[maybe_unused]] auto round : state) {
+    for (std::size_t i = 0; i < kTables; ++i) {
+      const double start = threadMilliseconds();
+      chosen[i] = tables[i].doAI(kSolids);
+      quickest[i] = std::min(quickest[i], threadMilliseconds() - start);
+    }
+  }
+  int eights = 0;
+  int scratches = 0;
+  for (std::size_t i = 0; i < kTables; ++i) {
+    const ShotResult shot = playShot(tables[i].layout(), 0, asPlayedByComputer(chosen[i]));
+    eights += shot.pocketOf(kEightBall) ? 1 : 0;
+    scratches += shot.pocketOf(kCueBall) ? 1 : 0;
+  }
+  std::ranges::sort(quickest);
+  state.counters["worst_ms"] = quickest.back();
+  state.counters["median_ms"] = quickest[kTables / 2];
+  state.counters["eight_share"] = static_cast<double>(eights) / kTables;
+  state.counters["scratch_share"] = static_cast<double>(scratches) / kTables;
+}
+BENCHMARK(computerBoxedIn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace physics

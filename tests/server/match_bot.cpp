@@ -4,12 +4,14 @@
 
 #include "physics/table.h"
 #include "server/commands/refusal.h"
+#include "server/match/computer_player.h"
 
 namespace server {
 
 using namespace protocol;
 
-MatchBot::MatchBot(support::ScriptedClient& client, const MatchRecord& record) : client(client), record(record) {}
+MatchBot::MatchBot(support::ScriptedClient& client, const MatchRecord& record)
+    : client(client), record(record), turnBegan_(record) {}
 
 Hit MatchBot::hit(const physics::Stroke& stroke) const {
   return {static_cast<double>(stroke.vigor), stroke.rx, stroke.ry, stroke.tx, stroke.ty, record.map[0], record.map[1]};
@@ -39,10 +41,8 @@ std::vector<int> MatchBot::targets() const {
 }
 
 Hit MatchBot::computersChoice() const {
-  const physics::Stroke stroke = table().doAI(targets());
-  Hit shot = hit(stroke);
-  shot.vigor *= physics::AIHitVigor;
-  return shot;
+  const auto offTable = static_cast<physics::BallMask>(turnBegan_.mapFlag.value());
+  return decide({MatchTable(physics::unflatten(turnBegan_.map), offTable), situation(), record.isFreeBall.has_value()});
 }
 
 void MatchBot::playTurn() {
@@ -113,6 +113,8 @@ void MatchBot::follow(const Message& push) {
     record.map[1] = spot.y;
   } else if (push.cmd == Hit::kCommand) {
     const auto shot = decodeAs<Hit>(push.fields()).value();
+    // A placement that the watcher has not seen comes before the shot.
+    EXPECT_EQ((physics::Point{shot.px, shot.py}), (physics::Point{record.map[0], record.map[1]}));
     shotsHeard.push_back(shot);
     awaitsShot_ = false;
     shot_ = physics::playShot(physics::unflatten(record.map), situation().offTable,
@@ -134,6 +136,7 @@ void MatchBot::apply(const Verdict& verdict) {
     EXPECT_TRUE(!scratched || table.freeBall(layout[physics::kCueBall]));
   }
   static_cast<MatchState&>(record) = verdict;
+  turnBegan_ = verdict;
   record.gameState = verdict.detail == TurnDetail::Start ? GameState::Start : GameState::Playing;
   record.isFreeBall = verdict.id;
   details.insert(verdict.detail.value());

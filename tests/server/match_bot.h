@@ -38,7 +38,7 @@ class MatchBot {
   [[nodiscard]] bool awaitsComputer() const {
     return awaitsShot_ && record.player == protocol::kOpponent && record.enemy.isAI;
   }
-  /// The shot that the computer would choose at this table, as the physics proposes it.
+  /// The shot that the computer would choose at the table of this turn, with the ball in hand if it has it.
   [[nodiscard]] protocol::Hit computersChoice() const;
   /// Whether the shot that awaits its verdict ends the match.
   [[nodiscard]] bool sawEightDrop() const { return shot_ && shot_->pocketOf(physics::kEightBall); }
@@ -61,6 +61,8 @@ class MatchBot {
   void follow(const protocol::Message& push);
   void apply(const protocol::Verdict& verdict);
 
+  /// As the last verdict left it.
+  protocol::MatchState turnBegan_;
   bool awaitsShot_ = true;
   std::int64_t lastMsgid_ = 0;
   std::optional<physics::ShotResult> shot_;

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "match_bot.h"
+#include "physics/geometry.h"
 #include "physics/racks.h"
+#include "physics/random_tables.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/session.h"
+#include "server/match/break_stroke.h"
+#include "server/match/thinking.h"
 #include "support/stepped_servers.h"
 
 namespace server {
@@ -219,6 +223,89 @@ TEST_F(MatchTest, AComputerThinksAgainForOneWhoRejoinsButStillShootsInItsTurn) {
   ASSERT_TRUE(shot);
   EXPECT_GE(seconds, 20);
   EXPECT_LE(seconds, 4 + 30 + 2 * 2);
+}
+
+// It used to shoot from wherever the cue ball lay, however its opponent had fouled.
+TEST_F(MatchTest, AComputerWithTheBallInHandSetsItDownBeforeItAims) {
+  int placed = 0;
+  int fouledByComputer = 0;
+  for (int match = 0; match < 3; ++match) {
+    ScriptedClient& ann = player();
+    breaker.emplace(ann, ann.call(PlayApply{1, true}));
+    for (int second = 0; second < 3600 && !breaker->won && !HasFailure(); ++second) {
+      if (breaker->isOnTurn()) {
+        fouledByComputer += breaker->record.isFreeBall && breaker->record.gameState != GameState::Start ? 1 : 0;
+        // A foul, which leaves the computer the ball in hand.
+        breaker->move(breaker->hit(kMiss));
+      }
+      watchFor(1);
+    }
+    ASSERT_TRUE(breaker->won);
+
+    // Each visit of the computer's follows a foul. Unless it plays from where the cue ball lies, it first shows
+    // where it sets the ball down, then turns its cue and shoots.
+    const std::vector<std::string>& heard = breaker->heard;
+    for (auto looking = heard.begin(); looking != heard.end(); ++looking) {
+      if (*looking != "play.looking" || (looking != heard.begin() && looking[-1] == "play.hit")) continue;
+      const auto shot = std::find(looking, heard.end(), "play.hit");
+      const auto placement = std::find(looking, shot, "play.free_ball");
+      if (placement == shot) continue;
+      ++placed;
+      EXPECT_EQ(placement, looking + 1);
+    }
+  }
+  EXPECT_GE(placed, 4);
+  EXPECT_LE(fouledByComputer, 1);
+}
+
+// It used to break from the head spot with the same stroke every time, and so left the same table.
+TEST_F(MatchTest, AComputerBreaksAsAPlayerDoesAndNeverTheSameWay) {
+  std::set<physics::FlatLayout> tables;
+  constexpr int kMatches = 3;
+  for (int match = 0; match < kMatches; ++match) {
+    ScriptedClient& ann = player();
+    breaker.emplace(ann, ann.call(PlayApply{1, true}));
+    // The clock runs out, and the break passes to the computer.
+    watchFor(35);
+    ASSERT_TRUE(breaker->awaitsComputer());
+    for (int second = 0; second < 15 && breaker->shotsHeard.empty(); ++second) watchFor(1);
+    ASSERT_EQ(breaker->shotsHeard.size(), 1U);
+    const Hit shot = breaker->shotsHeard.front();
+    // A full stroke, which the referee varies as every break.
+    EXPECT_NEAR(shot.vigor, ONE, kBreakSpread.power + 1);
+    EXPECT_LE(shot.px, physics::table2physics({physics::kHeadAreaEdge, 0}).x);
+    EXPECT_THAT(breaker->heard, testing::IsSupersetOf({"play.free_ball", "play.move_subline"}));
+
+    for (int second = 0; second < 15 && breaker->heard.back() == "play.hit"; ++second) watchFor(1);
+    tables.insert(breaker->record.map);
+    EXPECT_FALSE(breaker->client.errOf(PlayGiveUp{}));
+  }
+  EXPECT_EQ(tables.size(), std::size_t{kMatches});
+}
+
+TEST(Thinking, AsideItChoosesWhatItWouldAtOnceAndHandsEveryChoiceBack) {
+  base::Random random(9);
+  ThinkingAtOnce atOnce;
+  std::vector<Thinking::Answer> asides;
+  {
+    ThinkingAside aside(2);
+    for (std::int64_t match = 1; match <= 40; ++match) {
+      const physics::Table table = match % 2 == 0 ? physics::boxedInTable(random) : physics::randomTable(random, 16);
+      const ComputerQuestion question(MatchTable(table.layout(), 0), {.group = Group::Solids}, match % 3 == 0);
+      atOnce.ask(match, match * 10, question);
+      aside.ask(match, match * 10, question);
+      if (match == 20) asides = aside.answers();
+    }
+    std::ranges::move(aside.allAnswers(), std::back_inserter(asides));
+  }
+  const auto numbers = [](std::vector<Thinking::Answer> answers) {
+    std::vector<std::tuple<std::int64_t, std::int64_t, double, int, int, int, int, int, int>> all;
+    for (const auto& [match, turn, s] : answers)
+      all.emplace_back(match, turn, s.vigor, s.rx, s.ry, s.tx, s.ty, s.px, s.py);
+    std::ranges::sort(all);
+    return all;
+  };
+  EXPECT_EQ(numbers(asides), numbers(atOnce.answers()));
 }
 
 TEST_F(MatchTest, OnlyANewPlayerGetsTheTutorAtOnce) {

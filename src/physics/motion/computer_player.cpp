@@ -4,14 +4,16 @@
 #include <optional>
 #include <vector>
 
+#include "physics/free_spot.h"
 #include "physics/geometry.h"
 #include "physics/motion/line_of_sight.h"
 
 namespace physics {
 namespace {
 
-/// How a rehearsed stroke ends, from worst to best.
-enum class Outcome { SinksTheEight, Miss, Scratch, LegalContact, Pot };
+/// How a rehearsed stroke ends, from worst to best. Every foul hands the opponent the ball; the least harmful leaves
+/// the 8 and the cue ball on the table.
+enum class Outcome { SinksTheEight, Scratch, Foul, LegalContact, Pot };
 
 /// A way to play an aim: the power at which it is really struck, and top (negative) or back spin.
 struct Style {
@@ -27,6 +29,8 @@ constexpr std::array kContactStyles{style(0.45), style(0.25)};
 constexpr Style kBreakStyle = style(1);
 constexpr Style kKickStyle = style(0.6);
 constexpr Style kIdleStyle = style(0.08);
+/// Strokes that barely move the balls, for a foul that cannot be helped.
+constexpr std::array kTouchStyles{style(0.1), style(0.04)};
 
 /// Where to hit a ball that cannot be potted, in ball diameters off its centre.
 constexpr std::array kContactOffsets{real(0), real(0.3), real(-0.3), real(0.6), real(-0.6), real(0.9), real(-0.9)};
@@ -40,12 +44,24 @@ constexpr Real kClusterSpacing = real(1.15);
 constexpr int kMostKickCushions = 3;
 /// The golden angle: turning by it again and again covers the circle ever more finely.
 constexpr Vec kKickTurn{real(-0.737368878), real(0.675490294)};
+/// With the ball in hand, how far behind the object ball to set the cue ball down for a straight pot, in diameters
+/// between the two.
+constexpr std::array kPlacingGaps{real(1.5), real(4)};
+/// The straight pots tried with the ball in hand, the easiest first.
+constexpr std::size_t kMostPlacings = 6;
 
-/// Effort is one for each step and one for each ball that moves in it. Each stage of the search stops
-/// when the total has reached its mark.
-constexpr int kPotEffort = 25'000;
-constexpr int kContactEffort = 45'000;
-constexpr int kKickEffort = 80'000;
+// Effort is counted in sweeps (`Simulation::sweeps`), which is where the time of a decision goes on any table: a look
+// along a line, which crosses the whole table, costs eight for each ball in play, and setting up a rehearsal sixteen.
+// Each stage of the search stops once the total has reached its mark; the rehearsal under way then finishes first.
+// At 5 to 13 ns a sweep, the whole search takes under 4 ms on a 2.4 GHz core.
+constexpr std::int64_t kRehearsalEffort = 16;
+constexpr std::int64_t kLookEffortPerBall = 8;
+constexpr std::int64_t kPotEffort = 100'000;
+constexpr std::int64_t kContactEffort = 180'000;
+constexpr std::int64_t kKickEffort = 300'000;
+constexpr std::int64_t kTouchEffort = 320'000;
+/// A degree apart, more or less: finer than that, new aims find nothing that others near them did not.
+constexpr int kMostKicks = 360;
 
 constexpr Vec kPlayingArea{real(hole[2].centre.x / VScale), real(hole[0].centre.y / VScale)};
 
@@ -66,46 +82,157 @@ struct Pot {
   Real ease = 0;
 };
 
+struct Placing {
+  Point spot;
+  Real ease = 0;
+};
+
 Stroke strokeOf(Vec aim, Style style) {
   const Direction direction = toDirection(aim);
   return {style.power, direction.x, direction.y, 0, style.ty};
 }
 
+/// A roll toward the middle of the table, which harms nobody.
+Stroke idleRoll(Vec from) {
+  const Vec toCentre = unit(-from);
+  return strokeOf(toCentre == Vec{} ? Vec{kUnit, 0} : toCentre, kIdleStyle);
+}
+
 class Search {
  public:
-  Search(const Simulation& simulation, BallMask targets) : simulation_(simulation), targets_(targets) {}
+  Search(const Simulation& simulation, BallMask targets)
+      : table_(simulation.model()), trial_(simulation.model()), targets_(targets) {
+    for (const int ball : BallsOf(kAllBalls))
+      layout_[static_cast<std::size_t>(ball)] = toPoint(position(simulation, ball));
+    offTable_ = kAllBalls & ~simulation.inPlay();
+    placeCueBall(layout_[kCueBall]);
+  }
 
+  void placeCueBall(Point spot) {
+    layout_[kCueBall] = spot;
+    table_.reset(layout_);
+    table_.setMask(offTable_);
+    best_ = idleRoll(position(kCueBall));
+    bestOutcome_.reset();
+  }
+
+  /// Plays the best stroke found before each stage's mark.
   Stroke run() {
     tryPots();
     tryContacts();
     tryKicks();
+    tryTouches();
     return best_;
   }
 
- private:
-  [[nodiscard]] Vec position(int ball) const { return simulation_.ball(ball).position; }
+  [[nodiscard]] Stroke best() const { return best_; }
+  [[nodiscard]] bool pots() const { return bestOutcome_ >= Outcome::Pot; }
 
-  [[nodiscard]] bool reaches(Vec aim, int target) const {
-    const Impact impact = firstInLine(simulation_, kCueBall, aim);
+  /// Spots in `area` from which a target goes straight into a pocket, the easiest first.
+  [[nodiscard]] std::vector<Point> spotsForStraightPots(const Area& area) {
+    const Point resting = layout_[kCueBall];
+    std::vector<Placing> spots;
+    for (const int target : BallsOf(targets_)) {
+      for (const auto& [mouth, centre] : kPocketMarks) {
+        std::optional<Real> run = runToPocket(target, mouth);
+        const Vec mark = run ? mouth : centre;
+        if (!run) run = runToPocket(target, centre);
+        if (!run) continue;
+        const Vec heading = unit(mark - position(target));
+        for (const Real gap : kPlacingGaps) {
+          const Real approach = mul(diameter(), gap);
+          const Point spot = toPoint(position(target) - heading * (diameter() + approach));
+          if (!area.contains(spot)) continue;
+          if (!isClear(spot)) continue;
+          table_.place(kCueBall, spot);
+          const bool straight = reaches(heading, target);
+          table_.place(kCueBall, resting);
+          if (straight) spots.push_back({spot, ratio(kUnit, mul(approach + kLegAllowance, *run + kLegAllowance))});
+        }
+      }
+    }
+    std::ranges::stable_sort(spots, std::greater{}, &Placing::ease);
+    std::vector<Point> easiest;
+    for (const Placing& spot : spots) {
+      if (easiest.size() < kMostPlacings) easiest.push_back(spot.spot);
+    }
+    return easiest;
+  }
+
+  /// Whether the cue ball could stand at `spot` without touching another ball.
+  bool isClear(Point spot) {
+    const Point resting = layout_[kCueBall];
+    effort_ += std::popcount(table_.inPlay());
+    table_.place(kCueBall, spot);
+    const bool clear = !table_.overlapsAnother(kCueBall);
+    table_.place(kCueBall, resting);
+    return clear;
+  }
+
+  /// Where the cue ball lies if that is in `area`, or else the nearest clear spot there that a grid finds.
+  Point nearestSpotIn(const Area& area) {
+    const Point resting = layout_[kCueBall];
+    const Point start{std::clamp(resting.x, area.lowest.x, area.highest.x),
+                      std::clamp(resting.y, area.lowest.y, area.highest.y)};
+    if (start == resting || isClear(start)) return start;
+    const Fixed step = table2physics({kSpotGridStep, 0}).x;
+    const auto spotOf = [&](GridPoint point) {
+      return Point{start.x + point.column * step, start.y + point.row * step};
+    };
+    const std::optional<GridPoint> found = searchGrid(GridWalk::Rings, [&](GridPoint point) {
+      const Point spot = spotOf(point);
+      return area.contains(spot) && isClear(spot) ? Spot::Free : Spot::Taken;
+    });
+    return found ? spotOf(*found) : start;
+  }
+
+  void tryPots() {
+    for (const Pot& pot : potsEasiestFirst()) {
+      for (const Style style : kPotStyles) {
+        if (finished(Outcome::Pot, kPotEffort)) return;
+        consider(pot.aim, style);
+      }
+    }
+  }
+
+ private:
+  [[nodiscard]] static Vec position(const Simulation& simulation, int ball) { return simulation.ball(ball).position; }
+  [[nodiscard]] Vec position(int ball) const { return position(table_, ball); }
+  [[nodiscard]] Real diameter() const { return table_.model().diameter(); }
+
+  Impact look(int ball, Vec heading) {
+    effort_ += kLookEffortPerBall * std::popcount(table_.inPlay());
+    return firstInLine(table_, ball, heading);
+  }
+
+  bool reaches(Vec aim, int target) {
+    const Impact impact = look(kCueBall, aim);
     return impact.with == Obstacle::Ball && impact.id == target;
   }
 
+  /// How far `target` runs toward `mark` into its pocket, as a share of `kSightRange`, if its way is clear.
+  std::optional<Real> runToPocket(int target, Vec mark) {
+    const Impact end = look(target, unit(mark - position(target)));
+    const bool intoJaw = end.with == Obstacle::Cushion && end.id >= kRailCount;
+    if (end.with != Obstacle::Pocket && !intoJaw) return std::nullopt;
+    return mul(kSightRange, end.time);
+  }
+
   /// The pot that sends `target` toward `mark`, if both balls have a clear run.
-  [[nodiscard]] std::optional<Pot> lineUp(int target, Vec mark) const {
+  std::optional<Pot> lineUp(int target, Vec mark) {
     const Vec heading = unit(mark - position(target));
-    const Vec approach = position(target) - heading * simulation_.model().diameter() - position(kCueBall);
+    const Vec approach = position(target) - heading * diameter() - position(kCueBall);
     const Vec aim = unit(approach);
     const Real cut = dot(aim, heading);
     if (cut < kThinnestCut || !reaches(aim, target)) return std::nullopt;
 
-    const Impact end = firstInLine(simulation_, target, heading);
-    const bool intoJaw = end.with == Obstacle::Cushion && end.id >= kRailCount;
-    if (end.with != Obstacle::Pocket && !intoJaw) return std::nullopt;
-    const Real legs = mul(length(approach) + kLegAllowance, mul(kSightRange, end.time) + kLegAllowance);
+    const std::optional<Real> run = runToPocket(target, mark);
+    if (!run) return std::nullopt;
+    const Real legs = mul(length(approach) + kLegAllowance, *run + kLegAllowance);
     return Pot{aim, ratio(mul(cut, cut), legs)};
   }
 
-  [[nodiscard]] std::vector<Pot> potsEasiestFirst() const {
+  std::vector<Pot> potsEasiestFirst() {
     std::vector<Pot> pots;
     for (const int target : BallsOf(targets_)) {
       for (const auto& [mouth, centre] : kPocketMarks) {
@@ -118,36 +245,28 @@ class Search {
     return pots;
   }
 
-  [[nodiscard]] std::vector<int> targetsNearestFirst() const {
-    std::vector<int> targets;
-    for (const int target : BallsOf(targets_)) targets.push_back(target);
-    std::ranges::stable_sort(targets, {}, [this](int ball) { return length(position(ball) - position(kCueBall)); });
-    return targets;
+  [[nodiscard]] std::vector<int> nearestFirst(BallMask balls) const {
+    std::vector<int> nearest;
+    for (const int ball : BallsOf(balls)) nearest.push_back(ball);
+    std::ranges::stable_sort(nearest, {}, [this](int ball) { return length(position(ball) - position(kCueBall)); });
+    return nearest;
   }
 
   [[nodiscard]] bool inCluster(int target) const {
-    const Real spacing = mul(simulation_.model().diameter(), kClusterSpacing);
+    const Real spacing = mul(diameter(), kClusterSpacing);
     int neighbours = 0;
-    for (const int other : BallsOf(simulation_.inPlay() & ~maskOf(target))) {
+    for (const int other : BallsOf(table_.inPlay() & ~maskOf(target))) {
       if (within(position(other) - position(target), {spacing, spacing})) ++neighbours;
     }
     return neighbours > 1;
   }
 
-  void tryPots() {
-    for (const Pot& pot : potsEasiestFirst()) {
-      for (const Style style : kPotStyles) {
-        if (finished(Outcome::Pot, kPotEffort)) return;
-        consider(pot.aim, style);
-      }
-    }
-  }
-
   void tryContacts() {
-    for (const int target : targetsNearestFirst()) {
+    for (const int target : nearestFirst(targets_)) {
       const Vec line = position(target) - position(kCueBall);
-      const Vec sideways = leftOf(unit(line)) * simulation_.model().diameter();
+      const Vec sideways = leftOf(unit(line)) * diameter();
       for (const Real offset : kContactOffsets) {
+        if (finished(Outcome::LegalContact, kContactEffort)) return;
         const Vec aim = unit(line + sideways * offset);
         if (reaches(aim, target)) tryContact(aim, inCluster(target));
       }
@@ -161,57 +280,81 @@ class Search {
     }
   }
 
-  // A rolling ball curves after a cushion, so mirror geometry would miss; rehearsals find the way.
+  // A rolling ball curves after a cushion, so mirror geometry would miss; rehearsals find the way. An aim straight at
+  // a ball that is not a target needs none.
   void tryKicks() {
     Vec aim{kUnit, 0};
-    while (!finished(Outcome::LegalContact, kKickEffort)) {
-      consider(aim, kKickStyle);
+    for (int kick = 0; kick < kMostKicks && !finished(Outcome::LegalContact, kKickEffort); ++kick) {
+      const Impact first = look(kCueBall, aim);
+      if (first.with != Obstacle::Ball || contains(targets_, first.id)) consider(aim, kKickStyle);
       aim = aim * kKickTurn.x + leftOf(aim) * kKickTurn.y;
     }
   }
 
-  [[nodiscard]] bool finished(Outcome wanted, int effortMark) const {
-    return bestOutcome_ >= wanted || effort_ >= effortMark;
+  /// With no legal stroke to be found, a foul that leaves the 8 and the cue ball alone: the softest touch on the
+  /// nearest ball that allows it.
+  void tryTouches() {
+    for (const int ball : nearestFirst(table_.inPlay() & ~maskOf(kCueBall))) {
+      for (const Style style : kTouchStyles) {
+        if (finished(Outcome::Foul, kTouchEffort)) return;
+        consider(unit(position(ball) - position(kCueBall)), style, true);
+      }
+    }
   }
 
-  void consider(Vec aim, Style style) {
+  [[nodiscard]] bool finished(Outcome wanted, std::int64_t mark) const {
+    return bestOutcome_ >= wanted || effort_ >= mark;
+  }
+
+  void consider(Vec aim, Style style, bool playOut = false) {
     const Stroke proposal = strokeOf(aim, style);
-    const Outcome outcome = rehearse(proposal);
-    if (outcome > bestOutcome_) {
+    const std::optional<Outcome> outcome = rehearse(proposal, playOut);
+    if (outcome && outcome > bestOutcome_) {
       best_ = proposal;
       bestOutcome_ = outcome;
     }
   }
 
-  /// Gives up as soon as the stroke is known to be a miss.
-  Outcome rehearse(const Stroke& proposal) {
-    Simulation trial = simulation_;
-    trial.strike(asPlayedByComputer(proposal));
-    bool touched = false;
+  /// Unless told to play it out, gives up as soon as the stroke is known to be a foul, and then knows no outcome.
+  std::optional<Outcome> rehearse(const Stroke& proposal, bool playOut) {
+    trial_.reset(layout_);
+    trial_.setMask(offTable_);
+    const std::int64_t sweepsBefore = trial_.sweeps();
+    trial_.strike(asPlayedByComputer(proposal));
+    std::optional<int> firstBall;
     std::size_t cushions = 0;
-    while (trial.moving() != 0) {
-      effort_ += 1 + std::popcount(trial.moving());
-      const Step step = trial.step();
-      if (touched) continue;
+    bool gaveUp = false;
+    while (trial_.moving() != 0 && !gaveUp) {
+      const Step step = trial_.step();
+      if (firstBall) continue;
       cushions += step.cushions.size();
-      touched = !step.contacts.empty();
-      if (touched ? !contains(targets_, step.contacts.front().b) : cushions > kMostKickCushions) return Outcome::Miss;
+      if (!step.contacts.empty()) firstBall = step.contacts.front().b;
+      const bool foul = firstBall ? !contains(targets_, *firstBall) : cushions > kMostKickCushions;
+      gaveUp = foul && !playOut;
     }
-    return touched ? judge(simulation_.inPlay() & ~trial.inPlay()) : Outcome::Miss;
+    effort_ += kRehearsalEffort + trial_.sweeps() - sweepsBefore;
+    if (gaveUp) return std::nullopt;
+    return judge(table_.inPlay() & ~trial_.inPlay(), firstBall && contains(targets_, *firstBall));
   }
 
-  [[nodiscard]] Outcome judge(BallMask potted) const {
+  [[nodiscard]] Outcome judge(BallMask potted, bool legal) const {
     const bool scratch = contains(potted, kCueBall);
-    if (contains(potted, kEightBall) && (scratch || !contains(targets_, kEightBall))) return Outcome::SinksTheEight;
+    if (contains(potted, kEightBall) && (scratch || !legal || !contains(targets_, kEightBall))) {
+      return Outcome::SinksTheEight;
+    }
     if (scratch) return Outcome::Scratch;
+    if (!legal) return Outcome::Foul;
     return (potted & targets_) != 0 ? Outcome::Pot : Outcome::LegalContact;
   }
 
-  const Simulation& simulation_;
+  Layout layout_{};
+  BallMask offTable_ = 0;
+  Simulation table_;
+  Simulation trial_;
   BallMask targets_;
   Stroke best_;
   std::optional<Outcome> bestOutcome_;
-  int effort_ = 0;
+  std::int64_t effort_ = 0;
 };
 
 BallMask ballsOnCloth(const Simulation& simulation) {
@@ -222,13 +365,31 @@ BallMask ballsOnCloth(const Simulation& simulation) {
   return balls;
 }
 
+bool canPlay(const Simulation& simulation, BallMask targets) {
+  const BallMask onCloth = ballsOnCloth(simulation);
+  return contains(onCloth, kCueBall) && (targets & onCloth) != 0;
+}
+
 }  // namespace
 
 Stroke chooseStroke(const Simulation& simulation, BallMask targets) {
-  const BallMask onCloth = ballsOnCloth(simulation);
-  if (contains(onCloth, kCueBall) && (targets & onCloth) != 0) return Search(simulation, targets & onCloth).run();
-  const Vec toCentre = unit(-simulation.ball(kCueBall).position);
-  return strokeOf(toCentre == Vec{} ? Vec{kUnit, 0} : toCentre, kIdleStyle);
+  if (!canPlay(simulation, targets)) return idleRoll(simulation.ball(kCueBall).position);
+  return Search(simulation, targets & ballsOnCloth(simulation)).run();
+}
+
+Placement chooseWithBallInHand(const Simulation& simulation, BallMask targets, Area area) {
+  const Point resting = toPoint(simulation.ball(kCueBall).position);
+  if (!canPlay(simulation, targets)) return {resting, idleRoll(simulation.ball(kCueBall).position)};
+  Search search(simulation, targets & ballsOnCloth(simulation));
+  const std::vector<Point> spots = search.spotsForStraightPots(area);
+  for (const Point spot : spots) {
+    search.placeCueBall(spot);
+    search.tryPots();
+    if (search.pots()) return {spot, search.best()};
+  }
+  const Point spot = spots.empty() ? search.nearestSpotIn(area) : spots.front();
+  search.placeCueBall(spot);
+  return {spot, search.run()};
 }
 
 }  // namespace physics

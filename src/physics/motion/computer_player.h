@@ -4,8 +4,10 @@
 
 namespace physics {
 
-/// The proposal of `Table::doAI`. It lines shots up by geometry, easiest first, and rehearses each
-/// on a copy of the table. Its effort is counted in steps, not time, so the choice is reproducible.
+/// The proposals of `Table::doAI` and `Table::doAIWithBallInHand`, from where the balls rest. They line shots up by
+/// geometry, easiest first, and rehearse each on a copy of the table. Effort is counted in sweeps, not time, so the
+/// choice is the same on every machine.
 [[nodiscard]] Stroke chooseStroke(const Simulation& simulation, BallMask targets);
+[[nodiscard]] Placement chooseWithBallInHand(const Simulation& simulation, BallMask targets, Area area);
 
 }  // namespace physics

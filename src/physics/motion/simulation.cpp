@@ -66,12 +66,13 @@ void Simulation::flyThroughStep() {
   }
 }
 
-Simulation::BallImpact Simulation::firstImpact() const {
+Simulation::BallImpact Simulation::firstImpact() {
   BallImpact first;
   BallMask unpaired = inPlay();
   for (const int id : BallsOf(moving_)) {
     const Ball& ball = at(id);
     unpaired &= ~maskOf(id);
+    sweeps_ += std::popcount(unpaired) + 1;
     for (const int otherId : BallsOf(unpaired)) {
       const Ball& other = at(otherId);
       const Real time = sweepCircle(other.position - ball.position, ball.velocity - other.velocity, model_.diameter());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "physics/layout.h"
@@ -29,6 +30,9 @@ class Simulation {
   [[nodiscard]] BallMask inPlay() const { return kAllBalls & ~(masked_ | potted_); }
   [[nodiscard]] BallMask moving() const { return moving_; }
   [[nodiscard]] bool overlapsAnother(int id) const;
+  /// The sweeps made so far, each of a moving ball against another ball or against the table: the work of the steps,
+  /// counted the same way on every machine. A copy carries the count on.
+  [[nodiscard]] std::int64_t sweeps() const { return sweeps_; }
 
  private:
   /// Far more than a break has. Should a jam ever use them up, the balls wait out the step.
@@ -55,7 +59,7 @@ class Simulation {
   [[nodiscard]] const Ball& at(int id) const { return balls_[static_cast<std::size_t>(id)]; }
 
   void flyThroughStep();
-  [[nodiscard]] BallImpact firstImpact() const;
+  [[nodiscard]] BallImpact firstImpact();
   void advance(Real time);
   void resolve(int id, const Impact& impact);
   void halt(int id);
@@ -65,6 +69,7 @@ class Simulation {
   BallMask masked_ = 0;
   BallMask potted_ = 0;
   BallMask moving_ = 0;
+  std::int64_t sweeps_ = 0;
   EventList<BallContact, kMostImpactsInAStep> contacts_;
   EventList<CushionContact, kMostImpactsInAStep> cushions_;
   EventList<Pocketing, kBallCount> pocketings_;

@@ -6,6 +6,8 @@
 #include <numbers>
 #include <span>
 
+#include "physics/geometry.h"
+
 namespace server {
 namespace {
 
@@ -29,17 +31,15 @@ struct Try {
   double error = 0;
 };
 
-struct Script {
-  std::span<const Try> tries;
-  /// From the last try to the shot.
-  Time pause = 0;
-};
-
 constexpr std::array<Try, 1> kSure{{{3, 0}}};
 constexpr std::array<Try, 3> kCareful{{{3, 0.03}, {1, -0.02}, {1, 0}}};
 constexpr std::array<Try, 4> kFussy{{{1, 0.05}, {2, -0.03}, {0.2, 0.01}, {1, 0}}};
 constexpr std::array<Try, 3> kSweeping{{{2, 0.3}, {0.5, 0.03}, {1, 0}}};
-constexpr std::array<Script, 4> AIOperates{{{kSure, 3}, {kCareful, 4}, {kFussy, 4.5}, {kSweeping, 4}}};
+
+/// The break's spots and aims are drawn in sixteenths of a pixel.
+constexpr int kSubpixels = 16;
+/// How far off the head ball's centre a break may aim, sideways, in pixels.
+constexpr double kBreakAimError = 0.5;
 
 /// `aim` turned by `radians`, as the cue shows it: a rotation in [0, 2 pi) is clockwise on screen, so y points down.
 protocol::MoveSubline turned(physics::Direction aim, double radians) {
@@ -50,13 +50,23 @@ protocol::MoveSubline turned(physics::Direction aim, double radians) {
   return {to.x, to.y};
 }
 
-std::vector<int> targetsOf(const Situation& situation) {
-  std::vector<int> targets;
-  for (int ball = 1; ball < physics::kBallCount; ++ball) {
-    if (situation.isTarget(ball)) targets.push_back(ball);
-  }
-  return targets;
+/// A whole number of sixteenths of a pixel from `low` to `high`.
+double drawPixels(base::Random& random, double low, double high) {
+  return static_cast<double>(random.between(static_cast<int>(low * kSubpixels), static_cast<int>(high * kSubpixels))) /
+         kSubpixels;
 }
+
+}  // namespace
+
+struct ComputerScript {
+  std::span<const Try> tries;
+  /// From the last try to the shot.
+  Time pause = 0;
+};
+
+namespace {
+
+constexpr std::array<ComputerScript, 4> AIOperates{{{kSure, 3}, {kCareful, 4}, {kFussy, 4.5}, {kSweeping, 4}}};
 
 }  // namespace
 
@@ -76,24 +86,59 @@ protocol::PlayerRecord computerPlayer(const protocol::Configs& configs, int club
   return record;
 }
 
-std::vector<ComputerMove> computerTurn(const MatchTable& table, const Situation& situation, base::Random& random) {
-  const physics::Stroke proposal = table.proposeShot(targetsOf(situation));
-  const Script& script = random.pick(AIOperates);
+ComputerQuestion::ComputerQuestion(const MatchTable& table, const Situation& situation, bool ballInHand)
+    : table(table), ballInHand(ballInHand), isBreak(situation.isBreak) {
+  for (int ball = 1; ball < physics::kBallCount; ++ball) {
+    if (situation.isTarget(ball)) targets.push_back(ball);
+  }
+}
 
+protocol::Hit decide(const ComputerQuestion& question) {
+  const MatchTable& table = question.table;
+  const physics::Placement choice = question.ballInHand
+                                        ? table.proposeWithBallInHand(question.targets, question.isBreak)
+                                        : physics::Placement{table.cueBall(), table.proposeShot(question.targets)};
+  // The fraction stays: both tables and the referee drop it alike.
+  const physics::Stroke& proposal = choice.stroke;
+  return {static_cast<double>(proposal.vigor) * physics::AIHitVigor,
+          proposal.rx,
+          proposal.ry,
+          proposal.tx,
+          proposal.ty,
+          choice.cueBall.x,
+          choice.cueBall.y};
+}
+
+protocol::Hit computerBreak(base::Random& random) {
+  using physics::kPlacementHalfSize;
+  const physics::TablePoint spot{drawPixels(random, -kPlacementHalfSize.x, physics::kHeadAreaEdge),
+                                 drawPixels(random, -kPlacementHalfSize.y, kPlacementHalfSize.y)};
+  const physics::TablePoint ball = physics::physics2table(physics::kClubRack[1]);
+  const double error = drawPixels(random, -kBreakAimError, kBreakAimError);
+  const double length = std::hypot(ball.x - spot.x, ball.y - spot.y);
+  // Off the centre at right angles to the line from the cue ball.
+  const physics::TablePoint mark{ball.x - (ball.y - spot.y) / length * error,
+                                 ball.y + (ball.x - spot.x) / length * error};
+  const double dx = mark.x - spot.x;
+  const double dy = mark.y - spot.y;
+  const physics::Direction aim = physics::toDirection(dx / std::hypot(dx, dy), dy / std::hypot(dx, dy));
+  const physics::Point from = physics::table2physics(spot);
+  return {physics::ONE, aim.x, aim.y, 0, 0, from.x, from.y};
+}
+
+const ComputerScript& pickComputerScript(base::Random& random) { return random.pick(AIOperates); }
+
+std::vector<ComputerMove> computerTurn(const protocol::Hit& shot, physics::Point cueBall,
+                                       const ComputerScript& script) {
   std::vector<ComputerMove> moves;
+  if (physics::Point{shot.px, shot.py} != cueBall) {
+    moves.push_back({script.tries.front().wait / 2, protocol::FreeBall{shot.px, shot.py}});
+  }
   Time after = 0;
   for (const Try& attempt : script.tries) {
     after += attempt.wait;
-    moves.push_back({after, turned({proposal.rx, proposal.ry}, attempt.error)});
+    moves.push_back({after, turned({shot.rx, shot.ry}, attempt.error)});
   }
-  // The fraction stays: both tables and the referee drop it alike.
-  const protocol::Hit shot{static_cast<double>(proposal.vigor) * physics::AIHitVigor,
-                           proposal.rx,
-                           proposal.ry,
-                           proposal.tx,
-                           proposal.ty,
-                           table.cueBall().x,
-                           table.cueBall().y};
   moves.push_back({after + script.pause, shot});
   return moves;
 }

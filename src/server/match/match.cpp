@@ -134,7 +134,11 @@ void Match::play(Mover mover, const protocol::FreeBall& spot) {
   // The watcher sends the placement back; relaying that would bounce it between the two for ever.
   if (!mover.isAI && !isTurnOf(mover)) return;
   require(!mover.isAI && hasBallInHand() && table_.allows({spot.x, spot.y}, isBreak_), kIllegalMove);
-  table_.place({spot.x, spot.y});
+  placeCueBall({spot.x, spot.y});
+}
+
+void Match::placeCueBall(physics::Point spot) {
+  table_.place(spot);
   if (watcherKeepsUp()) showPlacement();
 }
 
@@ -253,13 +257,27 @@ void Match::beginTurn(SeatIndex shooter, TurnDetail detail, std::optional<Foul> 
   const Time begins = seats_[shooter].user ? shooterKnows : watcherKnows;
   turn_ = {.deadline = begins + kTurnSeconds + kTurnSlack, .foul = foul, .shownSpot = table_.cueBall()};
   computerMoves_.clear();
+  question_.reset();
   if (!seats_[shooter].user) planComputerTurn(begins);
 }
 
 void Match::planComputerTurn(Time begins) {
-  computerMoves_ = computerTurn(table_, situation(), random_);
+  ++computerTurns_;
+  computerScript_ = &pickComputerScript(random_);
+  computerMoves_.clear();
   nextComputerMove_ = 0;
   computerTurnBegins_ = begins;
+  if (isBreak_) {
+    computerMoves_ = computerTurn(computerBreak(random_), table_.cueBall(), *computerScript_);
+  } else {
+    question_ = {computerTurns_, ComputerQuestion(table_, situation(), hasBallInHand())};
+  }
+}
+
+void Match::hear(std::int64_t turn, const protocol::Hit& shot) {
+  if (turn == computerTurns_ && !seats_[shooter_].user && computerMoves_.empty() && !isOver()) {
+    computerMoves_ = computerTurn(shot, table_.cueBall(), *computerScript_);
+  }
 }
 
 void Match::restartComputerTurn(Time shown) {
@@ -273,7 +291,9 @@ void Match::playComputerMoves(Time now) {
   while (nextComputerMove_ < computerMoves_.size() && !rolling_ &&
          now >= computerTurnBegins_ + computerMoves_[nextComputerMove_].after) {
     const ComputerMove next = computerMoves_[nextComputerMove_++];
-    if (const auto* aim = std::get_if<protocol::MoveSubline>(&next.move)) {
+    if (const auto* spot = std::get_if<protocol::FreeBall>(&next.move)) {
+      if (hasBallInHand() && table_.allows({spot->x, spot->y}, isBreak_)) placeCueBall({spot->x, spot->y});
+    } else if (const auto* aim = std::get_if<protocol::MoveSubline>(&next.move)) {
       relayIfKeepingUp(*aim);
     } else {
       shoot(std::get<protocol::Hit>(next.move));

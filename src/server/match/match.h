@@ -77,6 +77,15 @@ class Match {
   /// Gives a verdict that is due, and ends turns and absences that have run out.
   void tick();
 
+  /// The computer's choice of shot that its turn waits for, once: have it decided, on any thread, and `hear` it.
+  struct Question {
+    std::int64_t turn = 0;
+    ComputerQuestion question;
+  };
+  [[nodiscard]] std::optional<Question> takeQuestion() { return std::exchange(question_, std::nullopt); }
+  /// The computer's choice for the question of `turn`. One for a turn that has gone is dropped.
+  void hear(std::int64_t turn, const protocol::Hit& shot);
+
   /// A match that is over takes no more moves, and waits to be settled and then announced.
   [[nodiscard]] bool isOver() const { return winner_.has_value(); }
   [[nodiscard]] std::vector<MatchResult> results() const;
@@ -122,7 +131,8 @@ class Match {
   void checkShot(const protocol::Hit& hit) const;
   /// Every shot of the match, the computer's too, is played here.
   protocol::Hit shoot(protocol::Hit hit);
-  /// The computer's turn runs on the clock from when its watcher is shown it.
+  void placeCueBall(physics::Point spot);
+  /// The computer's turn runs on the clock from when its watcher is shown it, once its shot is chosen.
   void planComputerTurn(Time begins);
   /// A watcher who comes back sees the computer think again, though it still shoots within its turn.
   void restartComputerTurn(Time shown);
@@ -157,6 +167,9 @@ class Match {
   std::optional<RollingShot> rolling_;
   base::Random random_;
   Time computerTurnBegins_ = 0;
+  std::int64_t computerTurns_ = 0;
+  const ComputerScript* computerScript_ = nullptr;
+  std::optional<Question> question_;
   std::vector<ComputerMove> computerMoves_;
   std::size_t nextComputerMove_ = 0;
 

@@ -25,10 +25,16 @@ bool isSameSpot(Point a, Point b) {
 
 }  // namespace
 
+MatchTable::MatchTable(const physics::Layout& layout, physics::BallMask offTable)
+    : layout_(layout), offTable_(offTable & ~physics::maskOf(physics::kCueBall)), restingSpot_(cueBall()) {}
+
 bool MatchTable::allows(Point spot, bool isBreak) const {
   if (isSameSpot(spot, restingSpot_)) return true;
-  const physics::Fixed highestX = isBreak ? kHeadAreaEdge : kHighest.x;
-  return spot.x >= kLowest.x && spot.x <= highestX && spot.y >= kLowest.y && spot.y <= kHighest.y && isFree(spot);
+  return handArea(isBreak).contains(spot) && isFree(spot);
+}
+
+physics::Area MatchTable::handArea(bool isBreak) {
+  return {kLowest, {isBreak ? kHeadAreaEdge : kHighest.x, kHighest.y}};
 }
 
 physics::ShotLog MatchTable::play(const physics::Stroke& stroke) {
@@ -41,6 +47,10 @@ physics::ShotLog MatchTable::play(const physics::Stroke& stroke) {
 }
 
 physics::Stroke MatchTable::proposeShot(std::span<const int> targets) const { return asTable().doAI(targets); }
+
+physics::Placement MatchTable::proposeWithBallInHand(std::span<const int> targets, bool isBreak) const {
+  return asTable().doAIWithBallInHand(targets, handArea(isBreak));
+}
 
 physics::Table MatchTable::asTable() const {
   physics::Table table;

@@ -73,6 +73,8 @@ void Matches::open(int club, std::span<Entrant> entrants, bool guided) {
     if (!world_.sessions.isOnline(entrant.user)) match.markAway(entrant.user);
     entrant.reply.send(protocol::success(match.recordFor(entrant.user)));
   }
+  askComputer(match);
+  hear(thinking_->answers());
 }
 
 void Matches::with(UserId user, const std::function<void(Match&)>& action) {
@@ -80,6 +82,8 @@ void Matches::with(UserId user, const std::function<void(Match&)>& action) {
   require(found != byUser_.end(), protocol::kNotInMatch);
   Match& match = *found->second;
   action(match);
+  askComputer(match);
+  hear(thinking_->answers());
   settleIfOver(match);
 }
 
@@ -92,7 +96,28 @@ void Matches::tick() {
   for (auto next = running_.begin(); next != running_.end();) {
     Match& match = (next++)->second;
     match.tick();
+    askComputer(match);
     settleIfOver(match);
+  }
+  hear(thinking_->answers());
+}
+
+void Matches::thinkWith(std::unique_ptr<Thinking> thinking) {
+  const std::unique_ptr<Thinking> before = std::exchange(thinking_, std::move(thinking));
+  hear(before->allAnswers());
+}
+
+void Matches::askComputer(Match& match) {
+  if (std::optional<Match::Question> question = match.takeQuestion()) {
+    thinking_->ask(match.id(), question->turn, std::move(question->question));
+  }
+}
+
+void Matches::hear(const std::vector<Thinking::Answer>& answers) {
+  for (const Thinking::Answer& answer : answers) {
+    if (const auto found = running_.find(answer.match); found != running_.end()) {
+      found->second.hear(answer.turn, answer.shot);
+    }
   }
 }
 

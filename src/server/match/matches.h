@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <unordered_map>
 
@@ -9,6 +10,7 @@
 #include "server/commands/pending_reply.h"
 #include "server/match/match.h"
 #include "server/match/stakes.h"
+#include "server/match/thinking.h"
 #include "server/match/unseen_results.h"
 
 namespace server {
@@ -55,6 +57,13 @@ class Matches {
 
   void tick();
 
+  /// Where the computers choose their shots: at once, in the call that gives them their turn, unless told otherwise.
+  /// What `thinking` answers is taken in at every tick and after every move. What the one before was asked, it still
+  /// answers.
+  void thinkWith(std::unique_ptr<Thinking> thinking);
+  /// For tests that ask questions of their own. Its answers come to no match.
+  [[nodiscard]] Thinking& thinking() { return *thinking_; }
+
   /// The player has lost their connection or turned to another game, so whatever is held for them should be
   /// cancelled. It also fires as a match starts: take an entrant off your own lists before calling `start`.
   base::Signal<UserId> withdrawn;
@@ -64,6 +73,8 @@ class Matches {
  private:
   void open(int club, std::span<Entrant> entrants, bool guided);
   void settleIfOver(Match& match);
+  void askComputer(Match& match);
+  void hear(const std::vector<Thinking::Answer>& answers);
 
   World& world_;
   Stakes stakes_;
@@ -71,6 +82,7 @@ class Matches {
   std::map<MatchId, Match> running_;
   std::unordered_map<UserId, Match*> byUser_;
   UnseenResults unseen_;
+  std::unique_ptr<Thinking> thinking_ = std::make_unique<ThinkingAtOnce>();
 };
 
 }  // namespace server

@@ -32,8 +32,13 @@ constexpr int kMostShots = 200;
 /// The guide's step of the first club match.
 constexpr int kFirstMatchStep = 15;
 
+/// A computer can stay at the table for all eight balls, from its break on.
+constexpr base::Seconds kComputersVisit = 300;
+
 const Pool8& awaitOwnTurn(Rig& rig) {
+  const base::Seconds patience = std::exchange(rig.patience, std::max(rig.patience, kComputersVisit));
   rig.waitFor("the player's turn in a club match", [&] { return isToPlay(rig.device()); });
+  rig.patience = patience;
   return *matchOn(rig.device());
 }
 
@@ -69,8 +74,7 @@ void playMatch(Rig& rig, const Step& step) {
   const auto selected = std::ranges::find(rig.devices(), &rig.device(), [](auto& entry) { return &entry.second; });
 
   rig.waitFor("a club match", [&] { return !isOver(); });
-  // A computer can stay at the table for all eight balls.
-  const base::Seconds patience = std::exchange(rig.patience, std::max(rig.patience, 300.0));
+  const base::Seconds patience = std::exchange(rig.patience, std::max(rig.patience, kComputersVisit));
   for (int shots = 0; !isOver(); ++shots) {
     if (shots == kMostShots) throw Failure("the match does not end");
     rig.waitFor("a turn or the match's end", [&] { return isOver() || firstWho(isToPlay) != intents.end(); });
@@ -222,8 +226,8 @@ void addVerdictSteps(Steps& steps) {
 }  // namespace
 
 void addMatchSteps(Steps& steps) {
-  steps.add("join-match CLUB", "Applies without the club's screens; the table comes when there is an opponent",
-            joinMatch);
+  steps.add("join-match CLUB",
+            "Applies as the club's screens would, without them; the table comes when there is an opponent", joinMatch);
   steps.add("wait-own-turn", "Until the player may call or shoot in a club match",
             [](Rig& rig, const Step&) { awaitOwnTurn(rig); });
   steps.add("shooter", "Waits for anybody's turn, and acts on that device", selectShooter);
