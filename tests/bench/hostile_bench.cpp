@@ -53,12 +53,17 @@ double megabytes(pid_t process, const std::string& field) {
   return kilobytes / 1024;
 }
 
-void allowManyDescriptors() {
-  rlimit files{};
-  getrlimit(RLIMIT_NOFILE, &files);
-  files.rlim_cur = files.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &files);
-}
+/// A real server with a folder of its own, which may open `descriptors` at most (0: all that it may), beside which
+/// this process may open as many connections as a crowd needs.
+class HostileServer : private base::TempDir, public support::ServerProcess {
+ public:
+  explicit HostileServer(rlim_t descriptors = 0) : support::ServerProcess(path(), descriptors) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
+};
 
 /// The honest player's rounds: how long each took, and how many failed.
 class Rounds {
@@ -136,9 +141,7 @@ void run(benchmark::State& state, const support::ServerProcess& server, Player& 
 /// Peers from one address that never finish a request, adding a byte a second, and come back when cut off; the
 /// server may open only 200 descriptors.
 void SlowDrip(benchmark::State& state) {
-  allowManyDescriptors();
-  const base::TempDir data;
-  const support::ServerProcess server(data.path(), 200);
+  const HostileServer server{200};
   Honest honest(server.ports.game);
   std::list<RawClient> drips;
   auto nextByte = Clock::now();
@@ -157,9 +160,7 @@ void SlowDrip(benchmark::State& state) {
 
 /// 2,000 connections from one address, each holding most of the largest request there can be.
 void HalfFrames(benchmark::State& state) {
-  allowManyDescriptors();
-  const base::TempDir data;
-  const support::ServerProcess server(data.path());
+  const HostileServer server;
   Honest honest(server.ports.game);
   constexpr std::size_t kBody = 60'000;
   const std::string half = frame(std::string(kBody + 4'000, ' ')).substr(0, 4 + kBody);
@@ -198,9 +199,7 @@ struct LargestFile {
 
 /// 60 peers that ask for the largest file published and never read a byte of it.
 void DeafDownloads(benchmark::State& state) {
-  allowManyDescriptors();
-  const base::TempDir data;
-  const support::ServerProcess server(data.path());
+  const HostileServer server;
   Honest honest(server.ports.game);
   const LargestFile largest;
   const std::string& request = largest.request;
@@ -215,9 +214,7 @@ void DeafDownloads(benchmark::State& state) {
 
 /// One connection asking for new guests as fast as they come.
 void GuestFlood(benchmark::State& state) {
-  allowManyDescriptors();
-  const base::TempDir data;
-  const support::ServerProcess server(data.path());
+  const HostileServer server;
   Honest honest(server.ports.game);
   ScriptedClient flood(server.ports.game, {}, loopback(kHostile));
   int made = 0;
@@ -314,9 +311,7 @@ void besiege(benchmark::State& state, const support::ServerProcess& server, Play
 
 /// 8,000 connections from 125 addresses that never send a byte, as many as the game server takes.
 void SilentCrowd(benchmark::State& state) {
-  allowManyDescriptors();
-  const base::TempDir data;
-  const support::ServerProcess server(data.path());
+  const HostileServer server;
   Honest honest(server.ports.game);
   Crowd crowd(server.ports.game, 125, "");
   besiege(state, server, honest, crowd);
@@ -325,9 +320,7 @@ void SilentCrowd(benchmark::State& state) {
 /// 1,024 connections from 16 addresses asking for the largest file and reading none of it, more than the content
 /// server takes, beside an honest player downloading it.
 void UnreadDownloads(benchmark::State& state) {
-  allowManyDescriptors();
-  const base::TempDir data;
-  const support::ServerProcess server(data.path());
+  const HostileServer server;
   const LargestFile largest;
   HonestDownload honest(server.ports.content, largest);
   // A download that the server has closed cannot be told from one that is slow, so each comes back after a while.
@@ -337,9 +330,7 @@ void UnreadDownloads(benchmark::State& state) {
 
 /// 8,064 connections from 126 addresses, each sending 60 KB of a 65 KB request and no more.
 void HalfFrameCrowd(benchmark::State& state) {
-  allowManyDescriptors();
-  const base::TempDir data;
-  const support::ServerProcess server(data.path());
+  const HostileServer server;
   Honest honest(server.ports.game);
   constexpr std::size_t kBody = 60'000;
   Crowd crowd(server.ports.game, 126, frame(std::string(kBody + 5'000, ' ')).substr(0, 4 + kBody));
@@ -441,9 +432,7 @@ class RequestCrowd {
 
 /// 32 connections from 8 addresses asking again and again for what changes nothing.
 void RequestFlood(benchmark::State& state) {
-  allowManyDescriptors();
-  const base::TempDir data;
-  const support::ServerProcess server(data.path());
+  const HostileServer server;
   Honest honest(server.ports.game);
   RequestCrowd crowd(server.ports.game, 8, 4);
   run(

@@ -7,6 +7,7 @@
 #include "physics/racks.h"
 #include "physics/random_tables.h"
 #include "physics/scene.h"
+#include "support/sanitizers.h"
 
 namespace physics {
 namespace {
@@ -23,15 +24,8 @@ bool isLegalPot(const ShotResult& shot) {
   return isSolid(shot.firstBall().value_or(0)) && potsASolid && !shot.pocketOf(kCueBall) && !shot.pocketOf(kEightBall);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-constexpr bool kSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool kSanitized = false;
-#endif
 /// The physics is optimised in every build, but under the sanitizers it takes some fifteen times as long.
-constexpr double kSlowdown = kSanitized ? 20 : 1;
+constexpr double kSlowdown = support::kSanitized ? 20 : 1;
 
 double threadMilliseconds() {
   timespec now{};

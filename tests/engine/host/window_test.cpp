@@ -15,6 +15,7 @@
 #include "base/random.h"
 #include "host_fixture.h"
 #include "support/paths.h"
+#include "support/sanitizers.h"
 
 // SDL's video start-up loads D-Bus, whose global tables are never freed.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
@@ -26,16 +27,9 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-constexpr bool kSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool kSanitized = false;
-#endif
 /// Longer than a frame that only draws and uploads, shorter than one that decodes. Under the sanitizers our own
 /// mipmaps take longer than the library's decoding, so there the bound only catches a frame that hangs.
-constexpr std::chrono::milliseconds kFrameBound(kSanitized ? 1000 : 100);
+constexpr std::chrono::milliseconds kFrameBound(support::kSanitized ? 1000 : 100);
 
 /// These move the real pointer, so they run only where CTest has given them an X server of their own.
 class WindowTest : public testing::Test {
