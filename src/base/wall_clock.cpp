@@ -9,6 +9,10 @@ double SystemClock::now() const {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+double SystemClock::elapsed() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 int SystemClock::utcOffsetAt(std::int64_t time) const {
   const auto moment = static_cast<std::time_t>(time);
   std::tm local{};

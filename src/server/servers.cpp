@@ -44,7 +44,7 @@ struct LinkShares {
 }  // namespace
 
 struct Servers::Parts {
-  Parts(const Options& options, const base::WallClock& clock, std::uint64_t seed) : world(options, clock, seed) {
+  Parts(const Options& options, const base::Clock& clock, std::uint64_t seed) : world(options, clock, seed) {
     const LinkShares shares(options.limits);
     ports.game = game.listen(options.bind, options.ports.game, gameService(world, shares.game));
     ports.gate = gate.listen(options.bind, options.ports.gate, gateService(ports.game, options.limits, shares.gate));
@@ -58,7 +58,7 @@ struct Servers::Parts {
   Ports ports;
 };
 
-Servers::Servers(const Options& options, const base::WallClock& clock, std::uint64_t seed)
+Servers::Servers(const Options& options, const base::Clock& clock, std::uint64_t seed)
     : parts_(std::make_unique<Parts>(options, clock, seed)) {}
 
 Servers::~Servers() = default;

@@ -19,7 +19,7 @@ class Servers {
  public:
   /// Opens the database, returns the stakes of matches that a stop cut off, and listens. `clock` must outlive this.
   /// Throws a std::exception with a one-line message when a port, the database or a configuration is unusable.
-  Servers(const Options& options, const base::WallClock& clock, std::uint64_t seed);
+  Servers(const Options& options, const base::Clock& clock, std::uint64_t seed);
   ~Servers();
 
   /// Those that were really opened.

@@ -6,9 +6,10 @@
 
 namespace server {
 
-World::World(Options startOptions, const base::WallClock& wallClock, std::uint64_t seed)
+World::World(Options startOptions, const base::Clock& clocks, std::uint64_t seed)
     : options(std::move(startOptions)),
-      clock(wallClock),
+      clock(clocks),
+      steady(clocks),
       random(seed),
       configs(protocol::loadConfigsFrom(options.resourceDir)),
       database(options.dataDir / "server.db"),

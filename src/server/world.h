@@ -20,7 +20,7 @@ namespace server {
 /// All that the game server's features share.
 struct World {
   /// Opens the database and installs every feature.
-  World(Options startOptions, const base::WallClock& wallClock, std::uint64_t seed);
+  World(Options startOptions, const base::Clock& clocks, std::uint64_t seed);
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
@@ -38,7 +38,10 @@ struct World {
   void tick();
 
   const Options options;
+  /// The date and time of day: for what is a date, such as a day's reward or a stored time.
   const base::WallClock& clock;
+  /// For every duration, deadline and pace, which a step of the date must not move.
+  const base::SteadyClock& steady;
   base::Random random;
   const protocol::Configs configs;
   Database database;
