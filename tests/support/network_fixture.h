@@ -115,6 +115,7 @@ class NetworkTest : public testing::Test, public TestClient {
     server.answers = {
         {"version.checkAndroid", ""},
         {"conn.resume", ""},
+        {"ping", ""},
         {"user.guest", R"("sid":"s1","uid":"u1","authid":"a1","newAccountTime":5)"},
         {"user.get_info", R"("_id":"u1","nickname":"*1","gold":100,"energy":3000000)"},
         {"user.getAccountInfo", ""},
