@@ -126,6 +126,7 @@ class NetworkTest : public testing::Test, public TestClient {
     for (long ticks = std::lround(duration / base::kTickStep); ticks > 0; --ticks) {
       gate.poll();
       server.poll();
+      if (alsoPoll) alsoPoll(scheduler.root().time());
       scheduler.tick();
     }
   }
@@ -147,6 +148,8 @@ class NetworkTest : public testing::Test, public TestClient {
     };
   }
 
+  /// Called with the time on every tick, before the client's frame.
+  std::function<void(base::Seconds now)> alsoPoll;
   ScriptedPeer gate;
   ScriptedPeer server;
   std::string gateAnswer = fmt::format(R"("host":"127.0.0.1","port":"{}")", server.port());
