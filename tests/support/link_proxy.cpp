@@ -35,6 +35,7 @@ LinkProxy::LinkProxy(std::uint16_t target)
 
 LinkProxy::~LinkProxy() {
   for (const auto& link : links_) close(*link);
+  for (const int descriptor : held_) ::close(descriptor);
   ::close(listener_);
 }
 
@@ -63,6 +64,10 @@ void LinkProxy::poll(double now) {
   for (auto link = links_.begin(); link != links_.end();) {
     if (carry((*link)->up, now) && carry((*link)->down, now)) {
       ++link;
+    } else if ((*link)->up.swallowing) {
+      ::close((*link)->client);
+      held_.push_back((*link)->server);
+      link = links_.erase(link);
     } else {
       close(**link);
       link = links_.erase(link);

@@ -23,7 +23,8 @@ class LinkProxy {
   [[nodiscard]] std::uint16_t port() const { return port_; }
   /// Links that are open at both ends.
   [[nodiscard]] int open() const;
-  /// The links open now let nothing through any more, either way. Later ones are carried.
+  /// The links open now let nothing through any more, either way, and when the client closes one the server is not
+  /// told. Later ones are carried.
   void swallowOpenLinks();
 
   /// Each way.
@@ -56,6 +57,8 @@ class LinkProxy {
   int listener_ = -1;
   std::uint16_t port_ = 0;
   std::vector<std::unique_ptr<Link>> links_;
+  /// Server ends of swallowed links, which are never closed before the proxy is.
+  std::vector<int> held_;
 };
 
 }  // namespace rozu

@@ -273,7 +273,8 @@ void Pool8::sendPlacement() {
   placementSent_ = spot;
   placementAwaited_ = true;
   freeBallLock_ = agent().setTimeout(moveSublineTimeOut, [this] { offerPlacement(); });
-  requests().free_ball({spot.x, spot.y}, agent().guard([this](const protocol::Reply&) {
+  requests().free_ball({spot.x, spot.y}, agent().guard([this](const protocol::Reply& reply) {
+    if (reply.err) base::log("[match] a placement of the cue ball was refused: {}", reply.err->text());
     placementAwaited_ = false;
     offerPlacement();
   }));
