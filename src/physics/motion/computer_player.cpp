@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "physics/free_spot.h"
@@ -11,8 +12,8 @@
 namespace physics {
 namespace {
 
-/// How a rehearsed stroke ends, from worst to best. Every foul hands the opponent the ball; the least harmful leaves
-/// the 8 and the cue ball on the table and touches a ball, which a stroke that touches nothing does not even try.
+/// How a rehearsed stroke ends, from worst to best. Every foul hands the opponent the ball; the least harmful touches
+/// a ball and leaves the 8 and the cue ball on the table, for a stroke that touches nothing plainly does not try.
 enum class Outcome { SinksTheEight, Scratch, Miss, Foul, LegalContact, Pot };
 
 /// A way to play an aim: the power at which it is really struck, and top (negative) or back spin.
@@ -54,12 +55,22 @@ constexpr std::array kPlacingCuts{Vec{kUnit, 0}, Vec{real(0.939692621), real(0.3
                                   Vec{real(0.766044443), real(-0.642787610)}};
 /// The pots tried with the ball in hand, the easiest first.
 constexpr std::size_t kMostPlacings = 6;
-/// With the ball in hand and no pot, the cue ball is set down this many diameters from a target for a plain contact,
-/// on the side toward the middle of the table first and then ever further round.
-constexpr std::array kContactGaps{real(1), real(3)};
-constexpr int kContactSides = 16;
-/// A sixteenth of a turn.
-constexpr Vec kSideTurn{real(0.923879533), real(0.382683432)};
+/// With the ball in hand and no pot, the cue ball is set down a diameter or three from a target for a plain contact,
+/// on each of 36 sides, toward the middle of the table first and then ever further round; failing that, all but
+/// touching it on each of 72 sides, which may fit in a gap between the balls beside it.
+struct ContactRound {
+  std::size_t sides = 0;
+  /// From one side to the next, as cosine and sine.
+  Vec turn;
+  /// In diameters between the balls, the first that is clear and sees the target being taken.
+  std::span<const Real> gaps;
+};
+constexpr std::array kOpenGaps{real(1), real(3)};
+constexpr std::array kTightGaps{real(0.05)};
+constexpr std::array kContactRounds{
+    ContactRound{36, {real(0.984807753), real(0.173648178)}, kOpenGaps},
+    ContactRound{72, {real(0.996194698), real(0.087155743)}, kTightGaps},
+};
 /// The spots tried for a contact around each target.
 constexpr int kMostContactSpots = 3;
 
@@ -192,32 +203,46 @@ class Search {
   std::optional<Point> placeForContact(const Area& area) {
     const Point resting = layout_[kCueBall];
     for (const int target : nearestFirst(targets_)) {
-      const Vec first = position(target) == Vec{} ? Vec{kUnit, 0} : unit(-position(target));
-      Vec left = first;
-      Vec right = first;
       int tried = 0;
-      for (int turn = 0; turn < kContactSides && tried < kMostContactSpots; ++turn) {
-        // Alternately left and right of the first side, ever further round.
-        Vec side = first;
-        if (turn % 2 == 1) side = left = turned(left, kSideTurn);
-        if (turn % 2 == 0 && turn > 0) side = right = turned(right, {kSideTurn.x, -kSideTurn.y});
-        for (const Real gap : kContactGaps) {
-          if (effort_ >= kContactEffort) {
-            placeCueBall(resting);
-            return std::nullopt;
-          }
+      const auto tryFrom = [&](const Vec& side, std::span<const Real> gaps) {
+        for (const Real gap : gaps) {
           const Point spot = toPoint(position(target) + side * mul(diameter(), kUnit + gap));
           if (!area.contains(spot) || !isClear(spot) || !reachesFrom(spot, -side, target)) continue;
           ++tried;
           placeCueBall(spot);
           tryContacts();
-          if (bestOutcome_ >= Outcome::LegalContact) return spot;
+          if (isLegal()) return std::optional{spot};
           placeCueBall(resting);
           break;
+        }
+        return std::optional<Point>{};
+      };
+      for (const auto& [sides, turn, gaps] : kContactRounds) {
+        for (const Vec side : sidesOf(target, sides, turn)) {
+          if (effort_ >= kContactEffort) {
+            placeCueBall(resting);
+            return std::nullopt;
+          }
+          if (tried == kMostContactSpots) break;
+          if (const std::optional<Point> spot = tryFrom(side, gaps)) return spot;
         }
       }
     }
     return std::nullopt;
+  }
+
+  /// `count` sides of `target`, `turn` apart: toward the middle of the table first, then alternately to its left
+  /// and right, ever further round.
+  [[nodiscard]] std::vector<Vec> sidesOf(int target, std::size_t count, Vec turn) const {
+    const Vec first = position(target) == Vec{} ? Vec{kUnit, 0} : unit(-position(target));
+    std::vector<Vec> sides{first};
+    Vec left = first;
+    Vec right = first;
+    while (sides.size() < count) {
+      sides.push_back(left = turned(left, turn));
+      if (sides.size() < count) sides.push_back(right = turned(right, {turn.x, -turn.y}));
+    }
+    return sides;
   }
 
   /// Whether the cue ball could stand at `spot` without touching another ball.
