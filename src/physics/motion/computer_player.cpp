@@ -1,5 +1,6 @@
 #include "physics/motion/computer_player.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <span>
@@ -46,8 +47,8 @@ constexpr int kMostKickCushions = 3;
 /// The golden angle: turning by it again and again covers the circle ever more finely.
 constexpr Vec kKickTurn{real(-0.737368878), real(0.675490294)};
 /// With the ball in hand, how far from the object ball to set the cue ball down for a pot, in diameters between the
-/// two.
-constexpr std::array kPlacingGaps{real(0.5), real(1.5), real(4)};
+/// two. The last is ranked as if it were as far as the first, after it: it is there for when the others are taken.
+constexpr std::array kPlacingGaps{real(1.5), real(4), real(0.5)};
 /// The cuts tried for those pots: the cue ball's way turned from the object ball's way to the pocket by 0, 20 and 40
 /// degrees either side, as cosine and sine.
 constexpr std::array kPlacingCuts{Vec{kUnit, 0}, Vec{real(0.939692621), real(0.342020143)},
@@ -181,7 +182,8 @@ class Search {
           const Vec way = turned(heading, cut);
           for (const Real gap : kPlacingGaps) {
             const Real approach = mul(diameter(), gap);
-            const Real legs = mul(approach + kLegAllowance, *run + kLegAllowance);
+            const Real ranked = mul(diameter(), std::max(gap, kPlacingGaps.front()));
+            const Real legs = mul(ranked + kLegAllowance, *run + kLegAllowance);
             spots.push_back({toPoint(ghost - way * approach), ratio(mul(cut.x, cut.x), legs), way, target});
           }
         }
