@@ -113,8 +113,8 @@ class RandomLayout {
     }
   }
 
-  /// Sets `walls` down touching `ball`, evenly round it give or take a few degrees, which leaves no gap to pass
-  /// through. False, with none of them down, if one would not be free.
+  /// Sets `walls` down touching `ball`, evenly round it give or take a few degrees, which leaves no gap that a ball
+  /// passes through, though one may reach into the widest. False, with none of them down, if one would not be free.
   bool wallIn(int ball, std::initializer_list<int> walls) {
     const Point centre = layout_[static_cast<std::size_t>(ball)];
     const int first = random_.between(0, 359);
