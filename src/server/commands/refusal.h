@@ -23,6 +23,9 @@ inline constexpr int kIllegalMove = 109;
 /// Asked too often: from one address, on one connection or for one account.
 inline constexpr int kTooOften = 110;
 inline constexpr int kServerFault = 500;
+/// What was asked had to be written down, and the database could not keep it (a full disk, say): nothing was done,
+/// and asking again later may work.
+inline constexpr int kNotStored = 503;
 
 /// Thrown by a command, or by anything it calls, to undo its open transaction and answer with `err`.
 struct Refusal : std::exception {
