@@ -116,7 +116,7 @@ void Matches::tick() {
       match.tick();
       askComputer(match);
     } catch (const std::exception& error) {
-      failing(match).failed(error.what());
+      failing(match.id(), match.club()).failed(error.what());
       continue;
     }
     if (match.isOver()) {
@@ -146,7 +146,7 @@ void Matches::hear(const std::vector<Thinking::Answer>& answers) {
     try {
       found->second.hear(answer.turn, answer.shot);
     } catch (const std::exception& error) {
-      failing(found->second).failed(error.what());
+      failing(answer.match, found->second.club()).failed(error.what());
     }
   }
 }
@@ -167,7 +167,11 @@ void Matches::settleIfOver(Match& match) {
       world_.database.afterCommit([this, id, club, results] { finish(id, club, results); });
     });
   } catch (const std::exception& error) {
-    failing(match).failed(fmt::format("settling: {}", error.what()));
+    if (running_.contains(id)) {
+      failing(id, club).failed(fmt::format("settling: {}", error.what()));
+    } else {
+      base::warn("[match] after settling match {} of club {}: {}", id, club, error.what());  // What followed failed.
+    }
   }
 }
 
@@ -178,10 +182,8 @@ void Matches::finish(MatchId id, int club, const std::vector<MatchResult>& resul
   ended(club, results);
 }
 
-base::RepeatedFailure& Matches::failing(const Match& match) {
-  return failures_
-      .try_emplace(match.id(), world_.steady, fmt::format("[match] match {} of club {}", match.id(), match.club()))
-      .first->second;
+base::RepeatedFailure& Matches::failing(MatchId id, int club) {
+  return failures_.try_emplace(id, world_.steady, fmt::format("[match] match {} of club {}", id, club)).first->second;
 }
 
 void Matches::recovered(MatchId id) {

@@ -86,7 +86,7 @@ class Matches {
   void finish(MatchId id, int club, const std::vector<MatchResult>& results);
   void askComputer(Match& match);
   void hear(const std::vector<Thinking::Answer>& answers);
-  base::RepeatedFailure& failing(const Match& match);
+  base::RepeatedFailure& failing(MatchId id, int club);
   void recovered(MatchId id);
 
   World& world_;
