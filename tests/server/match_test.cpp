@@ -668,6 +668,7 @@ TEST_F(FullDiskTest, AMatchThatCannotBeSettledWaitsAloneAndSettlesOnceThereIsRoo
   disk.fill();
   EXPECT_EQ(dan.errOf(PlayGiveUp{}), 0) << "the forfeit stands, and is settled when it can be";
   EXPECT_EQ(eve.errOf(PlayReline{}), kNotStored) << "asked again once the result is kept";
+  EXPECT_EQ(dan.errOf(PlayApply{2}), kNotStored) << "not held while the last match waits";
   const auto franks = frank.send(PlayApply{4});
   EXPECT_FALSE(breaker->move(breaker->hit(kMiss)).err);
   bool verdict = false;

@@ -33,6 +33,8 @@ void Matches::withdraw(UserId user) {
     });
   }
   withdrawn(user);
+  // The match that they left must be settled before they stake on another.
+  require(!byUser_.contains(user), kNotStored);
 }
 
 void Matches::start(int club, Entrant first, Entrant second) {
@@ -51,8 +53,6 @@ void Matches::open(int club, std::span<Entrant> entrants, bool guided) {
       checkEntry(users.emplace_back(entrant.user), club);
     }
     for (const UserId user : users) withdraw(user);
-    // The match that they gave up must be settled before they stake on another.
-    for (const UserId user : users) require(!byUser_.contains(user), kNotStored);
     world_.database.transact([&] {
       stakes_.take(users, world_.configs.club.at(club));
       for (const UserId user : users) unseen_.forget(user);

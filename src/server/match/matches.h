@@ -32,8 +32,8 @@ class Matches {
   /// Refuses unless `club` is one that admits the player's level and whose stake the player has.
   void checkEntry(UserId user, int club) const;
 
-  /// Frees the player for a new game: gives up their running match, if any, and fires `withdrawn`.
-  /// Call it before holding a request for a match.
+  /// Frees the player for a new game: gives up their running match, if any, and fires `withdrawn`. Refuses with
+  /// kNotStored while that match cannot be settled. Call it before holding a request for a match.
   void withdraw(UserId user);
 
   /// Withdraws both from anything else, takes the stakes, draws who breaks and answers both replies with the match.
