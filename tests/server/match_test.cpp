@@ -548,6 +548,15 @@ TEST_F(MatchTest, AResultGoesOutAgainUntilALinkThatCarriedItIsHeardFrom) {
   }
 }
 
+TEST_F(MatchTest, AStepOfTheDateDoesNotMakeARequestLookARoundTripLater) {
+  meet();
+  EXPECT_EQ(other->client.errOf(PlayGiveUp{}), 0);
+  EXPECT_TRUE(breaker->client.takePush<MovePush<Win>>());
+  clock.step(3600);
+  breaker->client.info();  // Sent before the result can have arrived.
+  EXPECT_TRUE(resume(breaker->client).takePush<MovePush<Win>>());
+}
+
 TEST_F(MatchTest, GivingUpIsSettledBeforeItIsAnnouncedAndOnlyOnce) {
   meet();
   EXPECT_EQ(other->client.errOf(PlayGiveUp{}), 0);
