@@ -131,7 +131,8 @@ void Tips::keepClearOfTexts(const Track& track, int mode) const {
   const kivo::Box screen = display.contentBox();
   const auto isClear = [&](double rise) {
     const kivo::Box moved = band->moved({0, rise});
-    return moved.y >= screen.y && moved.bottom() <= screen.bottom() &&
+    // Its own place stands, even where the screen mode cuts it; another must lie on the screen.
+    return (rise == 0 || (moved.y >= screen.y && moved.bottom() <= screen.bottom())) &&
            std::ranges::none_of(inTheWay, [&](const kivo::Box& other) { return overlap(moved, other); });
   };
   for (double distance = 0; distance < screen.height; distance += kClearingStep) {
