@@ -22,6 +22,9 @@ inline constexpr int kNotYourTurn = 108;
 inline constexpr int kIllegalMove = 109;
 using protocol::kTooOften;
 inline constexpr int kServerFault = 500;
+/// What was asked had to be written down, and the database could not keep it (a full disk, say): nothing was done,
+/// and asking again later may work.
+inline constexpr int kNotStored = 503;
 
 /// Thrown by a command, or by anything it calls, to undo its open transaction and answer with `err`.
 struct Refusal : std::exception {
