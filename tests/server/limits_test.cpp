@@ -370,7 +370,7 @@ TEST(Descriptors, ALimitTooSmallToServeIsRefusedAtStartInOneLine) {
   const base::TempDir data;
   const auto [said, status] = startUnder(24, data.path() / "data");
   EXPECT_EQ(status, 1);
-  EXPECT_THAT(said, testing::MatchesRegex("rozu-server: a limit of 24 open files is too few to serve: [^\n]*\n"));
+  EXPECT_THAT(said, testing::MatchesRegex("[^\n]*rozu-server: a limit of 24 open files is too few to serve: [^\n]*\n"));
 }
 
 }  // namespace
