@@ -17,11 +17,10 @@ namespace server {
 namespace {
 
 constexpr std::chrono::milliseconds kTickPeriod{50};
-/// A pass that comes this long after the last one finds the loop was held up: by a slow disk, a paused machine.
-constexpr std::chrono::seconds kStall{1};
-/// Then what is owed to players waits this long, so that those who came back meanwhile can finish coming in, a round
-/// trip or two.
-constexpr std::chrono::seconds kStallGrace{2};
+/// Seconds between passes that show the loop was held up: by a slow disk, a paused machine.
+constexpr double kStall = 1;
+/// Seconds that judging waits then, so that those who came back meanwhile can finish coming in, a round trip or two.
+constexpr double kStallGrace = 2;
 /// Threads on which the computers choose their shots while the servers run: each choice takes at most a few
 /// milliseconds, and comes seconds before it is played.
 constexpr std::size_t kComputersThinking = 2;
@@ -66,13 +65,13 @@ struct Servers::Parts {
     game.release();
   }
 
-  /// The game's loop, on real time. Each pass reads what has arrived, serves one request of each link that has one,
-  /// lets the world do what is due, and settles.
+  /// The game's loop. Each pass reads what has arrived, serves one request of each link that has one, lets the world
+  /// do what is due, and settles.
   void serveGame() {
     using Real = std::chrono::steady_clock;
-    auto lastPass = Real::now();
-    auto nextTick = lastPass + kTickPeriod;
-    auto judgeFrom = lastPass;
+    auto nextTick = Real::now() + kTickPeriod;
+    double lastPass = world.steady.elapsed();
+    double judgeFrom = lastPass;
     while (!game.stopped()) {
       if (game.busy()) {
         game.poll();
@@ -81,14 +80,14 @@ struct Servers::Parts {
         game.wait(std::chrono::ceil<std::chrono::milliseconds>(std::max(nextTick - now, Real::duration::zero())));
       }
       game.serveTurn();
-      const auto now = Real::now();
-      // While the loop stood still nobody could be heard: those who came back meanwhile are let in before anyone is
-      // judged away.
+      // While the loop stood still nobody could be heard, so those who came back meanwhile are let in before anyone
+      // is judged away.
+      const double now = world.steady.elapsed();
       if (now - lastPass > kStall) judgeFrom = now + kStallGrace;
       lastPass = now;
-      if (now >= nextTick && now >= judgeFrom) {
+      if (Real::now() >= nextTick && now >= judgeFrom) {
         world.tick();
-        nextTick = now + kTickPeriod;
+        nextTick = Real::now() + kTickPeriod;
       }
       settle();
       if (const auto& lost = world.database.lost()) throw DatabaseError(*lost);
