@@ -71,7 +71,7 @@ struct Servers::Parts {
     using Real = std::chrono::steady_clock;
     auto nextTick = Real::now() + kTickPeriod;
     double lastPass = world.steady.elapsed();
-    double judgeFrom = lastPass;
+    std::optional<double> judgeFrom;
     while (!game.stopped()) {
       if (game.busy()) {
         game.poll();
@@ -81,12 +81,13 @@ struct Servers::Parts {
       }
       game.serveTurn();
       // While the loop stood still nobody could be heard, so those who came back meanwhile are let in before anyone
-      // is judged away.
+      // is judged away. A grace ends with a tick, so that a loop held up again and again still ticks.
       const double now = world.steady.elapsed();
-      if (now - lastPass > kStall) judgeFrom = now + kStallGrace;
+      if (now - lastPass > kStall && !judgeFrom) judgeFrom = now + kStallGrace;
       lastPass = now;
-      if (Real::now() >= nextTick && now >= judgeFrom) {
+      if (Real::now() >= nextTick && now >= judgeFrom.value_or(now)) {
         world.tick();
+        judgeFrom.reset();
         nextTick = Real::now() + kTickPeriod;
       }
       settle();

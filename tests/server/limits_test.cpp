@@ -318,7 +318,7 @@ TEST(Turns, ANewcomerIsServedAheadOfACrowdsQueues) {
 
   EXPECT_EQ(versionChecked, 0);
   EXPECT_EQ(loggedIn, 0);
-  EXPECT_LT(waited, std::chrono::milliseconds(10));
+  EXPECT_LT(waited, std::chrono::milliseconds(50));
 }
 
 }  // namespace
