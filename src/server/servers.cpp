@@ -85,9 +85,11 @@ struct Servers::Parts {
       const double now = world.steady.elapsed();
       if (now - lastPass > kStall && !judgeFrom) judgeFrom = now + kStallGrace;
       lastPass = now;
-      if (Real::now() >= nextTick && now >= judgeFrom.value_or(now)) {
-        world.tick();
-        judgeFrom.reset();
+      if (Real::now() >= nextTick) {
+        if (now >= judgeFrom.value_or(now)) {
+          world.tick();
+          judgeFrom.reset();
+        }
         nextTick = Real::now() + kTickPeriod;
       }
       settle();
