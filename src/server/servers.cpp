@@ -1,6 +1,7 @@
 #include "server/servers.h"
 
 #include <algorithm>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -67,7 +68,7 @@ struct Servers::Parts {
 
   /// The game's loop. Each pass reads what has arrived, serves one request of each link that has one, lets the world
   /// do what is due, and settles.
-  void serveGame() {
+  void serveGame(ThinkingAside& thinking) {
     using Real = std::chrono::steady_clock;
     auto nextTick = Real::now() + kTickPeriod;
     double lastPass = world.steady.elapsed();
@@ -94,6 +95,7 @@ struct Servers::Parts {
       }
       settle();
       if (const auto& lost = world.database.lost()) throw DatabaseError(*lost);
+      if (const auto failure = thinking.failure()) std::rethrow_exception(failure);
     }
   }
 
@@ -143,10 +145,12 @@ void Servers::run() {
     }
   };
   // The computers choose their shots beside the thread that answers the players.
-  parts_->world.matches.thinkWith(std::make_unique<ThinkingAside>(kComputersThinking));
+  auto thinking = std::make_unique<ThinkingAside>(kComputersThinking);
+  ThinkingAside& thinkingAside = *thinking;
+  parts_->world.matches.thinkWith(std::move(thinking));
   std::thread gate([&] { guarded([this] { parts_->gate.run(std::chrono::hours(1), [] {}); }); });
   std::thread downloads([&] { guarded([this] { parts_->content.run(std::chrono::hours(1), [] {}); }); });
-  guarded([this] { parts_->serveGame(); });
+  guarded([&] { parts_->serveGame(thinkingAside); });
   downloads.join();
   gate.join();
   parts_->world.matches.thinkWith(std::make_unique<ThinkingAtOnce>());
