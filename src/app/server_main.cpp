@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "base/log.h"
 #include "protocol/messages/session.h"
 #include "server/background_servers.h"
 
@@ -64,6 +65,7 @@ std::optional<std::string> serveUntilSignalled(const server::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  base::stampLogLines();
   try {
     const auto installDir = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
     server::Options options{
@@ -84,7 +86,7 @@ int main(int argc, char** argv) {
     }
     return 0;
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "rozu-server: %s\n", error.what());
+    base::log("rozu-server: {}", error.what());
     return 1;
   }
 }

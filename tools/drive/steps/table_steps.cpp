@@ -167,6 +167,17 @@ void expectBall(Rig& rig, const Step& step) {
     throw Failure(ball.isLive() ? fmt::format("it is at {:.1f} {:.1f}", spot.x, spot.y) : "it is off the table");
 }
 
+void expectCue(Rig& rig, const Step& step) {
+  const GameControl& table = anyTable(rig);
+  const rozu::Cue& cue = table.game()->cue();
+  if (step.word(0) == "hidden") {
+    if (cue.visible()) throw Failure("the cue is drawn");
+  } else if (!cue.visible() || cue.pull() != 0) {
+    throw Failure(cue.visible() ? fmt::format("the cue is drawn {:.1f} px from the ball", cue.pull())
+                                : "the cue is hidden");
+  }
+}
+
 void expectRecorded(Rig& rig, const Step& step) {
   const Rozu& game = *awaitTurn(rig).game();
   const rozu::JudgeStep* recorded = game.gamecfg().judgeStep(step.integer(0));
@@ -208,6 +219,8 @@ void addTableSteps(Steps& steps) {
   steps.add("play-best", "Plays the computer's choice among the legal targets",
             [&steps](Rig& rig, const Step&) { playStroke(rig, bestStroke(rig), steps); });
   steps.add("wait-rest", "Waits until no ball rolls", waitForRest);
+  steps.add("expect-cue shown|hidden", "Checks whether the cue is drawn, and when shown that it rests at the ball",
+            expectCue);
   steps.add("expect-ball N on|off | N X Y [WITHIN]", "Checks where a ball is, in table pixels", expectBall);
 }
 

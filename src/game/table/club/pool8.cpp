@@ -95,7 +95,8 @@ void Pool8::updateGame(const protocol::MatchState& state) {
 
 void Pool8::setTable(const protocol::MatchState& state) {
   pendingStroke_.cancel();
-  awaitedBreak_.reset();
+  // A break that is still awaited will not be struck: its cue goes.
+  if (std::exchange(awaitedBreak_, std::nullopt)) hideSubline();
   replay_.stop();
   stopShot();
   color_ = state.color.value_or(color_);
@@ -311,6 +312,9 @@ void Pool8::hit(double power) {
 
 void Pool8::breakRack(const protocol::Hit& shot) {
   if (isResynchronising()) return hit_end({});
+  // The answer is a round trip away. Until it comes the cue stays against the ball that it struck, so that the table
+  // does not stand empty and still; the aim line and the slider have gone as for any stroke.
+  cue().setVisible(true);
   awaitedBreak_ = AwaitedBreak{};
   pendingStroke_ = agent().setTimeout(kStrokeDelay, [this] {
     if (awaitedBreak_) awaitedBreak_->due = true;
@@ -326,6 +330,7 @@ void Pool8::breakRack(const protocol::Hit& shot) {
 
 void Pool8::strikeBreakOnceReady() {
   if (!awaitedBreak_ || !awaitedBreak_->due || !awaitedBreak_->played) return;
+  cue().setVisible(false);
   strike(*std::exchange(awaitedBreak_, std::nullopt)->played);
 }
 
