@@ -41,6 +41,10 @@ Pool8::Pool8(const TableSetting& setting)
   resync_.returned.add([this] {
     if (!over_) matchEv.stakesReturned();
   });
+  resync_.failed.add([this] {
+    if (!over_) matchEv.unreachable();
+  });
+  resync_.started.add([this] { matchEv.connecting(); });
 }
 
 PlayRequests& Pool8::requests() const { return client().network.play; }
@@ -107,6 +111,8 @@ void Pool8::turn(int player, std::optional<base::Seconds> time) {
     agent().setTimeout(kTurnSoundDelay, [this] { client().sounds.playSound("pool_ingame_your_turn"); });
   }
   skill = {};
+  placingByHand_ = false;
+  placementSent_.reset();
   selectBallIndex_.reset();
   selectHoleIndex_.reset();
   hands().hideHands();
@@ -243,17 +249,35 @@ void Pool8::sendCueBall() {
 
 void Pool8::freeBall(StagePoint finger) {
   if (!acceptsAim()) return;
-  if (placeBall(finger)) {
-    if (freeBallLock_.active()) return;
-    freeBallLock_ = agent().setTimeout(moveSublineTimeOut, [] {});
-  }
-  sendCueBall();
+  placingByHand_ = true;
+  // A refused spot leaves the ball where it was, which is then what is offered.
+  placeBall(finger);
+  offerPlacement();
 }
 
 void Pool8::DropFreeBall(StagePoint finger) {
   if (!acceptsAim()) return;
+  placingByHand_ = false;
   placeBall(finger);
-  sendCueBall();
+  sendPlacement();
+}
+
+void Pool8::offerPlacement() {
+  if (!placingByHand_ || placementAwaited_ || freeBallLock_.active() || !acceptsAim()) return;
+  if (placementSent_ == table().getPosition(kCueBall)) return;
+  sendPlacement();
+}
+
+void Pool8::sendPlacement() {
+  const physics::Point spot = table().getPosition(kCueBall);
+  placementSent_ = spot;
+  placementAwaited_ = true;
+  freeBallLock_ = agent().setTimeout(moveSublineTimeOut, [this] { offerPlacement(); });
+  requests().free_ball({spot.x, spot.y}, agent().guard([this](const protocol::Reply& reply) {
+    if (reply.err) base::log("[match] a placement of the cue ball was refused: {}", reply.err->text());
+    placementAwaited_ = false;
+    offerPlacement();
+  }));
 }
 
 void Pool8::selectBall(int number) {

@@ -103,7 +103,9 @@ void MatchScreen::listenToMatch() {
   ev.gameTip.add([this](int id) { gameTip(id); });
   ev.gameLockTip.add([this](int id, Callback callback) { gameLockTip(id, std::move(callback)); });
   ev.offline.add([this] { offline(); });
-  ev.stakesReturned.add([this] { stakesReturned(); });
+  ev.stakesReturned.add([this] { toLobby(); });
+  ev.unreachable.add([this] { toLobby(); });
+  ev.connecting.add([this] { showConnecting(); });
   ev.leaveGame.add([this](Callback callback) {
     leaveCallback_ = std::move(callback);
     client_.network.play.give_up();
@@ -191,6 +193,15 @@ void MatchScreen::gameLockTip(int id, Callback callback) {
                     {.pre = agent_.guard([this] { frame_.lock(); }), .callback = agent_.guard(ended)});
 }
 
+// Shown again as long as the wait lasts, however long the link takes to come back.
+void MatchScreen::showConnecting() {
+  if (std::exchange(connectingShown_, true)) return;
+  client_.tips.show(TipId::Connecting, {.callback = agent_.guard([this] {
+                      connectingShown_ = false;
+                      if (game_.isAwaitingServer()) showConnecting();
+                    })});
+}
+
 void MatchScreen::openProfile(int player) {
   if (!frame_.panels.check_resuming()) return;
   report_.profileOpened(player);
@@ -225,8 +236,8 @@ void MatchScreen::offline() {
                         }});
 }
 
-// Neither won: the refreshed record shows the stake back, in the club lobby.
-void MatchScreen::stakesReturned() {
+// Neither won: the refreshed record shows the stake back, or what the server holds, in the club lobby.
+void MatchScreen::toLobby() {
   stopTurn();
   frame_.lock();
   client_.sounds.playMusic("pool_main_menu");
