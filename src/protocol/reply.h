@@ -34,6 +34,9 @@ inline constexpr int kCannotAfford = 105;
 
 /// The server's `err` for a request that came too soon after the others of its link or account. Ask again later.
 inline constexpr int kTooOften = 110;
+/// The server's `err` for what it cannot write down now, its disk being full or failing: nothing was done. Ask again
+/// later.
+inline constexpr int kNotStored = 503;
 
 /// The connection dropped while the request waited.
 inline constexpr const char* kDisconnected = "disconnected";

@@ -20,6 +20,7 @@ inline constexpr int kLevelTooLow = 106;
 inline constexpr int kNotDue = 107;
 inline constexpr int kNotYourTurn = 108;
 inline constexpr int kIllegalMove = 109;
+using protocol::kNotStored;
 using protocol::kTooOften;
 inline constexpr int kServerFault = 500;
 

@@ -40,7 +40,7 @@ Stakes::Stakes(Database& database, Accounts& accounts) : database_(database), ac
 void Stakes::take(std::span<const UserId> users, const protocol::Club& club) {
   database_.transact([&] {
     for (const UserId user : users) {
-      returned_.erase(user);
+      database_.afterCommit([this, user] { returned_.erase(user); });
       accounts_.change(user, [&](Account& account) { account.gold -= club.wager; });
       database_.run("INSERT INTO stakes VALUES (?, ?)", user, club.wager);
     }

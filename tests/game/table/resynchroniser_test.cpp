@@ -29,6 +29,8 @@ TEST_F(ResynchroniserTest, AFailureIsAskedAgainAfterAGrowingPauseAndTheServersOw
   const Case cases[] = {
       // Asked at 0, 0.5, 1.5, 3.5, 7.5, 15.5 and 23.5 s.
       {R"("err":110)", {1, 2, 3, 4, 7}, {}},
+      // The server's disk is full: the match waits for it.
+      {R"("err":503)", {1, 2, 3, 4, 7}, {}},
       {R"("err":500)", {1, 2, 3, 4, 4}, {"failed"}},
       {R"("err":21011)", {1, 1, 1, 1, 1}, {"gone"}},
       {R"("err":1005)", {1, 1, 1, 1, 1}, {"returned"}},

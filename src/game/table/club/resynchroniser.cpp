@@ -43,8 +43,9 @@ void Resynchroniser::onReply(const protocol::MatchReply& reply) {
     return end(*reply.err == protocol::kMatchNotFound ? returned : gone);
   }
   base::log("[match] cannot resynchronise: {}", reply.err->text());
-  // A lost link and a refusal as too soon pass; any other failure of the server's counts.
-  if (reply.err->code() && reply.err != protocol::kTooOften && ++failures_ >= kFailuresBeforeGivingUp) {
+  // A lost link, a refusal as too soon and a match that waits for the server's disk pass; any other failure counts.
+  const bool passes = reply.err == protocol::kTooOften || reply.err == protocol::kNotStored;
+  if (reply.err->code() && !passes && ++failures_ >= kFailuresBeforeGivingUp) {
     return end(failed);
   }
   pause_ = std::min(kLongestPause, pause_ == 0 ? kFirstPause : 2 * pause_);
