@@ -7,6 +7,7 @@
 #include "base/disk.h"
 #include "drive/steps.h"
 #include "game/client/client.h"
+#include "game/net/network.h"
 #include "game/net/user_info.h"
 #include "game/services/services.h"
 #include "server/world.h"
@@ -45,6 +46,8 @@ TEST(FriendsScreen, TwoThousandFriendsComeWithinThePaceOnOneLink) {
   }
   steps.perform(rig, {.verb = "own-packs"});
   rig.requests.clear();
+  int drops = 0;
+  const base::ScopedConnection dropped = rig.client().network.session.onDisconnect.add([&drops] { ++drops; });
 
   steps.perform(rig, {.verb = "tap", .text = "btt_friend", .words = {"btt_friend"}});
   steps.perform(rig, {.verb = "wait-screen", .text = "ui.mode_friendship", .words = {"ui.mode_friendship"}});
@@ -56,9 +59,8 @@ TEST(FriendsScreen, TwoThousandFriendsComeWithinThePaceOnOneLink) {
       << "every record came";
   EXPECT_LE(count(rig.requests, "user.getFriendsInfo"), kFriends / 50 + 2);
   EXPECT_EQ(count(rig.requests, "user.getFriendUserInfo"), 0);
-  for (const char* again : {"conn.resume", "user.relogin", "user.guest"}) {
-    EXPECT_EQ(count(rig.requests, again), 0) << again << ": the link was lost";
-  }
+  EXPECT_EQ(drops, 0) << "the link was lost";
+  for (const char* again : {"conn.resume", "user.relogin", "user.guest"}) EXPECT_EQ(count(rig.requests, again), 0);
 }
 
 }  // namespace
