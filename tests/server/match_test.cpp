@@ -12,6 +12,7 @@
 #include "protocol/messages/friends.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/session.h"
+#include "protocol/messages/user.h"
 #include "server/match/break_stroke.h"
 #include "server/match/thinking.h"
 #include "support/sqlite_shim.h"
@@ -23,7 +24,9 @@ namespace {
 using namespace protocol;
 using physics::ONE;
 using support::ScriptedClient;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Pair;
 
 constexpr std::int64_t kChips = 100'000;
 /// A nudge away from the rack, which touches nothing.
@@ -334,15 +337,27 @@ TEST_F(MatchTest, OnlyTheFirstMatchIsGuidedWhateverTheClientLeavesUnsaid) {
   ScriptedClient& ann = player();
   breaker.emplace(ann, ann.call(PlayApply{1, true}));
   ASSERT_TRUE(breaker->record.enemy.isAI);
+  EXPECT_TRUE(breaker->record.guided);
+  EXPECT_TRUE(ann.call(PlayReline{}).guided);
   EXPECT_EQ(ann.errOf(PlayGiveUp{}), 0);
   pass(1);
+  // Its end finishes the step and brings the tutor's cue, though the client, gone before the gift, never says so.
+  EXPECT_THAT(ann.info().guide, Contains(Pair(kFirstMatchStep, true)));
+  EXPECT_THAT(ann.info().cue, Contains(Pair(kRaduzuCue, 1)));
 
   const auto waiting = ann.send(PlayApply{1, true});
   pass(1);
   ann.catchUp();
   EXPECT_FALSE(ann.take(waiting)) << "a second match against the tutor, without waiting";
-  EXPECT_EQ(ann.errOf(PlayCancelApply{1}), 0);
-  EXPECT_EQ(ann.await(waiting).err, kApplyCancelled);
+  pass(10);
+  const auto second = ann.await(waiting);
+  ASSERT_FALSE(second.err);
+  EXPECT_TRUE(second.enemy.isAI);
+  EXPECT_FALSE(second.guided);
+  EXPECT_EQ(ann.errOf(PlayGiveUp{}), 0);
+  pass(1);
+  EXPECT_EQ(ann.call(GuideFinish{kFirstMatchStep}).ok, true);
+  EXPECT_THAT(ann.info().cue, Contains(Pair(kRaduzuCue, 1)));
 }
 
 TEST_F(MatchTest, TheGuidedMatchPassesTheTurnHoweverOftenItsClockRunsOut) {
