@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +12,7 @@
 #include "protocol/messages/friends.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/session.h"
+#include "protocol/messages/user.h"
 #include "server/match/break_stroke.h"
 #include "server/match/thinking.h"
 #include "support/sqlite_shim.h"
@@ -20,7 +24,9 @@ namespace {
 using namespace protocol;
 using physics::ONE;
 using support::ScriptedClient;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Pair;
 
 constexpr std::int64_t kChips = 100'000;
 /// A nudge away from the rack, which touches nothing.
@@ -331,15 +337,27 @@ TEST_F(MatchTest, OnlyTheFirstMatchIsGuidedWhateverTheClientLeavesUnsaid) {
   ScriptedClient& ann = player();
   breaker.emplace(ann, ann.call(PlayApply{1, true}));
   ASSERT_TRUE(breaker->record.enemy.isAI);
+  EXPECT_TRUE(breaker->record.guided);
+  EXPECT_TRUE(ann.call(PlayReline{}).guided);
   EXPECT_EQ(ann.errOf(PlayGiveUp{}), 0);
   pass(1);
+  // Its end finishes the step and brings the tutor's cue, though the client, gone before the gift, never says so.
+  EXPECT_THAT(ann.info().guide, Contains(Pair(kFirstMatchStep, true)));
+  EXPECT_THAT(ann.info().cue, Contains(Pair(kRaduzuCue, 1)));
 
   const auto waiting = ann.send(PlayApply{1, true});
   pass(1);
   ann.catchUp();
   EXPECT_FALSE(ann.take(waiting)) << "a second match against the tutor, without waiting";
-  EXPECT_EQ(ann.errOf(PlayCancelApply{1}), 0);
-  EXPECT_EQ(ann.await(waiting).err, kApplyCancelled);
+  pass(10);
+  const auto second = ann.await(waiting);
+  ASSERT_FALSE(second.err);
+  EXPECT_TRUE(second.enemy.isAI);
+  EXPECT_FALSE(second.guided);
+  EXPECT_EQ(ann.errOf(PlayGiveUp{}), 0);
+  pass(1);
+  EXPECT_EQ(ann.call(GuideFinish{kFirstMatchStep}).ok, true);
+  EXPECT_THAT(ann.info().cue, Contains(Pair(kRaduzuCue, 1)));
 }
 
 TEST_F(MatchTest, TheGuidedMatchPassesTheTurnHoweverOftenItsClockRunsOut) {
@@ -521,6 +539,37 @@ TEST_F(MatchTest, OneWhoStaysAwayForfeits) {
   EXPECT_TRUE(meansMatchIsGone(late.call(PlayReline{}).err.value()));
   EXPECT_EQ(late.info().gold, kChips - wager());
   EXPECT_EQ(late.info().exp, 0);
+}
+
+// The server's thread stands still from 47 s to 65 s after a player's link closed (a slow disk, a paused machine), and
+// meanwhile the player comes back, as the game does: a version check, and once it is answered, the resume and the
+// way back to the table.
+TEST_F(MatchTest, OneWhoCameBackWhileTheServerStoodStillIsNotForfeited) {
+  meet();
+  breaker->client.hangUp();
+  watchFor(47);
+  std::atomic<bool> stalled = false;
+  std::atomic<bool> goOn = false;
+  servers->world().commands.received.add([&](const Caller&, std::string_view command) {
+    if (command != Ping::kCommand || stalled.exchange(true)) return;
+    while (!goOn) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  std::thread serving([this] { servers->run(); });
+  other->client.send(Ping{});
+  while (!stalled) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  clock.advance(18);
+  ScriptedClient back(servers->ports().game);
+  const auto checked = back.send(VersionCheck{});
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  goOn = true;
+  EXPECT_FALSE(back.await(checked).err);
+  EXPECT_EQ(back.errOf(ConnResume{breaker->client.login.sid}), 0);
+  EXPECT_FALSE(back.call(PlayReline{}).err);
+  servers->stop();
+  serving.join();
+
+  watchFor(5);
+  EXPECT_FALSE(other->won);
 }
 
 // The breaker's phone changes networks: its old link swallows everything and is never closed, so the server believes

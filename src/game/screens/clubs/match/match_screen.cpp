@@ -39,7 +39,7 @@ MatchScreen::MatchScreen(Client& client, base::Agent agent, routes::ClubMatch ro
     : client_(client),
       agent_(std::move(agent)),
       match_(std::move(route.match)),
-      report_(client, agent_, match_.clubIndex),
+      report_(client, agent_, match_.clubIndex, match_.guided),
       frame_(client, agent_, frameOfClub(match_.clubIndex)),
       game_(frame_.newGame<Pool8>(frame_.rtAgent_game)),
       racks_(frame_.rtAgent_UI, frame_.layout, game_),
@@ -47,7 +47,7 @@ MatchScreen::MatchScreen(Client& client, base::Agent agent, routes::ClubMatch ro
       calls_(client.ui, frame_.rtAgent_UI, frame_.layout, game_, protocol::callRuleOf(match_.clubIndex)),
       chat_(client, frame_, report_),
       chalks_(client, agent_, frame_, game_, report_),
-      bubbles_(client, agent_, frame_.layout),
+      bubbles_(client, agent_, frame_.layout, match_.guided),
       rail_(client, frame_.rtAgent_game, frame_.layout) {
   if (match_.prizepool == 0) match_.prizepool = client_.configs.club().at(match_.clubIndex).prizepool;
   if (match_.withfriend) client_.rateUs.check(RateUs::Rule::FriendMatch);
