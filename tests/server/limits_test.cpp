@@ -294,6 +294,9 @@ TEST_F(LimitsTest, TheGateAnswersWhileTheGameServerIsBusy) {
 
 // Accepting failed while the process had no descriptor left, so the newcomer waited unanswered in the backlog.
 TEST_F(LimitsTest, ANewcomerWhoFindsNoDescriptorFreeIsClosedAtOnce) {
+  // A sanitizer checks the type of this fixture the first time that it is called, with a descriptor of its own.
+  RawClient gate(servers->ports().gate);
+  static_cast<void>(isClosed(gate));
   RawClient newcomer(servers->ports().game);
   rlimit files{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
@@ -372,7 +375,11 @@ TEST(Descriptors, ALimitTooSmallToServeIsRefusedAtStartInOneLine) {
   const base::TempDir data;
   const auto [said, status] = startUnder(24, data.path() / "data");
   EXPECT_EQ(status, 1);
-  EXPECT_THAT(said, testing::MatchesRegex("[^\n]*rozu-server: a limit of 24 open files is too few to serve: [^\n]*\n"));
+  // A sanitized build may report on itself after it.
+  const std::string first = said.substr(0, said.find('\n') + 1);
+  EXPECT_THAT(first,
+              testing::MatchesRegex("[^\n]*rozu-server: a limit of 24 open files is too few to serve: [^\n]*\n"));
+  EXPECT_EQ(said.find("rozu-server", first.size()), std::string::npos) << said;
 }
 
 // A crowd of links pipelines a thousand requests each. The game's thread serves its links in turn, a request at a time
