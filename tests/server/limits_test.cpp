@@ -236,10 +236,15 @@ TEST_F(LimitsTest, AnAddressMakesOnlySoManyGuests) {
   EXPECT_EQ(greedy.errOf(UserGuest{}), kTooOften);
 }
 
-/// Four requests at once, then one a second; the third refused in a row closes the connection.
+/// Four requests at once, then one a second; the third refused in a row closes the connection. One new guest from an
+/// address a minute.
 struct PacingTest : LimitsTest {
   PacingTest()
-      : LimitsTest({.requestBurst = 4, .requestInterval = std::chrono::seconds(1), .refusalsBeforeClose = 3}) {}
+      : LimitsTest({.guestsPerAddress = 1,
+                    .guestInterval = std::chrono::seconds(60),
+                    .requestBurst = 4,
+                    .requestInterval = std::chrono::seconds(1),
+                    .refusalsBeforeClose = 3}) {}
 };
 
 TEST_F(PacingTest, AConnectionThatAsksTooOftenIsRefusedAndThenClosed) {
@@ -268,6 +273,25 @@ TEST_F(PacingTest, AnAccountIsPacedOnAllItsConnectionsTogether) {
   EXPECT_EQ(tablet.errOf(Ping{}), kTooOften);
   pass(1);
   EXPECT_EQ(tablet.errOf(Ping{}), 0);
+}
+
+TEST_F(PacingTest, AStepOfTheDateLocksNobodyOutAndGivesNoTurnsBack) {
+  std::uint8_t address = 10;
+  for (const double step : {-3600.0, 3600.0}) {
+    ScriptedClient& phone = player();
+    EXPECT_EQ(phone.errOf(Ping{}), 0);
+    ScriptedClient& newcomer = connect(loopback(++address));
+    EXPECT_EQ(newcomer.errOf(UserGuest{}), 0);
+
+    clock.step(step);
+    for (int count = 0; count < 2; ++count) EXPECT_EQ(phone.errOf(Ping{}), 0) << step;
+    EXPECT_EQ(phone.errOf(Ping{}), kTooOften) << step;
+    EXPECT_EQ(newcomer.errOf(UserGuest{}), kTooOften) << step;
+    pass(1);
+    EXPECT_EQ(phone.errOf(Ping{}), 0) << step;
+    clock.advance(60);
+    EXPECT_EQ(newcomer.errOf(UserGuest{}), 0) << step;
+  }
 }
 
 TEST_F(LimitsTest, TheGateAnswersWhileTheGameServerIsBusy) {
