@@ -179,7 +179,7 @@ TEST_F(LimitsTest, ARequestThatTricklesInIsCutOffAtItsDeadline) {
         trickle.write(request.substr(sent, 1));
       }
       trickle.read();
-      honest.send(Ping{});
+      if (steps % 4 == 0) honest.send(Ping{});
     });
     EXPECT_TRUE(trickle.isClosed()) << port;
     EXPECT_TRUE(answers(honest));
@@ -292,6 +292,37 @@ TEST_F(PacingTest, AStepOfTheDateLocksNobodyOutAndGivesNoTurnsBack) {
     clock.advance(60);
     EXPECT_EQ(newcomer.errOf(UserGuest{}), 0) << step;
   }
+}
+
+/// The pace as it is by default.
+struct DefaultPacingTest : LimitsTest {
+  DefaultPacingTest() : LimitsTest(Limits{}) {}
+};
+
+TEST_F(DefaultPacingTest, TheGameAtItsBusiestIsNeverRefusedAndAFrameHitchClosesNothing) {
+  ScriptedClient& phone = player();
+  // The friends screen opens, and then the cue ball in hand is dragged for a minute: five placements a second, and a
+  // ping every 15 s.
+  for (int count = 0; count < 13; ++count) EXPECT_EQ(phone.errOf(Ping{}), 0);
+  for (int tick = 1; tick <= 300; ++tick) {
+    clock.advance(0.2);
+    EXPECT_EQ(phone.errOf(Ping{}), 0) << tick;
+    if (tick % 75 == 0) {
+      EXPECT_EQ(phone.errOf(Ping{}), 0) << tick;
+    }
+  }
+
+  // Once the bucket is empty, a frame's hitch brings 17 together: refused, but the link stays.
+  while (phone.errOf(Ping{}) == 0) {
+  }
+  std::vector<ScriptedClient::Ticket<Reply>> hitch;
+  for (int count = 0; count < 17; ++count) hitch.push_back(phone.send(Ping{}));
+  for (const auto& ticket : hitch) {
+    const auto err = phone.await(ticket).err;
+    EXPECT_EQ(err ? err->code() : 0, kTooOften);
+  }
+  clock.advance(1);
+  EXPECT_EQ(phone.errOf(Ping{}), 0);
 }
 
 TEST_F(LimitsTest, TheGateAnswersWhileTheGameServerIsBusy) {

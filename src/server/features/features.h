@@ -33,6 +33,10 @@ struct World;
 SERVER_FEATURES(SERVER_DECLARE_FEATURE)
 #undef SERVER_DECLARE_FEATURE
 
+/// What a friend search costs of its sender's pace, in turns: it reads a few thousand rows at most, where most requests
+/// read one or two.
+inline constexpr int kFriendSearchTurns = 10;
+
 inline void installFeatures(World& world) {
 #define SERVER_INSTALL_FEATURE(name) install##name(world);
   SERVER_FEATURES(SERVER_INSTALL_FEATURE)
