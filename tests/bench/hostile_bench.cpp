@@ -22,6 +22,7 @@
 
 #include "base/disk.h"
 #include "protocol/messages/friends.h"
+#include "protocol/messages/play.h"
 #include "protocol/messages/session.h"
 #include "protocol/messages/user.h"
 #include "server/features/features.h"
@@ -645,6 +646,14 @@ void CommitCrowd(benchmark::State& state) {
   });
 }
 
+/// 1,024 guests from 16 addresses entering the first club's matchmaking and leaving it again by turns, at their pace.
+void MatchmakingCrowd(benchmark::State& state) {
+  const HostileServer server;
+  paced(state, server, 16, kLinksPerAddress, turnsPerSecond(), [](const PacedCrowd&, std::size_t, std::int64_t seqid) {
+    return seqid % 2 == 1 ? packRequest(seqid, PlayApply{.id = 1}) : packRequest(seqid, PlayCancelApply{.id = 1});
+  });
+}
+
 BENCHMARK(SlowDrip)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(HalfFrames)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(DeafDownloads)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
@@ -656,5 +665,6 @@ BENCHMARK(HalfFrameCrowd)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime(
 BENCHMARK(SearchAmongMany)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(SearchCrowd)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(CommitCrowd)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(MatchmakingCrowd)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
