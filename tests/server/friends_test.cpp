@@ -52,8 +52,9 @@ TEST_F(FriendsTest, SearchIsLiteralAndPaged) {
   bob.call(UserChangeNickname{"ZED"});
   EXPECT_EQ(search("zed").size(), 10U);
   EXPECT_EQ(search("zed").front(), "ZED");
-  EXPECT_EQ(search("zed", 10), (Names{"Zed10", "Zed11", "Zed12"}));
+  for (const char* text : {"zed", "ed"}) EXPECT_EQ(search(text, 10), (Names{"Zed10", "Zed11", "Zed12"})) << text;
   EXPECT_EQ(search("*"), Names{"*" + ann.login.uid});
+  EXPECT_EQ(search("*" + bob.login.uid), Names{});
   for (const char* text : {"Z*", "%", "Z_d", "' OR 1=1 --", "\"zed\"", "zed OR ann", "zed*", "NEAR(zed"}) {
     EXPECT_EQ(search(text), Names{}) << text;
   }
@@ -82,6 +83,7 @@ TEST_F(FriendsTest, ASearchAmongVeryManyAccountsIsQuickShallowAndCostsItsShare) 
     EXPECT_LT(quickest, 15) << text;
   }
   EXPECT_EQ(search("Player", 190).size(), 10U);
+  EXPECT_EQ(search("*1", 190).size(), 10U);
   EXPECT_EQ(search("Player", 200), Names{});
   EXPECT_EQ(search("*1", 1'000'000), Names{});
 
@@ -93,6 +95,16 @@ TEST_F(FriendsTest, ASearchAmongVeryManyAccountsIsQuickShallowAndCostsItsShare) 
   clock.advance(std::chrono::duration<double>(Limits{}.requestInterval).count());
   EXPECT_EQ(bob.errOf(UserSearchFriend{"zzqq", 0}), kTooOften);
   EXPECT_EQ(bob.errOf(Ping{}), 0);
+}
+
+TEST_F(FriendsTest, ADatabaseFromBeforeTheIndexIsIndexedWhenOpened) {
+  bob.call(UserChangeNickname{"Zed"});
+  servers->world().database.define(R"(
+    DROP TRIGGER nicknames_of_new; DROP TRIGGER nicknames_of_changed; DROP TRIGGER nicknames_of_gone;
+    DROP TABLE nicknames; DROP TABLE nickname_lengths;)");
+  restart();
+  ScriptedClient& carl = player();
+  for (const char* text : {"Zed", "ze"}) EXPECT_EQ(carl.call(UserSearchFriend{text, 0}).data.size(), 1U) << text;
 }
 
 TEST_F(FriendsTest, EachPlayerKeepsAListOfTheirOwn) {
