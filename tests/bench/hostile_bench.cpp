@@ -649,7 +649,8 @@ void CommitCrowd(benchmark::State& state) {
 /// 1,024 guests from 16 addresses entering the first club's matchmaking and leaving it again by turns, at their pace.
 void MatchmakingCrowd(benchmark::State& state) {
   const HostileServer server;
-  paced(state, server, 16, kLinksPerAddress, turnsPerSecond(), [](const PacedCrowd&, std::size_t, std::int64_t seqid) {
+  const double requestsPerSecond = 2 * turnsPerSecond() / (server::kMatchEntryTurns + 1);
+  paced(state, server, 16, kLinksPerAddress, requestsPerSecond, [](const PacedCrowd&, std::size_t, std::int64_t seqid) {
     return seqid % 2 == 1 ? packRequest(seqid, PlayApply{.id = 1}) : packRequest(seqid, PlayCancelApply{.id = 1});
   });
 }

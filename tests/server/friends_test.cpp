@@ -86,15 +86,6 @@ TEST_F(FriendsTest, ASearchAmongVeryManyAccountsIsQuickShallowAndCostsItsShare) 
   EXPECT_EQ(search("*1", 190).size(), 10U);
   EXPECT_EQ(search("Player", 200), Names{});
   EXPECT_EQ(search("*1", 1'000'000), Names{});
-
-  // A search costs a share of the pace in proportion to its work, where a ping costs a turn: a turn come back is
-  // enough for a ping but not for a search.
-  int served = 0;
-  while (served <= Limits{}.requestBurst && bob.errOf(UserSearchFriend{"zzqq", 0}) == 0) ++served;
-  EXPECT_LE(served, Limits{}.requestBurst / 4);
-  clock.advance(std::chrono::duration<double>(Limits{}.requestInterval).count());
-  EXPECT_EQ(bob.errOf(UserSearchFriend{"zzqq", 0}), kTooOften);
-  EXPECT_EQ(bob.errOf(Ping{}), 0);
 }
 
 TEST_F(FriendsTest, ADatabaseFromBeforeTheIndexIsIndexedWhenOpened) {

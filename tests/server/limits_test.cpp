@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include "protocol/messages/friends.h"
+#include "protocol/messages/play.h"
 #include "protocol/messages/session.h"
 #include "protocol/messages/user.h"
 #include "support/stepped_servers.h"
@@ -323,6 +325,27 @@ TEST_F(DefaultPacingTest, TheGameAtItsBusiestIsNeverRefusedAndAFrameHitchClosesN
   }
   clock.advance(1);
   EXPECT_EQ(phone.errOf(Ping{}), 0);
+}
+
+TEST_F(DefaultPacingTest, ACostlyRequestTakesMoreTurnsThanAPing) {
+  const std::vector<std::function<int(ScriptedClient&)>> costly = {
+      [](ScriptedClient& client) {
+        return client.errOf(UserSearchFriend{"zzqq", 0});
+      },
+      [](ScriptedClient& client) { return client.errOf(PlayApply{.id = 1}); },
+  };
+  for (std::size_t kind = 0; kind < costly.size(); ++kind) {
+    // Without chips, an entry is answered at once, and costs the same.
+    ScriptedClient& client = player([](Account& account) { account.gold = 0; });
+    clock.advance(10);
+    int served = 0;
+    while (served <= Limits{}.requestBurst && costly[kind](client) != kTooOften) ++served;
+    EXPECT_LE(served, Limits{}.requestBurst / 4) << kind;
+    // A turn come back is enough for a ping but not for another of these.
+    clock.advance(std::chrono::duration<double>(Limits{}.requestInterval).count());
+    EXPECT_EQ(costly[kind](client), kTooOften) << kind;
+    EXPECT_EQ(client.errOf(Ping{}), 0) << kind;
+  }
 }
 
 TEST_F(LimitsTest, TheGateAnswersWhileTheGameServerIsBusy) {
