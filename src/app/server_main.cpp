@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <sys/resource.h>
 
+#include "base/log.h"
 #include "protocol/messages/session.h"
 #include "server/background_servers.h"
 
@@ -57,6 +58,7 @@ void serveUntilSignalled(const server::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  base::stampLogLines();
   try {
     const auto installDir = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
     server::Options options{
@@ -72,7 +74,7 @@ int main(int argc, char** argv) {
     serveUntilSignalled(options);
     return 0;
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "rozu-server: %s\n", error.what());
+    base::log("rozu-server: {}", error.what());
     return 1;
   }
 }

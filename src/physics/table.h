@@ -53,7 +53,8 @@ class Table {
 
   /// The computer's shot at one of `targets` from where the balls rest: a pot if one is clear, else a
   /// legal contact, and no scratch if it can help it. With no legal stroke at all it fouls as softly
-  /// as it can, leaving the 8 and the cue ball on the table. It is meant to go through
+  /// as it can, touching a ball and leaving the 8 and the cue ball on the table; it strikes no ball
+  /// only where every touch would sink one of them. It is meant to go through
   /// `asPlayedByComputer`. Targets that are not on the cloth are ignored; with none left it is a soft
   /// roll. Its effort is counted in sweeps of a ball against a ball or the table, within a fixed
   /// budget of 320,000, so the same table gives the same shot on every machine: under 4 ms on a
@@ -61,9 +62,10 @@ class Table {
   [[nodiscard]] Stroke doAI(std::span<const int> targets) const;
 
   /// The same with the cue ball in hand anywhere in `area`: where to set it down, clear of the other
-  /// balls, and the shot from there. It looks for a straight pot first; failing that it plays from
-  /// the spot of the easiest straight line to a pocket, or else from where the cue ball lies, or the
-  /// nearest free spot of `area` if that is outside it.
+  /// balls, and the shot from there. It sets it down for the easiest pot, straight or at a cut; failing
+  /// that, for a legal contact, from where the cue ball lies if it can, or else from beside one of
+  /// `targets`. Only where no spot gives either does it foul, from where the cue ball lies, or the
+  /// nearest free spot of `area` if that is outside it. Within the same budget as `doAI`.
   [[nodiscard]] Placement doAIWithBallInHand(std::span<const int> targets, Area area) const;
 
  private:

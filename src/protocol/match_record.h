@@ -66,7 +66,9 @@ struct MatchRecord : MatchState {
   std::vector<int> skill;
   /// 1 to 7.
   int clubIndex = 1;
-  PROTOCOL_EXTENDS(MatchState, enemy, serverid, gameState, isFreeBall, msgid, skill, clubIndex);
+  /// A newcomer's first match, against the tutor, which the server alone grants.
+  bool guided = false;
+  PROTOCOL_EXTENDS(MatchState, enemy, serverid, gameState, isFreeBall, msgid, skill, clubIndex, guided);
 };
 
 }  // namespace protocol

@@ -14,7 +14,8 @@ inline constexpr char kGuestMark = '*';
 
 /// Whether a player may choose `name`: well-formed UTF-8 of the lengths above that shows at least one character, with
 /// no control character, no invisible formatting (zero widths, the byte-order mark, the marks and overrides that turn
-/// text about) and no `kGuestMark`.
+/// text about) and no `kGuestMark`. The zero width joiner and non-joiner are spelling, and pass where each stands
+/// alone between two characters that show.
 [[nodiscard]] bool isFitNickname(std::string_view name);
 
 }  // namespace protocol

@@ -32,6 +32,12 @@ class Error {
 /// The server's `err` for too few chips, gems, tickets, energy or items.
 inline constexpr int kCannotAfford = 105;
 
+/// The server's `err` for a request that came too soon after the others of its link or account. Ask again later.
+inline constexpr int kTooOften = 110;
+/// The server's `err` for what it cannot write down now, its disk being full or failing: nothing was done. Ask again
+/// later.
+inline constexpr int kNotStored = 503;
+
 /// The connection dropped while the request waited.
 inline constexpr const char* kDisconnected = "disconnected";
 /// The gate closed without naming a game server.

@@ -16,17 +16,19 @@ World::World(Options startOptions, const base::Clock& clocks, std::uint64_t seed
       accounts(database, configs, clock),
       pacer(options.limits, steady),
       sessions(database, pacer),
-      matches(*this) {
+      matches(*this),
+      deadlinesFailing_(steady, "[server] keeping the deadlines") {
   accounts.earned.add([this](UserId user, int id) { sessions.push(user, protocol::AddAchievement{id}); });
   database.transact([this] { installFeatures(*this); });
 }
 
 void World::tick() {
+  matches.tick();  // Each match fails alone, and never stops the rest.
   try {
-    matches.tick();
     ticked();
+    deadlinesFailing_.succeeded();
   } catch (const std::exception& error) {
-    base::warn("[server] {}", error.what());
+    deadlinesFailing_.failed(error.what());
   }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/log.h"
 #include "base/random.h"
 #include "base/signal.h"
 #include "base/wall_clock.h"
@@ -56,6 +57,7 @@ struct World {
 
  private:
   std::vector<std::shared_ptr<void>> kept_;
+  base::RepeatedFailure deadlinesFailing_;
 };
 
 }  // namespace server

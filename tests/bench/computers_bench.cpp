@@ -1,11 +1,13 @@
-// The computer player: what its breaks do, and how an honest player's pings fare while a hundred computers choose their
-// shots at once, ten times a second, on tables where three or four of their opponent's balls box the cue ball in. The
-// budget is 20 ms at p99. `HundredBoxedInComputers` is the server's own way, on the threads that `Servers::run` starts
-// for them; `...OnTheGameThread` chooses on the thread that answers the players, as the server used to.
+// The computer player: what its breaks do, how long it takes over its choice with the ball in hand (budget 8 ms, as
+// `doAI`), and how an honest player's pings fare while a hundred computers choose their shots at once, ten times a
+// second, on tables where three or four of their opponent's balls box the cue ball in. The budget is 20 ms at p99.
+// `HundredBoxedInComputers` is the server's own way, on the threads that `Servers::run` starts for them;
+// `...OnTheGameThread` chooses on the thread that answers the players, as the server used to.
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <set>
 #include <thread>
 #include <vector>
@@ -133,6 +135,63 @@ void ComputerBreaks(benchmark::State& state) {
   state.counters["distinct_tables"] = static_cast<double>(tables.size());
 }
 BENCHMARK(ComputerBreaks)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// This thread's own time, in milliseconds.
+double threadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The computer's choice with the ball in hand, anywhere on the table, over 200 tables of a kind: the slowest and the
+// median (each the quickest of the rounds, in this thread's own time), and the shares of the strokes that are legal,
+// that sink the 8 or the cue ball, and that touch no ball.
+void computerWithTheBallInHand(benchmark::State& state, physics::Table (*makeTable)(base::Random&)) {
+  constexpr std::array kSolids{1, 2, 3, 4, 5, 6, 7};
+  constexpr std::size_t kTables = 200;
+  base::Random random(7);
+  std::vector<physics::Table> tables;
+  for (std::size_t i = 0; i < kTables; ++i) tables.push_back(makeTable(random));
+  const physics::Area anywhere = server::MatchTable::handArea(false);
+  std::vector<double> quickest(kTables, 1e9);
+  std::vector<physics::Placement> chosen(kTables);
+  for ([[maybe_unused]] auto round : state) {
+    for (std::size_t i = 0; i < kTables; ++i) {
+      const double start = threadMilliseconds();
+      chosen[i] = tables[i].doAIWithBallInHand(kSolids, anywhere);
+      quickest[i] = std::min(quickest[i], threadMilliseconds() - start);
+    }
+  }
+  int legal = 0;
+  int harmful = 0;
+  int misses = 0;
+  for (std::size_t i = 0; i < kTables; ++i) {
+    physics::Table table = tables[i];
+    table.freeBall(chosen[i].cueBall);
+    const physics::ShotResult shot = physics::playShot(table, physics::asPlayedByComputer(chosen[i].stroke));
+    const int first = shot.firstBall().value_or(0);
+    const bool sinks = shot.pocketOf(physics::kCueBall) || shot.pocketOf(physics::kEightBall);
+    legal += !sinks && first >= 1 && first <= 7 ? 1 : 0;
+    harmful += sinks ? 1 : 0;
+    misses += first == 0 ? 1 : 0;
+  }
+  std::ranges::sort(quickest);
+  const auto share = [](int count) { return static_cast<double>(count) / kTables; };
+  state.counters["worst_ms"] = quickest.back();
+  state.counters["median_ms"] = quickest[kTables / 2];
+  state.counters["legal_share"] = share(legal);
+  state.counters["harmful_share"] = share(harmful);
+  state.counters["miss_share"] = share(misses);
+}
+BENCHMARK_CAPTURE(computerWithTheBallInHand, railBound, &physics::railBoundTable)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(computerWithTheBallInHand, boxedIn, &physics::boxedInTable)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(computerWithTheBallInHand, walledIn, &physics::walledInTable)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void HundredBoxedInComputers(benchmark::State& state) { hundredBoxedInComputers(state, true); }
 BENCHMARK(HundredBoxedInComputers)->Unit(benchmark::kSecond)->Iterations(1);

@@ -1,7 +1,8 @@
 // Budgets: a break in 1 ms, `sight` in 5 us, `doAI` in 8 ms on any table, and no allocation in `update`. The full break
 // and the Power chalk's also report, over breaks from the head area, the share that pot a ball, the mean potted and the
-// shares that pot the cue ball and the 8; so does the full break as the referee plays it, and the best that a cheat who
-// searches for a break that sinks the 8 can find against it.
+// shares that pot the cue ball and the 8; so does the full break as the referee plays it. Against the referee's
+// variation, searches over full strokes from all over the head area, with any aim into the rack and any spin, find the
+// best that a cheat who wants the 8 can do, and the break that pots a ball most often without a scratch.
 
 #include <algorithm>
 #include <cmath>
@@ -75,21 +76,37 @@ void fullBreakAsPlayed(benchmark::State& state) {
 }
 BENCHMARK(fullBreakAsPlayed)->Unit(benchmark::kSecond)->Iterations(1);
 
-/// A break that a cheat might send: a full stroke with the cue ball at `spot`.
+/// A break that a player might send: a full stroke with the cue ball at `spot`.
 struct CheatsBreak {
   Point spot;
   Stroke stroke;
-  double eightShare = 0;
+  /// The share of plays that reach the search's goal.
+  double share = 0;
 };
 
-/// The share of `tries` plays of `candidate`, each varied by up to `spread`, that sink the 8.
-double eightShareAsPlayed(const CheatsBreak& candidate, const server::BreakSpread& spread, int tries,
-                          base::Random& random) {
+/// What a search looks for in a break as it is played.
+enum class Goal {
+  /// It sinks the 8, which wins the game.
+  eight,
+  /// It pots an object ball and keeps the cue ball on the table: the honest player's best break.
+  pot,
+};
+
+/// The share of `tries` plays of `candidate`, each varied by up to `spread`, that reach `goal`; with `scratches`, also
+/// the share that pot the cue ball.
+double shareAsPlayed(const CheatsBreak& candidate, Goal goal, const server::BreakSpread& spread, int tries,
+                     base::Random& random, double* scratches = nullptr) {
   BreakFigures figures;
+  int reached = 0;
   for (int round = 0; round < tries; ++round) {
+    const BreakFigures before = figures;
     figures.play(candidate.spot, server::varied(candidate.stroke, spread, random));
+    const bool scratched = figures.scratches > before.scratches;
+    reached +=
+        goal == Goal::eight ? figures.eights - before.eights : (figures.potting > before.potting && !scratched ? 1 : 0);
   }
-  return figures.eightShare();
+  if (scratches != nullptr) *scratches = figures.scratchShare();
+  return static_cast<double>(reached) / tries;
 }
 
 /// A full stroke from anywhere in the head area at any point of the rack, with any spin.
@@ -102,11 +119,11 @@ CheatsBreak randomBreak(base::Random& random) {
   const double dx = target.x - spot.x;
   const double dy = target.y - spot.y;
   const double length = std::hypot(dx, dy);
-  const double spin = std::sqrt(random.unit()) * 0.9;
+  const double spin = std::sqrt(random.unit());
   const double side = random.real(0, 2 * std::numbers::pi);
   return {table2physics(spot),
-          {ONE, ceilFixed(dx / length), ceilFixed(dy / length), ceilFixed(spin * std::cos(side)),
-           ceilFixed(spin * std::sin(side))}};
+          {ONE, ceilFixed(dx / length), ceilFixed(dy / length), floorFixed(spin * std::cos(side)),
+           floorFixed(spin * std::sin(side))}};
 }
 
 /// `from` moved by a step of at most `scale`: up to two pixels, `scale` times `turn` of aim and a tenth of spin.
@@ -114,7 +131,8 @@ CheatsBreak nudged(const CheatsBreak& from, double scale, Fixed turn, base::Rand
   CheatsBreak next = from;
   const auto step = [&](double most) { return static_cast<Fixed>(random.real(-most, most)); };
   const double pixel = static_cast<double>(ONE) / VScale;
-  next.spot.x = std::min(next.spot.x + step(2 * pixel * scale), table2physics({kHeadAreaEdge, 0}).x);
+  next.spot.x = std::clamp(next.spot.x + step(2 * pixel * scale), -table2physics(kPlacementHalfSize).x,
+                           table2physics({kHeadAreaEdge, 0}).x);
   next.spot.y = std::clamp(next.spot.y + step(2 * pixel * scale), -table2physics(kPlacementHalfSize).y,
                            table2physics(kPlacementHalfSize).y);
   next.stroke = server::turned(next.stroke, step(std::max(1.0, 3 * turn * scale)));
@@ -128,65 +146,104 @@ CheatsBreak nudged(const CheatsBreak& from, double scale, Fixed turn, base::Rand
   return next;
 }
 
-/// How hard the cheat looks.
+/// How hard a search looks.
 struct Search {
-  /// Random strokes tried as they are, of which those that sink the 8 join the candidates.
+  /// Random strokes tried as they are, of which those that sink the 8 join the candidates. Only for the 8.
   int exact = 20'000;
-  /// Random strokes tried under the variation, and the tries for each.
-  int candidates = 300;
+  /// Random strokes from all over the head area tried under the variation, and the tries for each.
+  int candidates = 4000;
   int candidateTries = 32;
+  /// The best of those measured again, more closely, before the best of them are refined.
+  int shortlisted = 48;
+  int shortlistTries = 128;
   /// The best that are refined, the steps, and the tries for each step.
   int refined = 12;
-  int steps = 12;
+  int steps = 16;
   int stepTries = 128;
   /// The tries that measure the best few at last, afresh.
   int finalists = 4;
   int finalTries = 2000;
 };
 
-/// The best share of breaks that sink the 8 which a cheat finds against a referee who varies each break by up to
-/// `spread`: strokes that sink it as they are, and others, are tried under the variation, the best refined by steps
-/// that shrink, and the best few measured again with fresh draws.
-CheatsBreak cheatsBestBreak(const server::BreakSpread& spread, const Search& search, std::uint64_t seed) {
+/// The best share of breaks reaching `goal` that a search finds against a referee who varies each break by up to
+/// `spread`: random strokes, and for the 8 those that sink it as they are, are tried under the variation, the best
+/// measured again and refined by steps that shrink, and the best few measured afresh. `scratches` gets the winner's
+/// share of potted cue balls.
+CheatsBreak bestBreak(Goal goal, const server::BreakSpread& spread, const Search& search, std::uint64_t seed,
+                      double& scratches) {
   base::Random random(seed);
   std::vector<CheatsBreak> pool;
-  for (int round = 0; round < search.exact; ++round) {
+  for (int round = 0; goal == Goal::eight && round < search.exact; ++round) {
     const CheatsBreak candidate = randomBreak(random);
     BreakFigures figures;
     figures.play(candidate.spot, candidate.stroke);
     if (figures.eights > 0) pool.push_back(candidate);
   }
   for (int round = 0; round < search.candidates; ++round) pool.push_back(randomBreak(random));
-  for (CheatsBreak& candidate : pool) {
-    candidate.eightShare = eightShareAsPlayed(candidate, spread, search.candidateTries, random);
-  }
-
-  const auto better = [](const CheatsBreak& a, const CheatsBreak& b) { return a.eightShare > b.eightShare; };
-  std::ranges::sort(pool, better);
-  pool.resize(std::min<std::size_t>(pool.size(), search.refined));
+  const auto measure = [&](std::vector<CheatsBreak>& breaks, int tries, int kept) {
+    for (CheatsBreak& candidate : breaks) candidate.share = shareAsPlayed(candidate, goal, spread, tries, random);
+    std::ranges::sort(breaks, [](const CheatsBreak& a, const CheatsBreak& b) { return a.share > b.share; });
+    breaks.resize(std::min<std::size_t>(breaks.size(), static_cast<std::size_t>(kept)));
+  };
+  measure(pool, search.candidateTries, search.shortlisted);
+  measure(pool, search.shortlistTries, search.refined);
   for (CheatsBreak& best : pool) {
-    best.eightShare = eightShareAsPlayed(best, spread, search.stepTries, random);
     for (int step = 0; step < search.steps; ++step) {
       CheatsBreak next = nudged(best, 1.0 - static_cast<double>(step) / search.steps, spread.turn, random);
-      next.eightShare = eightShareAsPlayed(next, spread, search.stepTries, random);
-      if (next.eightShare > best.eightShare) best = next;
+      next.share = shareAsPlayed(next, goal, spread, search.stepTries, random);
+      if (next.share > best.share) best = next;
     }
   }
-
-  std::ranges::sort(pool, better);
-  pool.resize(std::min<std::size_t>(pool.size(), search.finalists));
+  measure(pool, search.shortlistTries, search.finalists);
   for (CheatsBreak& finalist : pool) {
-    finalist.eightShare = eightShareAsPlayed(finalist, spread, search.finalTries, random);
+    finalist.share = shareAsPlayed(finalist, goal, spread, search.finalTries, random);
   }
-  return *std::ranges::max_element(pool, better);
+  const CheatsBreak best = *std::ranges::max_element(pool, {}, &CheatsBreak::share);
+  shareAsPlayed(best, goal, spread, search.finalTries, random, &scratches);
+  return best;
 }
 
-void cheatAgainstTheReferee(benchmark::State& state) {
+/// The best break that a search for `goal` finds against the referee's variation: its share of plays that reach the
+/// goal (`eight_share` or `potting_share`) and of those that pot the cue ball, its spot in table pixels, its aim in
+/// degrees and its spin, in parts of a full one.
+void bestBreakAsPlayed(benchmark::State& state, Goal goal, std::uint64_t seed) {
   CheatsBreak best;
-  for ([[maybe_unused]] auto round : state) best = cheatsBestBreak(server::kBreakSpread, {}, 7);
-  state.counters["eight_share"] = best.eightShare;
+  double scratches = 0;
+  for ([[maybe_unused]] auto round : state) best = bestBreak(goal, server::kBreakSpread, {}, seed, scratches);
+  const TablePoint spot = physics2table(best.spot);
+  state.counters[goal == Goal::eight ? "eight_share" : "potting_share"] = best.share;
+  state.counters["scratch_share"] = scratches;
+  state.counters["x"] = spot.x;
+  state.counters["y"] = spot.y;
+  state.counters["aim_degrees"] = std::atan2(best.stroke.ry, best.stroke.rx) * 180 / std::numbers::pi;
+  state.counters["side"] = fromFixed(best.stroke.tx);
+  state.counters["top"] = fromFixed(best.stroke.ty);
 }
+
+/// A cheat's best: the share of its plays that sink the 8.
+void cheatAgainstTheReferee(benchmark::State& state) { bestBreakAsPlayed(state, Goal::eight, 7); }
 BENCHMARK(cheatAgainstTheReferee)->Unit(benchmark::kSecond)->Iterations(1);
+
+/// An honest player's best: the share of its plays that pot an object ball and keep the cue ball on the table.
+void bestHonestBreak(benchmark::State& state) { bestBreakAsPlayed(state, Goal::pot, 11); }
+BENCHMARK(bestHonestBreak)->Unit(benchmark::kSecond)->Iterations(1);
+
+/// For comparison, the plain full break from the head spot at the centre of the apex ball, as the referee plays it.
+void squareBreakAsPlayed(benchmark::State& state) {
+  const TablePoint headSpot = physics2table(kClubRack[kCueBall]);
+  const Direction aim = BreakFigures::aimAtApex(headSpot);
+  const CheatsBreak square{kClubRack[kCueBall], {ONE, aim.x, aim.y, 0, 0}};
+  base::Random random(13);
+  constexpr int kTries = 2000;
+  double pots = 0;
+  double scratches = 0;
+  for ([[maybe_unused]] auto round : state) {
+    pots = shareAsPlayed(square, Goal::pot, server::kBreakSpread, kTries, random, &scratches);
+  }
+  state.counters["potting_share"] = pots;
+  state.counters["scratch_share"] = scratches;
+}
+BENCHMARK(squareBreakAsPlayed)->Unit(benchmark::kSecond)->Iterations(1);
 
 void sightOnAFullTable(benchmark::State& state) {
   base::Random random(2);

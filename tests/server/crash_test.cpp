@@ -40,6 +40,8 @@ void playUntilCutOff(std::uint16_t port, std::span<Ledger> ledgers) {
   }
   std::vector<std::optional<ScriptedClient::Ticket<MatchReply>>> applications(ledgers.size());
   std::vector<bool> playing(ledgers.size());
+  // A result that comes before any match of this run is one of the last, told again since it was not seen.
+  std::vector<bool> matchedHere(ledgers.size());
   for (std::size_t i = 0;; i = (i + 1) % ledgers.size()) {
     ScriptedClient& client = clients[i];
     Ledger& ledger = ledgers[i];
@@ -48,21 +50,23 @@ void playUntilCutOff(std::uint16_t port, std::span<Ledger> ledgers) {
     if (ledger.stars < 87 * 3 && client.call(SchoolUnlock{ledger.stars / 3 + 1, ledger.stars % 3 + 1}).ok)
       ++ledger.stars;
 
+    if (const auto match = applications[i] ? client.take(*applications[i]) : std::nullopt) {
+      applications[i].reset();
+      playing[i] = !match->err;
+      matchedHere[i] = matchedHere[i] || playing[i];
+      if (playing[i] && match->player == kThisPlayer) client.send(PlayGiveUp{});
+    }
     const bool won = client.takePush<MovePush<Win>>().has_value();
     if (won || client.takePush<MovePush<Lose>>()) {
-      ledger.wins += won ? 1 : 0;
-      ++ledger.matches;
+      if (matchedHere[i]) {
+        ledger.wins += won ? 1 : 0;
+        ++ledger.matches;
+      }
       playing[i] = false;
       applications[i].reset();
     }
     if (!alive) return;
-    if (!applications[i] && !playing[i]) {
-      applications[i] = client.send(PlayApply{1});
-    } else if (const auto match = applications[i] ? client.take(*applications[i]) : std::nullopt) {
-      applications[i].reset();
-      playing[i] = !match->err;
-      if (playing[i] && match->player == kThisPlayer) client.send(PlayGiveUp{});
-    }
+    if (!applications[i] && !playing[i]) applications[i] = client.send(PlayApply{1});
   }
 }
 

@@ -29,15 +29,57 @@ class FriendsTest : public testing::Test, public support::SteppedServers {
 };
 
 TEST_F(FriendsTest, ANameIsTwoToFourteenBytesOfPlainText) {
-  for (const char* name : {"Al", " a b ", "台球高手", "Zoe\u0308", "\u2764\ufe0f", "Ann\u3000", "fourteen bytes"}) {
+  // The joiners spell Persian (non-joiner), the conjuncts and half forms of the scripts of India, and emoji sequences.
+  const std::vector<std::string> fit{"Al",
+                                     " a b ",
+                                     "台球高手",
+                                     "Zoe\u0308",
+                                     "\u2764\ufe0f",
+                                     "Ann\u3000",
+                                     "A\u200dl",
+                                     "\u0645\u06cc\u200c\u0631\u0648\u0645",
+                                     "\u0915\u094d\u200d\u0937",
+                                     "\u0915\u094d\u200c\u0937",
+                                     "\u0d28\u0d4d\u200d\u0d31",
+                                     "\u0d15\u0d4d\u200c\u0d15",
+                                     "\U0001f468\u200d\U0001f467",
+                                     "\u2764\ufe0f\u200d\U0001f525",
+                                     "\U0001f3f3\ufe0f\u200d\U0001f308",
+                                     "fourteen bytes"};
+  // A joiner at either end, doubled, beside a blank or a lone mark, or in a name that shows nothing is refused.
+  const std::vector<std::string> unfit{"",
+                                       "A",
+                                       "fifteen bytes !",
+                                       "台球高手王",
+                                       "   ",
+                                       "a\nb",
+                                       "*1001",
+                                       "Al\x7f",
+                                       "\u200b\u200b",
+                                       "A\u200bl",
+                                       "\ufeffAl",
+                                       "Al\u202e",
+                                       "\u2067Al\u2069",
+                                       "A\u2028l",
+                                       "\u3000\u3000",
+                                       "\u3164\u3164",
+                                       "\u0301\u0301",
+                                       "\u200dAl",
+                                       "Al\u200c",
+                                       "A\u200d\u200dl",
+                                       "A\u200c\u200dl",
+                                       "\u200c\u200d",
+                                       "\u200d\u200d\u200d",
+                                       "A \u200dl",
+                                       "A\u200d l",
+                                       "\u0301\u200dAl",
+                                       "A\u200d\u0301l",
+                                       "\u0645\u200c"};
+  for (const std::string& name : fit) {
     EXPECT_EQ(bob.errOf(UserChangeNickname{name}), 0) << name;
     EXPECT_EQ(bob.info().nickname, name);
   }
-  for (const char* name :
-       {"", "A", "fifteen bytes !", "台球高手王", "   ", "a\nb", "*1001", "Al\x7f", "\u200b\u200b", "A\u200dl",
-        "\ufeffAl", "Al\u202e", "\u2067Al\u2069", "A\u2028l", "\u3000\u3000", "\u3164\u3164", "\u0301\u0301"}) {
-    EXPECT_EQ(bob.errOf(UserChangeNickname{name}), kBadArguments) << name;
-  }
+  for (const std::string& name : unfit) EXPECT_EQ(bob.errOf(UserChangeNickname{name}), kBadArguments) << name;
   EXPECT_EQ(bob.info().nickname, "fourteen bytes");
 }
 

@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/log.h"
 #include "match_bot.h"
 #include "physics/geometry.h"
 #include "physics/racks.h"
 #include "physics/random_tables.h"
+#include "protocol/messages/friends.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/session.h"
+#include "protocol/messages/user.h"
 #include "server/match/break_stroke.h"
 #include "server/match/thinking.h"
+#include "support/sqlite_shim.h"
 #include "support/stepped_servers.h"
 
 namespace server {
@@ -17,7 +21,9 @@ namespace {
 using namespace protocol;
 using physics::ONE;
 using support::ScriptedClient;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Pair;
 
 constexpr std::int64_t kChips = 100'000;
 /// A nudge away from the rack, which touches nothing.
@@ -330,15 +336,27 @@ TEST_F(MatchTest, OnlyTheFirstMatchIsGuidedWhateverTheClientLeavesUnsaid) {
   ScriptedClient& ann = player();
   breaker.emplace(ann, ann.call(PlayApply{1, true}));
   ASSERT_TRUE(breaker->record.enemy.isAI);
+  EXPECT_TRUE(breaker->record.guided);
+  EXPECT_TRUE(ann.call(PlayReline{}).guided);
   EXPECT_EQ(ann.errOf(PlayGiveUp{}), 0);
   pass(1);
+  // Its end finishes the step and brings the tutor's cue, though the client, gone before the gift, never says so.
+  EXPECT_THAT(ann.info().guide, Contains(Pair(kFirstMatchStep, true)));
+  EXPECT_THAT(ann.info().cue, Contains(Pair(kRaduzuCue, 1)));
 
   const auto waiting = ann.send(PlayApply{1, true});
   pass(1);
   ann.catchUp();
   EXPECT_FALSE(ann.take(waiting)) << "a second match against the tutor, without waiting";
-  EXPECT_EQ(ann.errOf(PlayCancelApply{1}), 0);
-  EXPECT_EQ(ann.await(waiting).err, kApplyCancelled);
+  pass(10);
+  const auto second = ann.await(waiting);
+  ASSERT_FALSE(second.err);
+  EXPECT_TRUE(second.enemy.isAI);
+  EXPECT_FALSE(second.guided);
+  EXPECT_EQ(ann.errOf(PlayGiveUp{}), 0);
+  pass(1);
+  EXPECT_EQ(ann.call(GuideFinish{kFirstMatchStep}).ok, true);
+  EXPECT_THAT(ann.info().cue, Contains(Pair(kRaduzuCue, 1)));
 }
 
 TEST_F(MatchTest, TheGuidedMatchPassesTheTurnHoweverOftenItsClockRunsOut) {
@@ -552,6 +570,15 @@ TEST_F(MatchTest, AResultGoesOutAgainUntilALinkThatCarriedItIsHeardFrom) {
   }
 }
 
+TEST_F(MatchTest, AStepOfTheDateDoesNotMakeARequestLookARoundTripLater) {
+  meet();
+  EXPECT_EQ(other->client.errOf(PlayGiveUp{}), 0);
+  EXPECT_TRUE(breaker->client.takePush<MovePush<Win>>());
+  clock.step(3600);
+  breaker->client.info();  // Sent before the result can have arrived.
+  EXPECT_TRUE(resume(breaker->client).takePush<MovePush<Win>>());
+}
+
 TEST_F(MatchTest, GivingUpIsSettledBeforeItIsAnnouncedAndOnlyOnce) {
   meet();
   EXPECT_EQ(other->client.errOf(PlayGiveUp{}), 0);
@@ -622,6 +649,148 @@ TEST_F(MatchTest, AStopReturnsTheStakesOnce) {
     EXPECT_EQ(back.errOf(PlayReline{}), kNotInMatch);
     EXPECT_EQ(back.info().gold, kChips);
   }
+}
+
+/// Below the servers, which open their file through it.
+struct DiskFirst {
+  support::FullDisk disk;
+};
+
+struct FullDiskTest : DiskFirst, MatchTest {
+  /// Two who are matched in `club`, in the order that they applied.
+  std::pair<MatchReply, MatchReply> meetIn(int club, ScriptedClient& first, ScriptedClient& second) {
+    const auto waiting = first.send(PlayApply{club});
+    servers->poll();
+    const MatchReply seconds = second.call(PlayApply{club});
+    return {first.await(waiting), seconds};
+  }
+
+  std::int64_t goldOf(ScriptedClient& client) { return client.info().gold; }
+
+  /// The lines logged while the test runs.
+  std::vector<std::string> logged;
+  void SetUp() override {
+    base::tapLog([this](std::string_view line) { logged.emplace_back(line); });
+  }
+  void TearDown() override { base::tapLog({}); }
+  [[nodiscard]] long countLogged(const std::string& part) const {
+    return std::ranges::count_if(logged, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+  }
+};
+
+// One match ends while the disk is full: it waits to be settled while every other goes on, and so does the rest.
+TEST_F(FullDiskTest, AMatchThatCannotBeSettledWaitsAloneAndSettlesOnceThereIsRoom) {
+  meet(1);  // Two players, whose shots and clock go on.
+  ScriptedClient& dan = regular();
+  ScriptedClient& eve = regular();
+  const auto [dans, eves] = meetIn(2, dan, eve);
+  ASSERT_FALSE(dans.err || eves.err);
+  ScriptedClient& carl = regular();
+  const auto carls = carl.send(PlayApply{3});
+  pass(5);
+  MatchBot computers(carl, carl.await(carls));
+  ASSERT_TRUE(computers.record.enemy.isAI);
+  ScriptedClient& gus = regular();
+  ScriptedClient& hal = regular();
+  ASSERT_TRUE(gus.call(FriendAdd{hal.login.uid}).ok);
+  ASSERT_EQ(gus.errOf(PlayApplyWithFriend{hal.login.uid, 1}), 0);
+  ScriptedClient& frank = regular();
+
+  disk.fill();
+  EXPECT_EQ(dan.errOf(PlayGiveUp{}), 0) << "the forfeit stands, and is settled when it can be";
+  EXPECT_EQ(eve.errOf(PlayReline{}), kNotStored) << "asked again once the result is kept";
+  EXPECT_EQ(dan.errOf(PlayApply{2}), kNotStored) << "not held while the last match waits";
+  const auto franks = frank.send(PlayApply{4});
+  EXPECT_FALSE(breaker->move(breaker->hit(kMiss)).err);
+  bool verdict = false;
+  bool timedOut = false;
+  for (int second = 0; second < 65; ++second) {
+    if (computers.isOnTurn()) computers.move(computers.hit(kMiss));
+    watchFor(1);
+    computers.watch();
+    verdict = verdict || other->isOnTurn();
+    timedOut = timedOut || (verdict && breaker->isOnTurn());
+  }
+  EXPECT_TRUE(verdict && timedOut);
+  EXPECT_FALSE(computers.shotsHeard.empty()) << "the computer goes on shooting";
+  EXPECT_EQ(frank.await(franks).err, Error(kNotStored)) << "its stakes could not be taken";
+  EXPECT_TRUE(gus.takePush<FriendGameRejected>()) << "the challenge lapsed";
+  EXPECT_FALSE(eve.takePush<MovePush<Win>>());
+
+  const std::string stuck = fmt::format("match {} of club 2", eves.serverid.value());
+  EXPECT_EQ(countLogged(stuck), 1);
+  EXPECT_EQ(countLogged("Warning:"), 2) << "that, and that the stakes could not be taken: " << logged.size();
+  disk.makeRoom();
+  pass(1);
+  EXPECT_EQ(countLogged(stuck), 2);
+  EXPECT_EQ(countLogged(stuck + " works again"), 1);
+  EXPECT_TRUE(eve.takePush<MovePush<Win>>());
+  EXPECT_EQ(eve.errOf(PlayReline{}), kMatchEnded);
+  pass(5);
+  EXPECT_FALSE(eve.takePush<MovePush<Win>>());
+
+  const auto eveNow = eve.info();
+  EXPECT_EQ(std::tuple(eveNow.gold, eveNow.info.win, eveNow.info.total), std::tuple(kChips + wager(2), 1, 1));
+  EXPECT_EQ(dan.info().info.total, 1);
+  EXPECT_EQ(goldOf(dan), kChips - wager(2));
+  for (ScriptedClient* playing : {&breaker->client, &other->client}) EXPECT_EQ(goldOf(*playing), kChips - wager(1));
+  EXPECT_EQ(goldOf(carl), kChips - wager(3));
+  for (ScriptedClient* idle : {&frank, &gus, &hal}) EXPECT_EQ(goldOf(*idle), kChips);
+
+  // A stop returns the stakes of the matches still running, and nothing of the settled one.
+  restart();
+  for (ScriptedClient* back : {&breaker->client, &other->client, &dan, &eve, &frank}) {
+    EXPECT_EQ(goldOf(loginWith(back->login.uid, back->login.authid)), back == &dan   ? kChips - wager(2)
+                                                                      : back == &eve ? kChips + wager(2)
+                                                                                     : kChips);
+  }
+}
+
+TEST_F(FullDiskTest, AMatchWhoseStakesCannotBeTakenRefusesItsEntrantsAndLeavesNothing) {
+  ScriptedClient& ann = regular();
+  ScriptedClient& bob = regular();
+  ScriptedClient& newcomer = player();
+  const std::int64_t newcomers = goldOf(newcomer);
+  disk.fill();
+  const auto [anns, bobs] = meetIn(1, ann, bob);
+  EXPECT_EQ(anns.err, Error(kNotStored));
+  EXPECT_EQ(bobs.err, Error(kNotStored));
+  EXPECT_EQ(newcomer.call(PlayApply{1, true}).err, Error(kNotStored));
+  EXPECT_EQ(ann.call(PlayGetClubOnlineCount{}).inClub(1), 1) << "none but the house";
+  for (ScriptedClient* client : {&ann, &bob, &newcomer}) EXPECT_EQ(client->errOf(PlayReline{}), kNotInMatch);
+
+  disk.makeRoom();
+  restart();
+  for (ScriptedClient* client : {&ann, &bob, &newcomer}) {
+    ScriptedClient& back = loginWith(client->login.uid, client->login.authid);
+    EXPECT_EQ(back.errOf(PlayReline{}), kNotInMatch) << "no stake was left to return";
+    EXPECT_EQ(goldOf(back), client == &newcomer ? newcomers : kChips);
+  }
+  meet(1);
+  EXPECT_EQ(goldOf(breaker->client), kChips - wager());
+}
+
+// The winner's link dies without a word as the other gives up, and the server restarts before they are back.
+TEST_F(MatchTest, AResultNotYetSeenIsToldAfterARestart) {
+  meet();
+  EXPECT_EQ(other->client.errOf(PlayGiveUp{}), 0);
+  const auto told = breaker->client.takePush<MovePush<Win>>();
+  ASSERT_TRUE(told);
+  restart();
+  ScriptedClient& back = loginWith(breaker->client.login.uid, breaker->client.login.authid);
+  const auto retold = back.takePush<MovePush<Win>>();
+  ASSERT_TRUE(retold) << "ahead of the login's reply";
+  EXPECT_EQ(retold->msgid, told->msgid);
+  EXPECT_EQ(back.errOf(PlayReline{}), kMatchEnded);
+  EXPECT_EQ(back.info().info.win, 1);
+
+  // Once seen on a link that has proved alive, it is forgotten, by a restart too.
+  pass(2);
+  back.info();
+  restart();
+  ScriptedClient& again = loginWith(breaker->client.login.uid, breaker->client.login.authid);
+  EXPECT_EQ(again.errOf(PlayReline{}), kNotInMatch);
+  EXPECT_FALSE(again.takePush<MovePush<Win>>());
 }
 
 }  // namespace

@@ -84,6 +84,25 @@ TEST_F(PlatformTest, StockFriendsHaveAScoreEveryWeek) {
   EXPECT_EQ(player().errOf(UserGetFBUserInfo{"206"}), kNoSuchUser);
 }
 
+TEST_F(PlatformTest, FriendsRecordsComeByThePageLeavingOutThoseWithoutAnAccount) {
+  ScriptedClient& ann = player();
+  const ScriptedClient& bob = player();
+  const auto page = ann.call(UserGetFriendsInfo{{bob.login.uid, "99999", "x", ann.login.uid}, {"201", "206"}});
+  std::vector<std::string> found;
+  for (const PlayerRecord& record : page.data) found.push_back(record._id);
+  EXPECT_EQ(found.size(), 3U);
+  EXPECT_EQ(found.at(0), bob.login.uid);
+  EXPECT_EQ(found.at(1), ann.login.uid);
+  EXPECT_EQ(page.data.at(2).facebookId(), "201");
+  EXPECT_EQ(page.data.at(2).weeklyScore().curscore, 18400);
+
+  UserGetFriendsInfo tooMany;
+  tooMany.userids.assign(kRecordsPage, bob.login.uid);
+  EXPECT_EQ(ann.call(tooMany).data.size(), kRecordsPage);
+  tooMany.fbids.emplace_back("201");
+  EXPECT_EQ(ann.errOf(tooMany), kBadArguments);
+}
+
 TEST_F(PlatformTest, ShareAwardsComeInOrderAndOnceToAnAccountBoundToFacebook) {
   for (const std::string facebookId : {"7", ""}) {
     ScriptedClient& client = player([&](Account& account) {

@@ -2,10 +2,10 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "protocol/messages/shop.h"
 #include "protocol/sandbox.h"
+#include "support/sqlite_shim.h"
 #include "support/stepped_servers.h"
 
 namespace server {
@@ -14,109 +14,28 @@ namespace {
 using namespace protocol;
 using support::ScriptedClient;
 
-/// Stands below SQLite as its default file system and remembers what each file held at its last sync: what a disk
-/// keeps through a loss of power. Writes that were never synced are what the cut takes away.
-class PowerCutDisk {
+/// Remembers what each file held at its last sync: what a disk keeps through a loss of power. Writes that were never
+/// synced are what the cut takes away.
+class PowerCutDisk : public support::SqliteShim {
  public:
-  PowerCutDisk() {
-    real_ = sqlite3_vfs_find(nullptr);
-    vfs_ = *real_;
-    vfs_.iVersion = 1;
-    vfs_.zName = "power-cut";
-    vfs_.pAppData = this;
-    vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
-    vfs_.xOpen = &PowerCutDisk::open;
-    vfs_.xDelete = &PowerCutDisk::remove;
-    sqlite3_vfs_register(&vfs_, 1);
-  }
-  PowerCutDisk(const PowerCutDisk&) = delete;
-  PowerCutDisk& operator=(const PowerCutDisk&) = delete;
-  ~PowerCutDisk() { sqlite3_vfs_unregister(&vfs_); }
-
   /// The files as the power cut leaves them: those synced at least once, each as it was at its last sync.
   [[nodiscard]] std::map<std::string, std::string> durable() const { return synced_; }
 
- private:
-  struct File {
-    sqlite3_file base;
-    PowerCutDisk* disk;
-    std::string* path;
-    sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
-  };
+ protected:
+  void removed(const std::string& path) override { synced_.erase(path); }
 
-  static File& of(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
-  static sqlite3_file* real(sqlite3_file* file) { return of(file).real(); }
-  static const sqlite3_io_methods& realMethods(sqlite3_file* file) { return *real(file)->pMethods; }
-
-  static int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-    auto& disk = *static_cast<PowerCutDisk*>(vfs->pAppData);
-    File& shim = of(file);
-    shim.base.pMethods = nullptr;
-    const int status = disk.real_->xOpen(disk.real_, name, shim.real(), flags, outFlags);
-    if (status != SQLITE_OK) return status;
-    if (disk.methods_.xClose == nullptr) disk.methods_ = wrapping();
-    shim.disk = &disk;
-    shim.path = new std::string(name != nullptr ? name : "");
-    shim.base.pMethods = &disk.methods_;
-    return SQLITE_OK;
-  }
-
-  static int remove(sqlite3_vfs* vfs, const char* name, int syncDirectory) {
-    auto& disk = *static_cast<PowerCutDisk*>(vfs->pAppData);
-    disk.synced_.erase(name);
-    return disk.real_->xDelete(disk.real_, name, syncDirectory);
-  }
-
-  static int sync(sqlite3_file* file, int flags) {
-    const int status = realMethods(file).xSync(real(file), flags);
+  int sync(File& file, int flags) override {
+    const int status = SqliteShim::sync(file, flags);
     if (status != SQLITE_OK) return status;
     sqlite3_int64 size = 0;
-    realMethods(file).xFileSize(real(file), &size);
+    file.methods().xFileSize(file.real(), &size);
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (size > 0) realMethods(file).xRead(real(file), bytes.data(), static_cast<int>(size), 0);
-    of(file).disk->synced_[*of(file).path] = std::move(bytes);
+    if (size > 0) file.methods().xRead(file.real(), bytes.data(), static_cast<int>(size), 0);
+    synced_[*file.path] = std::move(bytes);
     return SQLITE_OK;
   }
 
-  static sqlite3_io_methods wrapping() {
-    sqlite3_io_methods methods{};
-    methods.iVersion = 1;
-    methods.xClose = [](sqlite3_file* file) {
-      const int status = realMethods(file).xClose(real(file));
-      delete of(file).path;
-      return status;
-    };
-    methods.xRead = [](sqlite3_file* file, void* out, int amount, sqlite3_int64 offset) {
-      return realMethods(file).xRead(real(file), out, amount, offset);
-    };
-    methods.xWrite = [](sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
-      return realMethods(file).xWrite(real(file), bytes, amount, offset);
-    };
-    methods.xTruncate = [](sqlite3_file* file, sqlite3_int64 size) {
-      return realMethods(file).xTruncate(real(file), size);
-    };
-    methods.xSync = &PowerCutDisk::sync;
-    methods.xFileSize = [](sqlite3_file* file, sqlite3_int64* size) {
-      return realMethods(file).xFileSize(real(file), size);
-    };
-    methods.xLock = [](sqlite3_file* file, int level) { return realMethods(file).xLock(real(file), level); };
-    methods.xUnlock = [](sqlite3_file* file, int level) { return realMethods(file).xUnlock(real(file), level); };
-    methods.xCheckReservedLock = [](sqlite3_file* file, int* out) {
-      return realMethods(file).xCheckReservedLock(real(file), out);
-    };
-    methods.xFileControl = [](sqlite3_file* file, int operation, void* argument) {
-      return realMethods(file).xFileControl(real(file), operation, argument);
-    };
-    methods.xSectorSize = [](sqlite3_file* file) { return realMethods(file).xSectorSize(real(file)); };
-    methods.xDeviceCharacteristics = [](sqlite3_file* file) {
-      return realMethods(file).xDeviceCharacteristics(real(file));
-    };
-    return methods;
-  }
-
-  sqlite3_vfs* real_;
-  sqlite3_vfs vfs_{};
-  sqlite3_io_methods methods_{};
+ private:
   std::map<std::string, std::string> synced_;
 };
 

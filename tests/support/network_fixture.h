@@ -115,6 +115,7 @@ class NetworkTest : public testing::Test, public TestClient {
     server.answers = {
         {"version.checkAndroid", ""},
         {"conn.resume", ""},
+        {"ping", ""},
         {"user.guest", R"("sid":"s1","uid":"u1","authid":"a1","newAccountTime":5)"},
         {"user.get_info", R"("_id":"u1","nickname":"*1","gold":100,"energy":3000000)"},
         {"user.getAccountInfo", ""},
@@ -125,6 +126,7 @@ class NetworkTest : public testing::Test, public TestClient {
     for (long ticks = std::lround(duration / base::kTickStep); ticks > 0; --ticks) {
       gate.poll();
       server.poll();
+      if (alsoPoll) alsoPoll(scheduler.root().time());
       scheduler.tick();
     }
   }
@@ -146,6 +148,8 @@ class NetworkTest : public testing::Test, public TestClient {
     };
   }
 
+  /// Called with the time on every tick, before the client's frame.
+  std::function<void(base::Seconds now)> alsoPoll;
   ScriptedPeer gate;
   ScriptedPeer server;
   std::string gateAnswer = fmt::format(R"("host":"127.0.0.1","port":"{}")", server.port());

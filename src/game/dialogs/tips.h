@@ -19,7 +19,8 @@ struct TipArgs {
 };
 
 /// The short banners that play over whatever is on screen. Each belongs to one of nine tracks: a track's tips take
-/// turns, while different tracks play side by side.
+/// turns, while different tracks play side by side. A track's band starts where no text of the screen beneath, nor
+/// another tip, lies under it: at its own place if that is clear, else at the nearest clear one above or below.
 class Tips {
  public:
   explicit Tips(DialogEnvironment environment);
@@ -47,12 +48,17 @@ class Tips {
     kivo::Action player;
     /// Its text, when the banner has a place for one.
     kivo::FreeText slot;
+    /// What holds its banded layer, and where that stands when nothing is in the way.
+    kivo::Node holder;
+    kivo::Vec2 home;
   };
 
   void buildBanner();
   void start(Track& track);
   void play(Track& track);
   void finish(Track& track);
+  /// Moves a track's band up or down as little as keeps it off every text shown beneath the banner.
+  void keepClearOfTexts(const Track& track, int mode) const;
   void showAchievement(int achievementId);
 
   DialogEnvironment environment_;

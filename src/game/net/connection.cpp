@@ -73,7 +73,9 @@ void Connection::pump() {
 }
 
 void Connection::read() {
-  parser_.push(socket_.receive(kReadBytes));
+  const std::string bytes = socket_.receive(kReadBytes);
+  heard_ += bytes.size();
+  parser_.push(bytes);
   while (agent_.alive()) {
     const auto message = parser_.poll();
     if (!message) break;

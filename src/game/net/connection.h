@@ -51,6 +51,8 @@ class Connection {
   void close();
 
   [[nodiscard]] bool isConnected() const { return connected_; }
+  /// How many bytes have arrived so far.
+  [[nodiscard]] std::size_t heard() const { return heard_; }
 
  private:
   void pollConnect();
@@ -65,6 +67,7 @@ class Connection {
   protocol::FrameParser parser_;
   std::string outbox_;
   std::int64_t lastRequestId_ = 0;
+  std::size_t heard_ = 0;
   std::map<std::int64_t, ReplyHandler> waiting_;
 };
 

@@ -1,5 +1,8 @@
 #include "game/net/session.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/log.h"
 #include "game/net/gate.h"
 #include "game/shell/record.h"
@@ -11,6 +14,13 @@ namespace rozu {
 namespace {
 
 constexpr base::Seconds kKeepAlivePeriod = 15;
+/// Each ping is answered, so a link that has brought nothing for this long carries nothing any more.
+constexpr base::Seconds kSilenceLimit = 2 * kKeepAlivePeriod;
+constexpr base::Seconds kWatchPeriod = 1;
+/// A link that has carried a session this long has outlived whatever closed the ones before it.
+constexpr base::Seconds kLastingLink = 30;
+constexpr base::Seconds kFirstRetryDelay = 1;
+constexpr base::Seconds kLongestRetryDelay = 16;
 
 NativeQuestion updateQuestion() {
   return {.title = "New version is available!",
@@ -23,8 +33,8 @@ NativeQuestion updateQuestion() {
 
 Session::Session(const base::Agent& parent, const NetworkEnvironment& environment)
     : environment_(environment), agent_(parent.child()), keepAliveAgent_(agent_.child()) {
-  // Nothing times out, so this is what turns a dead link into a socket error.
   keepAliveAgent_.setInterval(kKeepAlivePeriod, [this] { ping(); });
+  keepAliveAgent_.setInterval(kWatchPeriod, [this] { watch(); });
 }
 
 void Session::asyncCheckVersion(OnDone done) {
@@ -87,7 +97,9 @@ void Session::logout() {
 
 void Session::closeConnection() {
   connected_ = false;
+  closing_ = true;
   if (conn_ != nullptr) conn_->close();
+  closing_ = false;
   onDisconnect();
 }
 
@@ -129,6 +141,27 @@ void Session::sendUnless(Outcome error, const Connection::Packer& pack, Connecti
 
 void Session::ping() { sendUnless(std::nullopt, packer(protocol::Ping{}), {}); }
 
+void Session::watch() {
+  if (connected_ && agent_.time() - linkOpenedAt_ >= kLastingLink) setbacks_ = 0;
+  if (conn_ == nullptr) return;
+  const base::Seconds now = keepAliveAgent_.time();
+  if (watchedLink_ != links_ || watchedBytes_ != conn_->heard()) {
+    watchedLink_ = links_;
+    watchedBytes_ = conn_->heard();
+    lastHeard_ = now;
+  } else if (now - lastHeard_ >= kSilenceLimit) {
+    base::log("[net] nothing from the game server for {:.0f} s: the link is taken for lost", now - lastHeard_);
+    // As a cut link would, this answers what waits and has the session resumed on a new one.
+    conn_->close();
+  }
+}
+
+base::Seconds Session::retryDelay() const {
+  // A link that was cut once is opened again at once.
+  if (setbacks_ <= 1) return 0;
+  return std::min(kLongestRetryDelay, kFirstRetryDelay * std::exp2(setbacks_ - 2));
+}
+
 void Session::open(OnOpened done) {
   const GateAddress& gate = environment_.random.pick(environment_.settings.gates);
   asyncGate(agent_, {gate.host, gate.port}, [this, done = std::move(done)](const protocol::GateAnswer& answer) {
@@ -157,6 +190,8 @@ void Session::checkVersion(Connection& connection, OnOpened done) {
     }
     if (conn_ != nullptr) closeConnection();
     conn_ = &connection;
+    ++links_;
+    linkOpenedAt_ = agent_.time();
     done(Stage::VersionCheck, std::nullopt);
   };
   connection.sendRequest(packer(protocol::VersionCheck{}), unpacker<protocol::Reply>(answered));
@@ -170,11 +205,19 @@ void Session::handleClose(Connection& connection) {
   if (&connection != conn_) return;
   conn_ = nullptr;
   connected_ = false;
+  if (!closing_) ++setbacks_;
   connection.cancelAllRequest();
   onDisconnect();
 }
 
 void Session::connectForWaiters() {
+  const base::Seconds delay = retryDelay();
+  if (delay <= 0) return openForWaiters();
+  base::log("[net] connecting again in {:.0f} s", delay);
+  retry_ = agent_.setTimeout(delay, [this] { openForWaiters(); });
+}
+
+void Session::openForWaiters() {
   open([this](Stage stage, Outcome error) {
     if (error) base::log("[net] cannot reach the game server: {}", error->text());
     if (stage == Stage::Gate && error == protocol::kMaintenance) {
@@ -195,6 +238,7 @@ void Session::connectForWaiters() {
 
 void Session::resumeForWaiters() {
   asyncConnect([this](Outcome error) {
+    if (error == protocol::kTooOften) return resumeLater();
     if (error) {
       offerResumeRetry(*error);
       return;
@@ -208,6 +252,8 @@ void Session::resumeAnswered(Outcome error) {
   if (error == protocol::kUnknownSession) {
     abandon();
     environment_.screens.loadRelogin();
+  } else if (error == protocol::kTooOften) {
+    resumeLater();
   } else if (error) {
     offerResumeRetry(*error);
   } else {
@@ -216,6 +262,14 @@ void Session::resumeAnswered(Outcome error) {
     onConnect();
     waiters.answer(std::nullopt);
   }
+}
+
+void Session::resumeLater() {
+  ++setbacks_;
+  const base::Seconds delay = std::max(kFirstRetryDelay, retryDelay());
+  base::log("[net] the resume came too soon: asking again in {:.0f} s", delay);
+  // Without a link, the connect waits as long itself.
+  retry_ = agent_.setTimeout(conn_ != nullptr ? delay : 0, [this] { resumeForWaiters(); });
 }
 
 void Session::offerResumeRetry(const protocol::Error& error) {

@@ -22,6 +22,10 @@ namespace rozu {
 ///
 /// Three things end a wait without an answer: maintenance and a required update, which end the process, and a session
 /// that the server has forgotten, which leads back to the login.
+///
+/// A link that has been silent for two pings is closed, as if it had been cut. A link that the server soon closes,
+/// and a resume that it refuses as too soon, are tried again after a delay that doubles each time, until a link has
+/// lasted.
 class Session {
  public:
   Session(const base::Agent& parent, const NetworkEnvironment& environment);
@@ -104,6 +108,11 @@ class Session {
   void sendLogin(Connection::Packer pack, bool isGuest, OnReply<protocol::LoginReply> onReply);
   void sendUnless(Outcome error, const Connection::Packer& pack, Connection::ReplyHandler onReply);
   void ping();
+  /// Closes a link that has been silent for too long.
+  void watch();
+  /// How long to wait before the next try, after the setbacks so far.
+  [[nodiscard]] base::Seconds retryDelay() const;
+  void resumeLater();
 
   void open(OnOpened done);
   void openGameServer(const Endpoint& server, const OnOpened& done);
@@ -112,6 +121,7 @@ class Session {
   void handleClose(Connection& connection);
 
   void connectForWaiters();
+  void openForWaiters();
   void resumeForWaiters();
   void resumeAnswered(Outcome error);
   void offerResumeRetry(const protocol::Error& error);
@@ -126,6 +136,17 @@ class Session {
 
   Connection* conn_ = nullptr;
   bool connected_ = false;
+  /// Set while this end closes the link itself.
+  bool closing_ = false;
+  /// Links that closed soon and refusals of a resume since a link last lasted.
+  int setbacks_ = 0;
+  base::Seconds linkOpenedAt_ = 0;
+  base::ScopedConnection retry_;
+  /// What the watch last saw, on the keep-alive's clock, which stops while the app is paused.
+  int links_ = 0;
+  int watchedLink_ = 0;
+  std::size_t watchedBytes_ = 0;
+  base::Seconds lastHeard_ = 0;
   bool logined_ = false;
   std::optional<std::string> sid_;
   std::optional<protocol::Login> account_;

@@ -40,22 +40,15 @@ FriendPtr find(const std::map<std::string, FriendPtr>& friends, const std::strin
   return found == friends.end() ? nullptr : found->second;
 }
 
-/// Answers with `entry`, after `request` has brought its record if that is still missing.
-void complete(const FriendPtr& entry, const FriendList::OnFriend& onFriend,
-              const std::function<void(OnReply<protocol::PlayerReply>)>& request) {
-  if (!entry) return notify(onFriend, kNotAFriend, nullptr);
-  if (entry->userid) return notify(onFriend, std::nullopt, entry);
-  request([entry, onFriend](const protocol::PlayerReply& reply) {
-    if (reply.err) return notify(onFriend, reply.err, nullptr);
-    merge(*entry, reply);
-    notify(onFriend, std::nullopt, entry);
-  });
-}
-
 }  // namespace
 
 FriendList::FriendList(const base::Agent& parent, Network& network, Facebook& bridge, const base::WallClock& clock)
-    : agent_(parent.child()), accountAgent_(agent_.child()), network_(network), bridge_(bridge), clock_(clock) {
+    : agent_(parent.child()),
+      accountAgent_(agent_.child()),
+      network_(network),
+      bridge_(bridge),
+      clock_(clock),
+      records_(network, accountAgent_) {
   agent_.listen(network.session.onLogin, [this](const protocol::Login& login) {
     if (std::exchange(uid_, login.uid) != login.uid) reset();
   });
@@ -65,6 +58,7 @@ FriendList::FriendList(const base::Agent& parent, Network& network, Facebook& br
 
 void FriendList::reset() {
   std::exchange(accountAgent_, agent_.child()).remove();
+  records_.restart(accountAgent_, kAccountChanged);
   me = {};
   installed.clear();
   invite.clear();
@@ -102,14 +96,15 @@ void FriendList::fillRanking(const std::vector<graph::Person>& friends) {
       continue;
     }
     tasks.emplace_back([this, id = person.id, entry = installed.emplace_back(entryFor(person))](const Done& done) {
-      network_.user.getFBUserInfo(id, [entry, done](const protocol::PlayerReply& reply) {
-        if (reply.err) {
-          entry->level = 0;
-        } else {
-          merge(*entry, reply);
-        }
-        done();
-      });
+      records_.fetch(FriendRecords::Key::Facebook, id,
+                     [entry, done](const Failure& failure, const protocol::PlayerRecord* record) {
+                       if (failure) {
+                         entry->level = 0;
+                       } else {
+                         merge(*entry, *record);
+                       }
+                       done();
+                     });
     });
   }
   tasks.emplace_back([this, entry = installed.emplace_back(std::make_shared<Friend>())](const Done& done) {
@@ -165,7 +160,7 @@ void FriendList::updateFBFriendList(OnDone done) {
 }
 
 void FriendList::updateFBFriendInfo(const std::string& fbid, OnFriend onFriend) {
-  complete(isFacebookFriend(fbid), onFriend, std::bind_front(&UserRequests::getFBUserInfo, &network_.user, fbid));
+  complete(isFacebookFriend(fbid), FriendRecords::Key::Facebook, fbid, onFriend);
 }
 
 FriendPtr FriendList::isFacebookFriend(const std::string& fbid) const { return find(facebook, fbid); }
@@ -180,7 +175,7 @@ void FriendList::updateTrevloFriendList(OnDone done) {
 }
 
 void FriendList::updateTrevloFriendInfo(const std::string& userid, OnFriend onFriend) {
-  complete(isTrevloFriend(userid), onFriend, std::bind_front(&UserRequests::getFriendUserInfo, &network_.user, userid));
+  complete(isTrevloFriend(userid), FriendRecords::Key::User, userid, onFriend);
 }
 
 FriendPtr FriendList::isTrevloFriend(const std::string& userid) const { return find(trevlo, userid); }
@@ -197,6 +192,17 @@ void FriendList::removeTrevloFriend(const std::string& userid, OnDone done) {
   network_.friends.remove(userid, [this, userid, done = std::move(done)](const protocol::Reply& reply) {
     if (!reply.err) trevlo.erase(userid);
     notify(done, reply.err);
+  });
+}
+
+void FriendList::complete(const FriendPtr& entry, FriendRecords::Key key, const std::string& id,
+                          const OnFriend& onFriend) {
+  if (!entry) return notify(onFriend, kNotAFriend, nullptr);
+  if (entry->userid) return notify(onFriend, std::nullopt, entry);
+  records_.fetch(key, id, [entry, onFriend](const Failure& failure, const protocol::PlayerRecord* record) {
+    if (failure) return notify(onFriend, failure, nullptr);
+    merge(*entry, *record);
+    notify(onFriend, std::nullopt, entry);
   });
 }
 

@@ -11,6 +11,7 @@
 #include "game/net/on_reply.h"
 #include "game/net/waiting_list.h"
 #include "game/services/facebook/graph.h"
+#include "game/services/friend_records.h"
 #include "protocol/player_record.h"
 
 namespace rozu {
@@ -67,8 +68,8 @@ class FriendList {
   /// The game friends, by user id.
   std::map<std::string, FriendPtr> trevlo;
 
-  /// Fetches the ranking and sorts it, highest first. For half an hour after a success it only sorts, and answers at
-  /// once. Joins a fetch that is under way.
+  /// Fetches the ranking and sorts it, highest first. The records come a page at a time, so a long list takes a while.
+  /// For half an hour after a success it only sorts, and answers at once. Joins a fetch that is under way.
   void updateFriendList(OnDone done) { updateRanking(&Friend::score, std::move(done)); }
   void updateFriendListLastWeek(OnDone done) { updateRanking(&Friend::lastscore, std::move(done)); }
   /// Raises the player's endless score here and in the player's record, without sorting. Sends nothing.
@@ -98,6 +99,8 @@ class FriendList {
   void fillOwnEntry(const FriendPtr& entry, const graph::PersonReply& profile);
   void sortRanking(int Friend::*key);
   void list(const std::string& userid);
+  /// Answers with `entry`, after its record has come if that is still missing.
+  void complete(const FriendPtr& entry, FriendRecords::Key key, const std::string& id, const OnFriend& onFriend);
 
   base::ScopedAgent agent_;
   /// Ends with the account, so that late answers cannot fill the next one's lists.
@@ -108,6 +111,8 @@ class FriendList {
   std::string uid_;
   std::optional<double> rankedAt_;
   WaitingList<const Failure&> ranking_;
+  /// Every friend's record comes through here, by the page.
+  FriendRecords records_;
 };
 
 }  // namespace rozu

@@ -1,7 +1,9 @@
 #include "physics/motion/computer_player.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "physics/free_spot.h"
@@ -11,9 +13,9 @@
 namespace physics {
 namespace {
 
-/// How a rehearsed stroke ends, from worst to best. Every foul hands the opponent the ball; the least harmful leaves
-/// the 8 and the cue ball on the table.
-enum class Outcome { SinksTheEight, Scratch, Foul, LegalContact, Pot };
+/// How a rehearsed stroke ends, from worst to best. Every foul hands the opponent the ball; the least harmful touches
+/// a ball and leaves the 8 and the cue ball on the table, for a stroke that touches nothing plainly does not try.
+enum class Outcome { SinksTheEight, Scratch, Miss, Foul, LegalContact, Pot };
 
 /// A way to play an aim: the power at which it is really struck, and top (negative) or back spin.
 struct Style {
@@ -29,8 +31,8 @@ constexpr std::array kContactStyles{style(0.45), style(0.25)};
 constexpr Style kBreakStyle = style(1);
 constexpr Style kKickStyle = style(0.6);
 constexpr Style kIdleStyle = style(0.08);
-/// Strokes that barely move the balls, for a foul that cannot be helped.
-constexpr std::array kTouchStyles{style(0.1), style(0.04)};
+/// Strokes that barely move the balls, for a foul that cannot be helped: each as soft as it can be and still touch.
+constexpr std::array kTouchStyles{style(0.04), style(0.1), style(0.2), style(0.35)};
 
 /// Where to hit a ball that cannot be potted, in ball diameters off its centre.
 constexpr std::array kContactOffsets{real(0), real(0.3), real(-0.3), real(0.6), real(-0.6), real(0.9), real(-0.9)};
@@ -44,11 +46,34 @@ constexpr Real kClusterSpacing = real(1.15);
 constexpr int kMostKickCushions = 3;
 /// The golden angle: turning by it again and again covers the circle ever more finely.
 constexpr Vec kKickTurn{real(-0.737368878), real(0.675490294)};
-/// With the ball in hand, how far behind the object ball to set the cue ball down for a straight pot, in diameters
-/// between the two.
-constexpr std::array kPlacingGaps{real(1.5), real(4)};
-/// The straight pots tried with the ball in hand, the easiest first.
+/// With the ball in hand, how far from the object ball to set the cue ball down for a pot, in diameters between the
+/// two. The last is ranked as if it were as far as the first, after it: it is there for when the others are taken.
+constexpr std::array kPlacingGaps{real(1.5), real(4), real(0.5)};
+/// The cuts tried for those pots: the cue ball's way turned from the object ball's way to the pocket by 0, 20 and 40
+/// degrees either side, as cosine and sine.
+constexpr std::array kPlacingCuts{Vec{kUnit, 0}, Vec{real(0.939692621), real(0.342020143)},
+                                  Vec{real(0.939692621), real(-0.342020143)}, Vec{real(0.766044443), real(0.642787610)},
+                                  Vec{real(0.766044443), real(-0.642787610)}};
+/// The pots tried with the ball in hand, the easiest first.
 constexpr std::size_t kMostPlacings = 6;
+/// With the ball in hand and no pot, the cue ball is set down a diameter or three from a target for a plain contact,
+/// on each of 36 sides, toward the middle of the table first and then ever further round; failing that, all but
+/// touching it on each of 72 sides, which may fit in a gap between the balls beside it.
+struct ContactRound {
+  std::size_t sides = 0;
+  /// From one side to the next, as cosine and sine.
+  Vec turn;
+  /// In diameters between the balls, the first that is clear and sees the target being taken.
+  std::span<const Real> gaps;
+};
+constexpr std::array kOpenGaps{real(1), real(3)};
+constexpr std::array kTightGaps{real(0.05)};
+constexpr std::array kContactRounds{
+    ContactRound{36, {real(0.984807753), real(0.173648178)}, kOpenGaps},
+    ContactRound{72, {real(0.996194698), real(0.087155743)}, kTightGaps},
+};
+/// The spots tried for a contact around each target.
+constexpr int kMostContactSpots = 3;
 
 // Effort is counted in sweeps (`Simulation::sweeps`), which is where the time of a decision goes on any table: a look
 // along a line, which crosses the whole table, costs eight for each ball in play, and setting up a rehearsal sixteen.
@@ -56,9 +81,11 @@ constexpr std::size_t kMostPlacings = 6;
 // At 5 to 13 ns a sweep, the whole search takes under 4 ms on a 2.4 GHz core.
 constexpr std::int64_t kRehearsalEffort = 16;
 constexpr std::int64_t kLookEffortPerBall = 8;
+/// With the ball in hand, for finding the spots of the pots.
+constexpr std::int64_t kPlacingEffort = 40'000;
 constexpr std::int64_t kPotEffort = 100'000;
 constexpr std::int64_t kContactEffort = 180'000;
-constexpr std::int64_t kKickEffort = 300'000;
+constexpr std::int64_t kKickEffort = 280'000;
 constexpr std::int64_t kTouchEffort = 320'000;
 /// A degree apart, more or less: finer than that, new aims find nothing that others near them did not.
 constexpr int kMostKicks = 360;
@@ -85,7 +112,13 @@ struct Pot {
 struct Placing {
   Point spot;
   Real ease = 0;
+  /// The cue ball's way from there to `target`.
+  Vec way;
+  int target = 0;
 };
+
+/// `v` turned by the angle whose cosine and sine `by` holds.
+Vec turned(Vec v, Vec by) { return unit(v * by.x + leftOf(v) * by.y); }
 
 Stroke strokeOf(Vec aim, Style style) {
   const Direction direction = toDirection(aim);
@@ -120,6 +153,11 @@ class Search {
   Stroke run() {
     tryPots();
     tryContacts();
+    return runOutOfLegalStrokes();
+  }
+
+  /// The stages for a cue ball that has no pot and no plain contact: the kicks off the cushions, and then the touches.
+  Stroke runOutOfLegalStrokes() {
     tryKicks();
     tryTouches();
     return best_;
@@ -127,10 +165,10 @@ class Search {
 
   [[nodiscard]] Stroke best() const { return best_; }
   [[nodiscard]] bool pots() const { return bestOutcome_ >= Outcome::Pot; }
+  [[nodiscard]] bool isLegal() const { return bestOutcome_ >= Outcome::LegalContact; }
 
-  /// Spots in `area` from which a target goes straight into a pocket, the easiest first.
-  [[nodiscard]] std::vector<Point> spotsForStraightPots(const Area& area) {
-    const Point resting = layout_[kCueBall];
+  /// Spots in `area` from which a target goes into a pocket, straight or at a cut, the easiest first.
+  [[nodiscard]] std::vector<Point> spotsForPots(const Area& area) {
     std::vector<Placing> spots;
     for (const int target : BallsOf(targets_)) {
       for (const auto& [mouth, centre] : kPocketMarks) {
@@ -139,24 +177,74 @@ class Search {
         if (!run) run = runToPocket(target, centre);
         if (!run) continue;
         const Vec heading = unit(mark - position(target));
-        for (const Real gap : kPlacingGaps) {
-          const Real approach = mul(diameter(), gap);
-          const Point spot = toPoint(position(target) - heading * (diameter() + approach));
-          if (!area.contains(spot)) continue;
-          if (!isClear(spot)) continue;
-          table_.place(kCueBall, spot);
-          const bool straight = reaches(heading, target);
-          table_.place(kCueBall, resting);
-          if (straight) spots.push_back({spot, ratio(kUnit, mul(approach + kLegAllowance, *run + kLegAllowance))});
+        const Vec ghost = position(target) - heading * diameter();
+        for (const Vec cut : kPlacingCuts) {
+          const Vec way = turned(heading, cut);
+          for (const Real gap : kPlacingGaps) {
+            const Real approach = mul(diameter(), gap);
+            const Real ranked = mul(diameter(), std::max(gap, kPlacingGaps.front()));
+            const Real legs = mul(ranked + kLegAllowance, *run + kLegAllowance);
+            spots.push_back({toPoint(ghost - way * approach), ratio(mul(cut.x, cut.x), legs), way, target});
+          }
         }
       }
     }
     std::ranges::stable_sort(spots, std::greater{}, &Placing::ease);
     std::vector<Point> easiest;
     for (const Placing& spot : spots) {
-      if (easiest.size() < kMostPlacings) easiest.push_back(spot.spot);
+      if (easiest.size() == kMostPlacings || effort_ >= kPlacingEffort) break;
+      if (area.contains(spot.spot) && isClear(spot.spot) && reachesFrom(spot.spot, spot.way, spot.target)) {
+        easiest.push_back(spot.spot);
+      }
     }
     return easiest;
+  }
+
+  /// Sets the cue ball down in `area` where it has a legal contact, trying a few spots around each target, the
+  /// nearest first, and gives that spot; the best stroke from it is then `best`.
+  std::optional<Point> placeForContact(const Area& area) {
+    const Point resting = layout_[kCueBall];
+    for (const int target : nearestFirst(targets_)) {
+      int tried = 0;
+      const auto tryFrom = [&](const Vec& side, std::span<const Real> gaps) {
+        for (const Real gap : gaps) {
+          const Point spot = toPoint(position(target) + side * mul(diameter(), kUnit + gap));
+          if (!area.contains(spot) || !isClear(spot) || !reachesFrom(spot, -side, target)) continue;
+          ++tried;
+          placeCueBall(spot);
+          tryContacts();
+          if (isLegal()) return std::optional{spot};
+          placeCueBall(resting);
+          break;
+        }
+        return std::optional<Point>{};
+      };
+      for (const auto& [sides, turn, gaps] : kContactRounds) {
+        for (const Vec side : sidesOf(target, sides, turn)) {
+          if (effort_ >= kContactEffort) {
+            placeCueBall(resting);
+            return std::nullopt;
+          }
+          if (tried == kMostContactSpots) break;
+          if (const std::optional<Point> spot = tryFrom(side, gaps)) return spot;
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+  /// `count` sides of `target`, `turn` apart: toward the middle of the table first, then alternately to its left
+  /// and right, ever further round.
+  [[nodiscard]] std::vector<Vec> sidesOf(int target, std::size_t count, Vec turn) const {
+    const Vec first = position(target) == Vec{} ? Vec{kUnit, 0} : unit(-position(target));
+    std::vector<Vec> sides{first};
+    Vec left = first;
+    Vec right = first;
+    while (sides.size() < count) {
+      sides.push_back(left = turned(left, turn));
+      if (sides.size() < count) sides.push_back(right = turned(right, {turn.x, -turn.y}));
+    }
+    return sides;
   }
 
   /// Whether the cue ball could stand at `spot` without touching another ball.
@@ -195,6 +283,25 @@ class Search {
     }
   }
 
+  void tryContacts() {
+    for (const int target : nearestFirst(targets_)) {
+      const Vec line = position(target) - position(kCueBall);
+      const Vec sideways = leftOf(unit(line)) * diameter();
+      for (const Real offset : kContactOffsets) {
+        if (finished(Outcome::LegalContact, kContactEffort)) return;
+        const Vec aim = unit(line + sideways * offset);
+        if (reaches(aim, target)) tryContact(aim, inCluster(target));
+      }
+    }
+  }
+
+  void tryContact(Vec aim, bool breaking) {
+    if (breaking && !finished(Outcome::LegalContact, kContactEffort)) consider(aim, kBreakStyle);
+    for (const Style style : kContactStyles) {
+      if (!finished(Outcome::LegalContact, kContactEffort)) consider(aim, style);
+    }
+  }
+
  private:
   [[nodiscard]] static Vec position(const Simulation& simulation, int ball) { return simulation.ball(ball).position; }
   [[nodiscard]] Vec position(int ball) const { return position(table_, ball); }
@@ -208,6 +315,13 @@ class Search {
   bool reaches(Vec aim, int target) {
     const Impact impact = look(kCueBall, aim);
     return impact.with == Obstacle::Ball && impact.id == target;
+  }
+
+  bool reachesFrom(Point spot, Vec aim, int target) {
+    table_.place(kCueBall, spot);
+    const bool reached = reaches(aim, target);
+    table_.place(kCueBall, layout_[kCueBall]);
+    return reached;
   }
 
   /// How far `target` runs toward `mark` into its pocket, as a share of `kSightRange`, if its way is clear.
@@ -261,25 +375,6 @@ class Search {
     return neighbours > 1;
   }
 
-  void tryContacts() {
-    for (const int target : nearestFirst(targets_)) {
-      const Vec line = position(target) - position(kCueBall);
-      const Vec sideways = leftOf(unit(line)) * diameter();
-      for (const Real offset : kContactOffsets) {
-        if (finished(Outcome::LegalContact, kContactEffort)) return;
-        const Vec aim = unit(line + sideways * offset);
-        if (reaches(aim, target)) tryContact(aim, inCluster(target));
-      }
-    }
-  }
-
-  void tryContact(Vec aim, bool breaking) {
-    if (breaking && !finished(Outcome::LegalContact, kContactEffort)) consider(aim, kBreakStyle);
-    for (const Style style : kContactStyles) {
-      if (!finished(Outcome::LegalContact, kContactEffort)) consider(aim, style);
-    }
-  }
-
   // A rolling ball curves after a cushion, so mirror geometry would miss; rehearsals find the way. An aim straight at
   // a ball that is not a target needs none.
   void tryKicks() {
@@ -291,13 +386,20 @@ class Search {
     }
   }
 
-  /// With no legal stroke to be found, a foul that leaves the 8 and the cue ball alone: the softest touch on the
-  /// nearest ball that allows it.
+  /// With no legal stroke found so far, the softest touches: on a target they may yet be legal, and failing that a
+  /// touch on the nearest other ball that leaves the 8 and the cue ball alone is the least harmful foul.
   void tryTouches() {
-    for (const int ball : nearestFirst(table_.inPlay() & ~maskOf(kCueBall))) {
+    tryTouches(targets_, Outcome::LegalContact);
+    tryTouches(table_.inPlay() & ~targets_ & ~maskOf(kCueBall), Outcome::Foul);
+  }
+
+  void tryTouches(BallMask balls, Outcome wanted) {
+    for (const int ball : nearestFirst(balls)) {
       for (const Style style : kTouchStyles) {
-        if (finished(Outcome::Foul, kTouchEffort)) return;
-        consider(unit(position(ball) - position(kCueBall)), style, true);
+        if (finished(wanted, kTouchEffort)) return;
+        const std::optional<Outcome> outcome = consider(unit(position(ball) - position(kCueBall)), style, true);
+        // A harder stroke would only do more harm.
+        if (outcome != Outcome::Miss) break;
       }
     }
   }
@@ -306,13 +408,14 @@ class Search {
     return bestOutcome_ >= wanted || effort_ >= mark;
   }
 
-  void consider(Vec aim, Style style, bool playOut = false) {
+  std::optional<Outcome> consider(Vec aim, Style style, bool playOut = false) {
     const Stroke proposal = strokeOf(aim, style);
     const std::optional<Outcome> outcome = rehearse(proposal, playOut);
     if (outcome && outcome > bestOutcome_) {
       best_ = proposal;
       bestOutcome_ = outcome;
     }
+    return outcome;
   }
 
   /// Unless told to play it out, gives up as soon as the stroke is known to be a foul, and then knows no outcome.
@@ -334,15 +437,17 @@ class Search {
     }
     effort_ += kRehearsalEffort + trial_.sweeps() - sweepsBefore;
     if (gaveUp) return std::nullopt;
-    return judge(table_.inPlay() & ~trial_.inPlay(), firstBall && contains(targets_, *firstBall));
+    return judge(table_.inPlay() & ~trial_.inPlay(), firstBall);
   }
 
-  [[nodiscard]] Outcome judge(BallMask potted, bool legal) const {
+  [[nodiscard]] Outcome judge(BallMask potted, std::optional<int> firstBall) const {
+    const bool legal = firstBall && contains(targets_, *firstBall);
     const bool scratch = contains(potted, kCueBall);
     if (contains(potted, kEightBall) && (scratch || !legal || !contains(targets_, kEightBall))) {
       return Outcome::SinksTheEight;
     }
     if (scratch) return Outcome::Scratch;
+    if (!firstBall) return Outcome::Miss;
     if (!legal) return Outcome::Foul;
     return (potted & targets_) != 0 ? Outcome::Pot : Outcome::LegalContact;
   }
@@ -381,15 +486,21 @@ Placement chooseWithBallInHand(const Simulation& simulation, BallMask targets, A
   const Point resting = toPoint(simulation.ball(kCueBall).position);
   if (!canPlay(simulation, targets)) return {resting, idleRoll(simulation.ball(kCueBall).position)};
   Search search(simulation, targets & ballsOnCloth(simulation));
-  const std::vector<Point> spots = search.spotsForStraightPots(area);
+  const Point fallback = search.nearestSpotIn(area);
+  std::vector<Point> spots = search.spotsForPots(area);
+  if (std::ranges::find(spots, fallback) == spots.end()) spots.push_back(fallback);
   for (const Point spot : spots) {
     search.placeCueBall(spot);
     search.tryPots();
     if (search.pots()) return {spot, search.best()};
   }
-  const Point spot = spots.empty() ? search.nearestSpotIn(area) : spots.front();
-  search.placeCueBall(spot);
-  return {spot, search.run()};
+  search.placeCueBall(fallback);
+  search.tryContacts();
+  if (search.isLegal()) return {fallback, search.best()};
+  if (const std::optional<Point> spot = search.placeForContact(area)) return {*spot, search.best()};
+  // No spot has a pot or a plain contact: the best of the kicks, or else the least harmful foul.
+  search.placeCueBall(fallback);
+  return {fallback, search.runOutOfLegalStrokes()};
 }
 
 }  // namespace physics

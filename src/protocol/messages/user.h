@@ -94,6 +94,22 @@ struct UserGetFriendUserInfo {
   PROTOCOL_REQUEST("user.getFriendUserInfo", PlayerReply, userid);
 };
 
+/// The most records that one "user.getFriendsInfo" asks for.
+inline constexpr std::size_t kRecordsPage = 50;
+
+struct PlayerRecords {
+  std::vector<PlayerRecord> data;
+  PROTOCOL_FIELDS(data);
+};
+using PlayersReply = ReplyWith<PlayerRecords>;
+
+/// The records of friends, a page at a time, by user id and by Facebook id; those who have no account are left out.
+struct UserGetFriendsInfo {
+  std::vector<std::string> userids;
+  std::vector<std::string> fbids;
+  PROTOCOL_REQUEST("user.getFriendsInfo", PlayersReply, userids, fbids);
+};
+
 struct SearchResults {
   std::vector<PlayerRecord> data;
   PROTOCOL_FIELDS(data);

@@ -20,8 +20,8 @@ inline constexpr int kLevelTooLow = 106;
 inline constexpr int kNotDue = 107;
 inline constexpr int kNotYourTurn = 108;
 inline constexpr int kIllegalMove = 109;
-/// Asked too often: from one address, on one connection or for one account.
-inline constexpr int kTooOften = 110;
+using protocol::kNotStored;
+using protocol::kTooOften;
 inline constexpr int kServerFault = 500;
 
 /// Thrown by a command, or by anything it calls, to undo its open transaction and answer with `err`.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "base/disk.h"
+#include "base/text.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/sandbox.h"
 #include "server/accounts/records.h"
@@ -49,13 +50,34 @@ class FacebookAccounts {
   }
 
   protocol::PlayerRecord recordOf(const std::string& facebookId) {
-    if (const Person* person = directory_.find(facebookId)) keepPlaying(*person);
-    const auto owner = ownerOf(facebookId);
+    const auto owner = playerOf(facebookId);
     if (!owner) throw Refusal(kNoSuchUser);
     return publicRecord(world_.accounts.get(*owner));
   }
 
+  /// A page asks for as many records as a screen of friends needs at once, and no more.
+  protocol::PlayerRecords recordsOf(const protocol::UserGetFriendsInfo& request) {
+    require(request.userids.size() + request.fbids.size() <= protocol::kRecordsPage, kBadArguments);
+    protocol::PlayerRecords records;
+    for (const std::string& userid : request.userids) {
+      const auto user = base::parseNumber<UserId>(userid);
+      if (const auto account = user ? world_.accounts.find(*user) : std::nullopt) {
+        records.data.push_back(publicRecord(*account));
+      }
+    }
+    for (const std::string& facebookId : request.fbids) {
+      if (const auto owner = playerOf(facebookId)) records.data.push_back(publicRecord(world_.accounts.get(*owner)));
+    }
+    return records;
+  }
+
  private:
+  /// The account that plays as this profile; a sandbox friend is given one if need be.
+  std::optional<UserId> playerOf(const std::string& facebookId) {
+    if (const Person* person = directory_.find(facebookId)) keepPlaying(*person);
+    return ownerOf(facebookId);
+  }
+
   [[nodiscard]] const Person& profileOf(std::string_view token) const {
     const Person* profile = directory_.profileOf(token);
     if (profile == nullptr) throw Refusal(kBadCredential);
@@ -125,6 +147,8 @@ void installFacebook(World& world) {
       [&facebook](Caller& caller, const auto& request) { return facebook.bind(caller, request.token); });
   commands.serve<protocol::UserGetFBUserInfo>(
       [&facebook](UserId, const auto& request) { return facebook.recordOf(request.fbid); });
+  commands.serve<protocol::UserGetFriendsInfo>(
+      [&facebook](UserId, const auto& request) { return facebook.recordsOf(request); });
   commands.serve<protocol::UserFBId>([&world](UserId, const auto& request) {
     protocol::FacebookId id{world.accounts.get(parseUserId(request.userid)).facebookId};
     require(!id.fbid.empty(), kNoSuchUser);

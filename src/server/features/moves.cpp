@@ -55,9 +55,13 @@ void installMoves(World& world) {
   commands.serve<protocol::PlayReline>([&world](UserId user, const auto&) {
     // A player whose match a stop ended has lost nothing, and must not be told that they left it.
     require(!world.matches.takeReturnedStake(user), protocol::kMatchNotFound);
+    // A match that has ended is settled before its result is told; until the database lets it be, the game asks
+    // again.
+    const bool awaitsSettling = world.matches.awaitsSettling(user);
     // A result not yet seen goes ahead of this answer, so that the game plays it instead of saying that the player
     // left.
     require(!world.matches.retellResult(user), protocol::kMatchEnded);
+    require(!awaitsSettling, kNotStored);
     protocol::MatchRecord record;
     world.matches.with(user, [&](Match& match) { record = match.rejoin(user); });
     return record;

@@ -108,6 +108,7 @@ protocol::MatchRecord Match::recordFor(UserId user) const {
   record.enemy = seats_[1 - viewer].record;
   record.serverid = std::to_string(id_);
   record.clubIndex = club_;
+  record.guided = guided_;
   record.gameState = isBreak_ ? protocol::GameState::Start : protocol::GameState::Playing;
   if (isBreak_) {
     record.isFreeBall = viewer == shooter_ ? kYouBreak : kOpponentBreaks;
@@ -378,7 +379,8 @@ std::vector<MatchResult> Match::results() const {
                        .forfeited = forfeited_ && !won,
                        .clearance = pottedEight && (offTableBeforeVisit_ & ballsOf(seat.group)) == 0,
                        .ballsPotted = seat.ballsPotted,
-                       .present = !seat.awaySince});
+                       .present = !seat.awaySince,
+                       .guided = guided_});
   }
   return results;
 }

@@ -35,6 +35,8 @@ struct MatchResult {
   int ballsPotted = 0;
   /// Still connected to the match, and so able to take a rematch.
   bool present = false;
+  /// The match was the player's guided one.
+  bool guided = false;
 };
 
 /// Who makes a move: a player, or that player's device on behalf of the computer. The computer's aim and shot are ours:

@@ -1,5 +1,7 @@
 #include "server/match/matches.h"
 
+#include <fmt/format.h>
+
 #include "protocol/messages/play.h"
 #include "server/accounts/records.h"
 #include "server/match/computer_player.h"
@@ -8,7 +10,7 @@
 namespace server {
 
 Matches::Matches(World& world)
-    : world_(world), stakes_(world.database, world.accounts), unseen_(world.sessions, world.clock) {
+    : world_(world), stakes_(world.database, world.accounts), unseen_(world.database, world.sessions, world.steady) {
   world.sessions.left.add([this](UserId user) {
     if (const auto found = byUser_.find(user); found != byUser_.end()) found->second->markAway(user);
     withdrawn(user);
@@ -31,6 +33,8 @@ void Matches::withdraw(UserId user) {
     });
   }
   withdrawn(user);
+  // The match that they left must be settled before they stake on another.
+  require(!byUser_.contains(user), kNotStored);
 }
 
 void Matches::start(int club, Entrant first, Entrant second) {
@@ -42,23 +46,29 @@ void Matches::startAgainstComputer(int club, Entrant entrant, bool guided) { ope
 
 void Matches::open(int club, std::span<Entrant> entrants, bool guided) {
   std::vector<UserId> users;
+  std::array<Player, 2> players;
   try {
     for (const Entrant& entrant : entrants) {
       require(users.empty() || users.front() != entrant.user, kBadArguments);
       checkEntry(users.emplace_back(entrant.user), club);
     }
     for (const UserId user : users) withdraw(user);
-    stakes_.take(users, world_.configs.club.at(club));
-    for (const UserId user : users) unseen_.forget(user);
+    world_.database.transact([&] {
+      stakes_.take(users, world_.configs.club.at(club));
+      for (const UserId user : users) unseen_.forget(user);
+      for (std::size_t seat = 0; seat < users.size(); ++seat) {
+        players.at(seat) = {users[seat], publicRecord(world_.accounts.get(users[seat]))};
+      }
+    });
   } catch (const Refusal& refusal) {
     for (Entrant& entrant : entrants) entrant.reply.fail(refusal.err);
     return;
+  } catch (const DatabaseError& error) {
+    base::warn("[match] the stakes of a match in club {} cannot be taken: {}", club, error.what());
+    for (Entrant& entrant : entrants) entrant.reply.fail(kNotStored);
+    return;
   }
 
-  std::array<Player, 2> players;
-  for (std::size_t seat = 0; seat < users.size(); ++seat) {
-    players.at(seat) = {users[seat], publicRecord(world_.accounts.get(users[seat]))};
-  }
   if (!players[1].user)
     players[1].record = computerPlayer(world_.configs, club, players[0].record.level, world_.random);
   if (!guided) world_.random.shuffle(players);
@@ -87,6 +97,13 @@ void Matches::with(UserId user, const std::function<void(Match&)>& action) {
   settleIfOver(match);
 }
 
+bool Matches::awaitsSettling(UserId user) {
+  const auto found = byUser_.find(user);
+  if (found == byUser_.end() || !found->second->isOver()) return false;
+  settleIfOver(*found->second);
+  return byUser_.contains(user);
+}
+
 int Matches::playersIn(int club) const {
   return static_cast<int>(
       std::ranges::count_if(byUser_, [&](const auto& seat) { return seat.second->club() == club; }));
@@ -95,9 +112,18 @@ int Matches::playersIn(int club) const {
 void Matches::tick() {
   for (auto next = running_.begin(); next != running_.end();) {
     Match& match = (next++)->second;
-    match.tick();
-    askComputer(match);
-    settleIfOver(match);
+    try {
+      match.tick();
+      askComputer(match);
+    } catch (const std::exception& error) {
+      failing(match.id(), match.club()).failed(error.what());
+      continue;
+    }
+    if (match.isOver()) {
+      settleIfOver(match);
+    } else {
+      recovered(match.id());
+    }
   }
   hear(thinking_->answers());
 }
@@ -115,27 +141,56 @@ void Matches::askComputer(Match& match) {
 
 void Matches::hear(const std::vector<Thinking::Answer>& answers) {
   for (const Thinking::Answer& answer : answers) {
-    if (const auto found = running_.find(answer.match); found != running_.end()) {
+    const auto found = running_.find(answer.match);
+    if (found == running_.end()) continue;
+    try {
       found->second.hear(answer.turn, answer.shot);
+    } catch (const std::exception& error) {
+      failing(answer.match, found->second.club()).failed(error.what());
     }
   }
 }
 
-// Should the database fail, the match stays, and settling is tried again at the next tick.
 void Matches::settleIfOver(Match& match) {
   if (!match.isOver()) return;
+  const MatchId id = match.id();
   const int club = match.club();
   const std::vector<MatchResult> results = match.results();
-  stakes_.settle(results, world_.configs.club.at(club));
-  for (const MatchResult& result : results) {
-    byUser_.erase(result.user);
-    // One who lost by staying away is told so by the lack of a match.
-    if (result.present || result.won || !result.forfeited) {
-      unseen_.keep(result.user, result.won, match.nextMsgid());
+  const std::int64_t msgid = match.nextMsgid();
+  try {
+    world_.database.transact([&] {
+      stakes_.settle(results, world_.configs.club.at(club));
+      for (const MatchResult& result : results) {
+        // One who lost by staying away is told so by the lack of a match.
+        if (result.present || result.won || !result.forfeited) unseen_.keep(result.user, result.won, msgid);
+      }
+      world_.database.afterCommit([this, id, club, results] { finish(id, club, results); });
+    });
+  } catch (const std::exception& error) {
+    if (running_.contains(id)) {
+      failing(id, club).failed(fmt::format("settling: {}", error.what()));
+    } else {
+      base::warn("[match] after settling match {} of club {}: {}", id, club, error.what());  // What followed failed.
     }
   }
-  running_.erase(match.id());
+}
+
+void Matches::finish(MatchId id, int club, const std::vector<MatchResult>& results) {
+  for (const MatchResult& result : results) byUser_.erase(result.user);
+  running_.erase(id);
+  recovered(id);
   ended(club, results);
+}
+
+base::RepeatedFailure& Matches::failing(MatchId id, int club) {
+  return failures_.try_emplace(id, world_.steady, fmt::format("[match] match {} of club {}", id, club)).first->second;
+}
+
+void Matches::recovered(MatchId id) {
+  const auto found = failures_.find(id);
+  if (found == failures_.end()) return;
+  found->second.succeeded();
+  failures_.erase(found);
 }
 
 }  // namespace server

@@ -6,6 +6,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "base/log.h"
 #include "base/signal.h"
 #include "server/commands/pending_reply.h"
 #include "server/match/match.h"
@@ -31,18 +32,24 @@ class Matches {
   /// Refuses unless `club` is one that admits the player's level and whose stake the player has.
   void checkEntry(UserId user, int club) const;
 
-  /// Frees the player for a new game: gives up their running match, if any, and fires `withdrawn`.
-  /// Call it before holding a request for a match.
+  /// Frees the player for a new game: gives up their running match, if any, and fires `withdrawn`. Refuses with
+  /// kNotStored while that match cannot be settled. Call it before holding a request for a match.
   void withdraw(UserId user);
 
   /// Withdraws both from anything else, takes the stakes, draws who breaks and answers both replies with the match.
-  /// If either cannot enter after all, both replies fail instead.
+  /// If either cannot enter after all, or the stakes cannot be written down, both replies fail instead and nothing is
+  /// taken.
   void start(int club, Entrant first, Entrant second);
   /// The same against a computer. In the guided match, a newcomer's first, the player always breaks.
   void startAgainstComputer(int club, Entrant entrant, bool guided);
 
-  /// Runs `action` on the player's match, and settles the match if that has ended it. Refuses with kNotInMatch.
+  /// Runs `action` on the player's match, and settles the match if that has ended it. Refuses with kNotInMatch. What
+  /// `action` did stands even if the settling must wait for the database.
   void with(UserId user, const std::function<void(Match&)>& action);
+
+  /// Whether the player's match is over but not settled yet, its settling having failed so far, as on a full disk.
+  /// Tries once more first.
+  bool awaitsSettling(UserId user);
 
   [[nodiscard]] int playersIn(int club) const;
 
@@ -55,6 +62,8 @@ class Matches {
   /// A request has come on `caller`.
   void heardFrom(const Caller& caller) { unseen_.heardFrom(caller); }
 
+  /// Ticks and settles each match on its own: one that fails, say because its settling cannot be written, keeps its
+  /// result and is tried again at the next tick while the others go on.
   void tick();
 
   /// Where the computers choose their shots: at once, in the call that gives them their turn, unless told otherwise.
@@ -72,9 +81,13 @@ class Matches {
 
  private:
   void open(int club, std::span<Entrant> entrants, bool guided);
+  /// Never throws: should the database fail, the match stays as it ended and is tried again at the next tick.
   void settleIfOver(Match& match);
+  void finish(MatchId id, int club, const std::vector<MatchResult>& results);
   void askComputer(Match& match);
   void hear(const std::vector<Thinking::Answer>& answers);
+  base::RepeatedFailure& failing(MatchId id, int club);
+  void recovered(MatchId id);
 
   World& world_;
   Stakes stakes_;
@@ -83,6 +96,8 @@ class Matches {
   std::unordered_map<UserId, Match*> byUser_;
   UnseenResults unseen_;
   std::unique_ptr<Thinking> thinking_ = std::make_unique<ThinkingAtOnce>();
+  /// The matches that fail, until they tick or settle again.
+  std::map<MatchId, base::RepeatedFailure> failures_;
 };
 
 }  // namespace server

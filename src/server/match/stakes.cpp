@@ -16,6 +16,12 @@ void book(Account& account, const MatchResult& result, const protocol::Club& clu
     account.win_con = 0;
     if (!result.forfeited) account.exp += club.loseExp;
   }
+  // The guided match is the guide's step, and its end brings the tutor's cue: a newcomer who leaves before the gift's
+  // dialog has been answered must neither meet the tutor again nor go without the cue.
+  if (result.guided) {
+    account.guide[kFirstMatchStep] = 1;
+    account.cue[protocol::kRaduzuCue] = 1;
+  }
 }
 
 }  // namespace
@@ -34,7 +40,7 @@ Stakes::Stakes(Database& database, Accounts& accounts) : database_(database), ac
 void Stakes::take(std::span<const UserId> users, const protocol::Club& club) {
   database_.transact([&] {
     for (const UserId user : users) {
-      returned_.erase(user);
+      database_.afterCommit([this, user] { returned_.erase(user); });
       accounts_.change(user, [&](Account& account) { account.gold -= club.wager; });
       database_.run("INSERT INTO stakes VALUES (?, ?)", user, club.wager);
     }

@@ -15,10 +15,11 @@ class Stakes {
   /// Returns the stakes that a stop left unsettled.
   Stakes(Database& database, Accounts& accounts);
 
-  /// Takes the wager from all of `users`, or refuses and takes it from none.
+  /// Takes the wager from all of `users`, or refuses and takes it from none. Within a transaction, it stands or falls
+  /// with it.
   void take(std::span<const UserId> users, const protocol::Club& club);
 
-  /// Pays the winner, and books experience and statistics, in one transaction.
+  /// Pays the winner, and books experience and statistics, in one transaction or as part of the one open.
   void settle(std::span<const MatchResult> results, const protocol::Club& club);
 
   /// Whether the player had a stake returned at the start and has not been asked since. Forgets it.

@@ -14,9 +14,22 @@ bool isSame(const std::weak_ptr<Link>& one, const std::weak_ptr<Link>& other) {
 
 }  // namespace
 
+UnseenResults::UnseenResults(Database& database, const Sessions& sessions, const base::SteadyClock& clock)
+    : database_(database), sessions_(sessions), clock_(clock) {
+  database.define(
+      "CREATE TABLE IF NOT EXISTS unseen_results (user INTEGER PRIMARY KEY, won INTEGER NOT NULL, msgid INTEGER NOT "
+      "NULL)");
+  for (Query result = database.query("SELECT user, won, msgid FROM unseen_results"); result.next();) {
+    unseen_[result.integer(0)] = {.won = result.integer(1) != 0, .msgid = result.integer(2)};
+  }
+}
+
 void UnseenResults::keep(UserId user, bool won, std::int64_t msgid) {
-  unseen_[user] = {.won = won, .msgid = msgid};
-  tell(user);
+  database_.run("INSERT OR REPLACE INTO unseen_results VALUES (?, ?, ?)", user, won ? 1 : 0, msgid);
+  database_.afterCommit([this, user, won, msgid] {
+    unseen_[user] = {.won = won, .msgid = msgid};
+    tell(user);
+  });
 }
 
 bool UnseenResults::tell(UserId user) {
@@ -31,16 +44,28 @@ bool UnseenResults::tell(UserId user) {
     sessions_.push(user, protocol::MovePush<protocol::Lose>{{}, result.msgid});
   }
   result.toldOn = caller->link;
-  result.toldAt = clock_.now();
+  result.toldAt = clock_.elapsed();
   return true;
 }
 
 void UnseenResults::heardFrom(const Caller& caller) {
   if (!caller.user) return;
-  const auto found = unseen_.find(*caller.user);
+  const UserId user = *caller.user;
+  const auto found = unseen_.find(user);
   if (found == unseen_.end()) return;
   const Unseen& result = found->second;
-  if (isSame(result.toldOn, caller.link) && clock_.now() >= result.toldAt + kRoundTrip) unseen_.erase(found);
+  if (!isSame(result.toldOn, caller.link) || clock_.elapsed() < result.toldAt + kRoundTrip) return;
+  try {
+    forget(user);
+  } catch (const DatabaseError&) {
+    // Kept, then, and struck out at a later request: at worst it is told once more on another connection.
+  }
+}
+
+void UnseenResults::forget(UserId user) {
+  if (!unseen_.contains(user)) return;
+  database_.run("DELETE FROM unseen_results WHERE user = ?", user);
+  database_.afterCommit([this, user] { unseen_.erase(user); });
 }
 
 }  // namespace server

@@ -6,6 +6,7 @@
 
 #include "base/wall_clock.h"
 #include "server/accounts/sessions.h"
+#include "server/store/database.h"
 
 namespace server {
 
@@ -15,19 +16,25 @@ namespace server {
 /// until we give up on it. What proves that a connection carried the result is a request that arrives on it a round
 /// trip after the result went out, and so was sent after the result arrived. Until one does, the result goes out
 /// again on every connection that the session moves to.
+///
+/// The results are written down with the settling of their match, so that a restart forgets none: one who comes back
+/// afterwards is told what the records hold.
 class UnseenResults {
  public:
-  UnseenResults(const Sessions& sessions, const base::WallClock& clock) : sessions_(sessions), clock_(clock) {}
+  /// Loads the results that were unseen when the server last stopped.
+  UnseenResults(Database& database, const Sessions& sessions, const base::SteadyClock& clock);
 
-  /// Replaces whatever was kept for the player, and tells them at once if they are online.
+  /// Replaces whatever was kept for the player, and tells them at once if they are online. Within a transaction, it
+  /// stands or falls with it.
   void keep(UserId user, bool won, std::int64_t msgid);
   /// Pushes the result on the player's present connection unless it went out there already. Returns whether a result
   /// is kept for them.
   bool tell(UserId user);
   /// A request has arrived on `caller`, which shows that whatever went out on it a round trip before has arrived.
   void heardFrom(const Caller& caller);
-  /// The player has begun another match, or is not to hear of the last.
-  void forget(UserId user) { unseen_.erase(user); }
+  /// The player has begun another match, or is not to hear of the last. Within a transaction, it stands or falls with
+  /// it.
+  void forget(UserId user);
 
  private:
   struct Unseen {
@@ -39,8 +46,9 @@ class UnseenResults {
     double toldAt = 0;
   };
 
+  Database& database_;
   const Sessions& sessions_;
-  const base::WallClock& clock_;
+  const base::SteadyClock& clock_;
   std::unordered_map<UserId, Unseen> unseen_;
 };
 

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "server/servers.h"
+#include "support/link_proxy.h"
 #include "support/network_fixture.h"
 
 namespace rozu {
@@ -21,6 +22,8 @@ class RealServerTest : public testing::Test {
     for (long ticks = std::lround(duration / base::kTickStep); ticks > 0; --ticks) {
       clock.advance(base::kTickStep);
       servers.poll();
+      gate.poll();
+      proxy.poll(clock.elapsed());
       for (TestClient& client : clients) client.scheduler.tick();
     }
   }
@@ -30,6 +33,9 @@ class RealServerTest : public testing::Test {
   server::Servers servers{{.dataDir = data.path(), .resourceDir = support::sourceDir() / "assets"}, clock, 1};
   std::array<RecordingMatch, 2> tables;
   std::array<TestClient, 2> clients;
+  /// Not used until a client is sent its way.
+  LinkProxy proxy{servers.ports().game};
+  ScriptedPeer gate;
 };
 
 TEST_F(RealServerTest, AGuestGetsTheWelcomeAndIsKickedByALoginElsewhere) {
@@ -78,6 +84,31 @@ TEST_F(RealServerTest, AMatchGoesOnAcrossADrop) {
   run(2);
   EXPECT_THAT(tables[shooter].take(), testing::Contains("lose"));
   EXPECT_THAT(tables[watcher].take(), testing::Contains("win"));
+}
+
+TEST_F(RealServerTest, ALinkThatCarriesNothingIsNoticedAndTheMatchPickedUpWithin40Seconds) {
+  // The first player's game finds its server through a proxy from now on.
+  gate.onAccept = [this] {
+    gate.push("whatever", fmt::format(R"("host":"127.0.0.1","port":"{}")", proxy.port()));
+    gate.drop();
+  };
+  Network& player = clients[0].network;
+  clients[0].settings.gates = {{"127.0.0.1", gate.port()}};
+  player.session.closeConnection();
+  for (std::size_t i = 0; i < clients.size(); ++i) clients[i].network.play.apply(1, false, {});
+  run(2);
+  ASSERT_EQ(proxy.accepted, 1);
+
+  // As the table does.
+  std::vector<std::string> relines;
+  player.session.onDisconnect.add([&] {
+    player.play.reline(
+        [&](const protocol::MatchReply& reply) { relines.push_back(reply.err ? reply.err->text() : ""); });
+  });
+  proxy.swallowOpenLinks();
+  run(40);
+  EXPECT_EQ(proxy.accepted, 2);
+  EXPECT_THAT(relines, testing::Contains(""));
 }
 
 }  // namespace

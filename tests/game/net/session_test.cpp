@@ -1,3 +1,4 @@
+#include "support/link_proxy.h"
 #include "support/network_fixture.h"
 
 namespace rozu {
@@ -207,6 +208,89 @@ TEST_F(SessionTest, TheKeepAliveStopsWhilePausedAndComingBackRestoresTheLink) {
   run(16);
   EXPECT_EQ(server.commands(),
             (Lines{"version.checkAndroid", "conn.resume", "user.get_info", "ping", "user.getAccountInfo", "ping"}));
+}
+
+TEST_F(SessionTest, ALinkThatTheServerSoonClosesIsOpenedAgainAfterGrowingDelays) {
+  logIn();
+  // A caller that asks again at once, whatever went wrong.
+  std::function<void()> ask = [&] {
+    network.shop.buy(1, [&](const protocol::Reply& reply) {
+      if (reply.err) ask();
+    });
+  };
+  ask();
+  std::vector<double> opened;
+  int buys = 0;
+  for (double time = 0; time < 40; time += base::kTickStep) {
+    run(base::kTickStep);
+    if (gate.accepted > 1 + std::ssize(opened)) opened.push_back(time);
+    if (server.count("shop.buy") > buys) {
+      buys = server.count("shop.buy");
+      server.drop();
+    }
+  }
+  // The first is opened again at once, then after 1, 2, 4, 8 and 16 s.
+  ASSERT_EQ(opened.size(), 6U);
+  for (std::size_t link = 1; link < opened.size(); ++link) {
+    EXPECT_NEAR(opened[link] - opened[link - 1], std::exp2(link - 1), 0.2) << link;
+  }
+  EXPECT_EQ(player.shown, Lines{});
+}
+
+TEST_F(SessionTest, AResumeRefusedAsTooSoonIsAskedAgainAfterAPause) {
+  logIn();
+  dropLink();
+  server.answers["conn.resume"] = R"("err":110)";
+  server.answers["shop.buy"] = "";
+  network.shop.buy(1, note("buy"));
+  settle();
+  EXPECT_EQ(server.count("conn.resume"), 1);
+  run(0.7);
+  EXPECT_EQ(server.count("conn.resume"), 2);
+  server.answers["conn.resume"] = "";
+  run(2.5);
+  EXPECT_EQ(server.count("conn.resume"), 3);
+  EXPECT_EQ(heard, Lines{"buy:"});
+  EXPECT_EQ(player.shown, Lines{});
+}
+
+/// The game's link to its server runs through a proxy.
+class LinkTest : public SessionTest {
+ protected:
+  LinkTest() {
+    gateAnswer = fmt::format(R"("host":"127.0.0.1","port":"{}")", proxy.port());
+    alsoPoll = [this](base::Seconds now) { proxy.poll(now); };
+  }
+
+  LinkProxy proxy{server.port()};
+};
+
+TEST_F(LinkTest, ALinkThatCarriesNothingForTwoPingsIsTakenForCutAndTheSessionResumed) {
+  logIn();
+  proxy.swallowOpenLinks();
+  network.shop.buy(1, note("buy"));
+  run(28);
+  EXPECT_EQ(heard, Lines{});
+  run(8);
+  EXPECT_EQ(heard, Lines{"buy:disconnected"});
+  EXPECT_EQ(proxy.open(), 0);
+
+  server.answers["shop.buy"] = "";
+  network.shop.buy(2, note("again"));
+  settle();
+  EXPECT_EQ(server.count("conn.resume"), 1);
+  EXPECT_EQ(heard, (Lines{"buy:disconnected", "again:"}));
+}
+
+TEST_F(LinkTest, ALinkThatTakes300MillisecondsEachWayIsKept) {
+  proxy.delay = 0.3;
+  network.user.guest([this](const auto&) { network.user.get_info(); });
+  run(5);
+  ASSERT_TRUE(network.userinfo.loaded());
+  run(120);
+  EXPECT_EQ(proxy.accepted, 1);
+  EXPECT_EQ(server.count("ping"), 8);
+  EXPECT_TRUE(network.session.connected());
 }
 
 TEST_F(SessionTest, AKickLogsOutForGood) {

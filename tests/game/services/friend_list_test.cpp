@@ -11,7 +11,8 @@ constexpr const char* kProfile = R"({"id":"f0","name":"Me"})";
 
 struct FriendListTest : ServicesTest {
   FriendListTest() {
-    server.answers["user.getFBUserInfo"] = R"("_id":"u2","level":4,"challengeScore":[{"curscore":50,"lastscore":9}])";
+    server.answers["user.getFriendsInfo"] =
+        R"("data":[{"_id":"u2","fbid":"f1","level":4,"challengeScore":[{"curscore":50,"lastscore":9}]}])";
   }
 
   void answerRanking(const std::optional<std::string>& profile = kProfile) {
@@ -55,7 +56,7 @@ TEST_F(FriendListTest, TheRankingIsFetchedOnceInHalfAnHourAndSortedEachTime) {
 }
 
 TEST_F(FriendListTest, AMissingRecordOrProfileDoesNotFailTheRanking) {
-  server.answers["user.getFBUserInfo"] = R"("err":104)";
+  server.answers["user.getFriendsInfo"] = R"("data":[])";
   list.uploadScore(7);
   list.updateFriendList(outcome("ranking"));
   answerRanking(std::nullopt);
@@ -63,6 +64,28 @@ TEST_F(FriendListTest, AMissingRecordOrProfileDoesNotFailTheRanking) {
   EXPECT_THAT(ranking(), ElementsAre("1 *1 7 level 1", "2 Ann 0 level 0"));
   EXPECT_EQ(list.me.name, "*1") << "the player keeps their own name";
   EXPECT_FALSE(list.installed.back()->userid);
+}
+
+TEST_F(FriendListTest, ALongRankingComesAPageAtATimeTwiceASecond) {
+  std::string friends = R"({"data":[)";
+  for (int n = 0; n < 120; ++n) {
+    friends += fmt::format(R"({}{{"id":"f{}","name":"F{}","installed":true}})", n == 0 ? "" : ",", n, n);
+  }
+  list.updateFriendList(outcome("ranking"));
+  phone.session.graph.answer(friends + "]}");
+  phone.session.graph.answer(kProfile);
+  run(0.2);
+  EXPECT_EQ(server.count("user.getFriendsInfo"), 1);
+  EXPECT_EQ(server.last("user.getFriendsInfo")["fbids"].elements().size(), 50U);
+  run(0.5);
+  EXPECT_EQ(server.count("user.getFriendsInfo"), 2);
+  EXPECT_THAT(heard, IsEmpty());
+  run(0.5);
+  EXPECT_EQ(server.count("user.getFriendsInfo"), 3);
+  EXPECT_EQ(server.last("user.getFriendsInfo")["fbids"].elements().size(), 20U);
+  EXPECT_THAT(heard, ElementsAre("ranking:"));
+  EXPECT_EQ(list.installed.size(), 121U);
+  EXPECT_EQ(list.installed.front()->storedName(), "F1") << "the one whose record came leads";
 }
 
 TEST_F(FriendListTest, AnotherAccountStartsEmptyEvenWithAFetchUnderWay) {
@@ -89,14 +112,14 @@ TEST_F(FriendListTest, RecordsAreFetchedOnceIntoTheEntriesThatCallersHold) {
     settle();
   }
   EXPECT_THAT(heard, ElementsAre("f1:", "f1:", "f2:notAFriend"));
-  EXPECT_EQ(server.count("user.getFBUserInfo"), 1);
+  EXPECT_EQ(server.count("user.getFriendsInfo"), 1);
   EXPECT_EQ(held->userid, "u2");
   EXPECT_EQ(held->facebookId(), "f1");
 }
 
 TEST_F(FriendListTest, AGameFriendIsListedAndDroppedOnlyOnTheServersWord) {
   server.answers["friend.add"] = "";
-  server.answers["user.getFriendUserInfo"] = server.answers["friend.delete"] = R"("err":500)";
+  server.answers["user.getFriendsInfo"] = server.answers["friend.delete"] = R"("err":500)";
   list.addTrevloFriend("u5", outcome("add"));
   settle();
   list.removeTrevloFriend("u5", outcome("refused"));

@@ -88,6 +88,26 @@ bool hasLogged(rozu::Client& /*client*/, const Step& step) {
                              [&](const std::string& line) { return line.find(step.text) != std::string::npos; });
 }
 
+/// Where a text lies on the screen.
+kivo::Box screenBox(const kivo::VisibleText& text) {
+  const kivo::Box local = text.node.presentation()->bounds();
+  const kivo::Vec2 low = text.node.localToScreen(local.origin());
+  const kivo::Vec2 high = text.node.localToScreen({local.right(), local.bottom()});
+  return kivo::Box::fromEdges(std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x),
+                              std::max(low.y, high.y));
+}
+
+bool isClearText(rozu::Client& client, const Step& step) {
+  const std::optional<kivo::VisibleText> wanted = findText(client, step.text);
+  if (!wanted) return false;
+  const kivo::Box box = screenBox(*wanted);
+  return std::ranges::none_of(client.host.visibleTexts(), [&](const kivo::VisibleText& other) {
+    if (other.node == wanted->node) return false;
+    const kivo::Box them = screenBox(other);
+    return box.x < them.right() && them.x < box.right() && box.y < them.bottom() && them.y < box.bottom();
+  });
+}
+
 void open(Rig& rig, const Step& step) {
   if (!rig.client().navigator.visit(step.text)) throw Failure("there is no screen or overlay of that name");
 }
@@ -99,6 +119,8 @@ void addScreenSteps(Steps& steps) {
                  [](rozu::Client& client, const Step& step) { return client.navigator.currentName() == step.text; });
   addObservation(steps, "text", "TEXT", "a visible text contains this",
                  [](rozu::Client& client, const Step& step) { return findText(client, step.text).has_value(); });
+  addObservation(steps, "clear-text", "TEXT", "a visible text contains this, and its box overlaps no other text's",
+                 isClearText);
   addObservation(steps, "button", "SYMBOL", "this button would answer a tap",
                  [](rozu::Client& client, const Step& step) { return findButton(client, step.text).has_value(); });
   addObservation(steps, "node", "SYMBOL", "this node of a layout is shown", isShowing);

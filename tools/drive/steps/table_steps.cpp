@@ -123,6 +123,33 @@ void carryCueBall(Rig& rig, const Step& step) {
   rig.tick();
 }
 
+/// Holds the cue ball in hand over another ball and sweeps it to and fro across that ball, as many times a second as a
+/// fast mouse reports, and then carries it to a point in table pixels and lets go.
+void scrubCueBall(Rig& rig, const Step& step) {
+  constexpr double kSweep = 10;
+  const Rozu& game = *awaitTurn(rig).game();
+  kivo::Input& input = rig.client().host.input();
+  const kivo::Vec2 grip = game.cueBall().node().localToScreen();
+  const physics::TablePoint over = kivo2table(game.ball(step.integer(0)).position());
+  const kivo::Vec2 centre = onScreen(game, over);
+  const kivo::Vec2 across = onScreen(game, {over.x + kSweep, over.y}) - centre;
+  input.press(grip);
+  slide(rig, grip, grip + kivo::Vec2{0, kDragSlack}, 0);
+  slide(rig, grip + kivo::Vec2{0, kDragSlack}, centre, kCarryTime);
+  const long frames = std::lround(step.number(3) / base::kTickStep);
+  const long perFrame = std::max(1L, std::lround(step.number(4) * base::kTickStep));
+  for (long frame = 0; frame < frames; ++frame) {
+    for (long event = 1; event <= perFrame; ++event) {
+      const double phase = (static_cast<double>(frame) + static_cast<double>(event) / perFrame) * base::kTickStep;
+      input.moveTo(centre + across * std::sin(2 * std::numbers::pi * phase));
+    }
+    rig.tick();
+  }
+  slide(rig, centre, onScreen(game, {step.number(1), step.number(2)}), kCarryTime);
+  input.release();
+  rig.tick();
+}
+
 void waitForRest(Rig& rig, const Step& /*step*/) {
   rig.waitFor("the balls to rest", [&] {
     const GameControl* table = rig.client().liveTable;
@@ -138,6 +165,17 @@ void expectBall(Rig& rig, const Step& step) {
                                       : ball.isLive() == (step.word(1) == "on");
   if (!holds)
     throw Failure(ball.isLive() ? fmt::format("it is at {:.1f} {:.1f}", spot.x, spot.y) : "it is off the table");
+}
+
+void expectCue(Rig& rig, const Step& step) {
+  const GameControl& table = anyTable(rig);
+  const rozu::Cue& cue = table.game()->cue();
+  if (step.word(0) == "hidden") {
+    if (cue.visible()) throw Failure("the cue is drawn");
+  } else if (!cue.visible() || cue.pull() != 0) {
+    throw Failure(cue.visible() ? fmt::format("the cue is drawn {:.1f} px from the ball", cue.pull())
+                                : "the cue is hidden");
+  }
 }
 
 void expectRecorded(Rig& rig, const Step& step) {
@@ -167,6 +205,10 @@ void addTableSteps(Steps& steps) {
               setSpin(rig, {step.number(0), step.number(1)}, steps);
             });
   steps.add("place X Y", "Carries the cue ball in hand to a point in table pixels", carryCueBall);
+  steps.add("scrub N X Y SECONDS RATE",
+            "Holds it over ball N, sweeping across it with RATE pointer events a second, then carries it to the point "
+            "and lets go",
+            scrubCueBall);
   steps.add("pull POWER", "Pulls the slider, 0 to 1, and holds it",
             [](Rig& rig, const Step& step) { pullSlider(rig, step.number(0)); });
   steps.add("shoot POWER", "Pulls it and lets go", [](Rig& rig, const Step& step) { shoot(rig, step.number(0)); });
@@ -177,6 +219,8 @@ void addTableSteps(Steps& steps) {
   steps.add("play-best", "Plays the computer's choice among the legal targets",
             [&steps](Rig& rig, const Step&) { playStroke(rig, bestStroke(rig), steps); });
   steps.add("wait-rest", "Waits until no ball rolls", waitForRest);
+  steps.add("expect-cue shown|hidden", "Checks whether the cue is drawn, and when shown that it rests at the ball",
+            expectCue);
   steps.add("expect-ball N on|off | N X Y [WITHIN]", "Checks where a ball is, in table pixels", expectBall);
 }
 

@@ -84,7 +84,7 @@ void PlayRequests::selectBall(int id, OnReply<> onReply) { sendMove(protocol::Se
 
 void PlayRequests::use_skill(int id, OnReply<> onReply) { sendMove(protocol::UseSkill{id}, std::move(onReply)); }
 
-void PlayRequests::free_ball(protocol::FreeBall spot, OnReply<> onOk) { sendMove(spot, onlyIfOk(std::move(onOk))); }
+void PlayRequests::free_ball(protocol::FreeBall spot, OnReply<> onReply) { sendMove(spot, std::move(onReply)); }
 
 void PlayRequests::tech_ball(protocol::TechBall spin, OnReply<> onOk) { sendMove(spin, onlyIfOk(std::move(onOk))); }
 

@@ -43,9 +43,10 @@ class PlayRequests {
   void selectHole(int id, OnReply<> onReply);
   void selectBall(int id, OnReply<> onReply);
   void use_skill(int id, OnReply<> onReply);
+  /// `onReply` hears every answer, a refusal too, so that the next placement may follow it.
+  void free_ball(protocol::FreeBall spot, OnReply<> onReply = {});
 
   // These call back only when `result` is Ok.
-  void free_ball(protocol::FreeBall spot, OnReply<> onOk = {});
   void tech_ball(protocol::TechBall spin, OnReply<> onOk = {});
   void move_subline(protocol::MoveSubline aim, OnReply<> onOk = {});
   void talk(int id, OnReply<> onOk = {});

@@ -55,6 +55,9 @@ class ChallengeRequests {
   const RequestContext& context_;
 };
 
+/// The step of the lucky spin's first offer: the lobby offers it, with the login reward's dialog, until it is done.
+inline constexpr int kFirstSpinStep = 16;
+
 /// The tutorial steps.
 class GuideRequests {
  public:

@@ -144,6 +144,10 @@ void UserRequests::getFriendUserInfo(std::string userid, OnReply<protocol::Playe
   context_.session.sendRequest(protocol::UserGetFriendUserInfo{std::move(userid)}, std::move(onReply));
 }
 
+void UserRequests::getFriendsInfo(protocol::UserGetFriendsInfo page, OnReply<protocol::PlayersReply> onReply) {
+  context_.session.sendRequest(std::move(page), std::move(onReply));
+}
+
 void UserRequests::searchFriend(std::string_view name, int skip, OnReply<protocol::SearchReply> onReply) {
   context_.session.sendRequest(protocol::UserSearchFriend{context_.environment.locale.unGuest(name), skip},
                                std::move(onReply));

@@ -37,6 +37,8 @@ class UserRequests {
 
   void getFBUserInfo(std::string fbid, OnReply<protocol::PlayerReply> onReply);
   void getFriendUserInfo(std::string userid, OnReply<protocol::PlayerReply> onReply);
+  /// A page of up to protocol::kRecordsPage of them.
+  void getFriendsInfo(protocol::UserGetFriendsInfo page, OnReply<protocol::PlayersReply> onReply);
   /// `name` is as the player typed it; `skip` counts the results of earlier pages.
   void searchFriend(std::string_view name, int skip, OnReply<protocol::SearchReply> onReply);
   void getFBId(std::string userid, OnReply<protocol::FacebookIdReply> onReply);

@@ -36,6 +36,9 @@ routes::Step loginReward(Client& client, int day) {
     const base::Agent screen = client.navigator.currentAgent();
     client.dialogs.open({.id = DialogId::LoginReward, .ok = [&client, day, collected, screen] {
                            client.network.checkin.checkin(day, screen.guard(collected));
+                           // The lucky spin that follows is its first offer too, which must not come again today.
+                           GuideRequests& guide = client.network.guide;
+                           if (!guide.isGuideCompleted(kFirstSpinStep)) guide.setGuideCompleted(kFirstSpinStep);
                          }});
   };
 }

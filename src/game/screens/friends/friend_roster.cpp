@@ -55,6 +55,11 @@ void FriendRoster::build(std::function<void()> onUnbound) {
   };
   kivo::async::parallel({fetchGameFriends, fetchFacebookFriends}, [this](const kivo::async::Error&) {
     std::ranges::stable_sort(waiting_, {}, &Entry::group);
+    // Asked for together, the records come by the page ahead of the rows, which are made one a frame.
+    FriendList& list = client_.services.friendList;
+    for (const Entry& entry : waiting_) {
+      entry.group == Group::Game ? list.updateTrevloFriendInfo(entry.id, {}) : list.updateFBFriendInfo(entry.id, {});
+    }
     makeNextRow();
   });
 }

@@ -29,7 +29,6 @@ namespace {
 
 constexpr int kFirstTutorialStep = 1;
 constexpr int kClubTutorialStep = 14;
-constexpr int kFirstSpinStep = 16;
 
 constexpr double kMusicVolume = 0.3;
 constexpr base::Seconds kLoginRewardDelay = 0.1;

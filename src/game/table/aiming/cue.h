@@ -32,6 +32,7 @@ class Cue {
 
   void setPicture(std::string_view uri) const;
   void setVisible(bool visible) const { stage_.setVisible(visible); }
+  [[nodiscard]] bool visible() const { return stage_.visible(); }
 
   /// Lays it at rest behind the cue ball, pointing along `rotation`.
   void address(StagePoint cueBall, double rotation);

@@ -41,6 +41,10 @@ Pool8::Pool8(const TableSetting& setting)
   resync_.returned.add([this] {
     if (!over_) matchEv.stakesReturned();
   });
+  resync_.failed.add([this] {
+    if (!over_) matchEv.unreachable();
+  });
+  resync_.started.add([this] { matchEv.connecting(); });
 }
 
 PlayRequests& Pool8::requests() const { return client().network.play; }
@@ -91,7 +95,8 @@ void Pool8::updateGame(const protocol::MatchState& state) {
 
 void Pool8::setTable(const protocol::MatchState& state) {
   pendingStroke_.cancel();
-  awaitedBreak_.reset();
+  // A break that is still awaited will not be struck: its cue goes.
+  if (std::exchange(awaitedBreak_, std::nullopt)) hideSubline();
   replay_.stop();
   stopShot();
   color_ = state.color.value_or(color_);
@@ -107,6 +112,8 @@ void Pool8::turn(int player, std::optional<base::Seconds> time) {
     agent().setTimeout(kTurnSoundDelay, [this] { client().sounds.playSound("pool_ingame_your_turn"); });
   }
   skill = {};
+  placingByHand_ = false;
+  placementSent_.reset();
   selectBallIndex_.reset();
   selectHoleIndex_.reset();
   hands().hideHands();
@@ -243,17 +250,35 @@ void Pool8::sendCueBall() {
 
 void Pool8::freeBall(StagePoint finger) {
   if (!acceptsAim()) return;
-  if (placeBall(finger)) {
-    if (freeBallLock_.active()) return;
-    freeBallLock_ = agent().setTimeout(moveSublineTimeOut, [] {});
-  }
-  sendCueBall();
+  placingByHand_ = true;
+  // A refused spot leaves the ball where it was, which is then what is offered.
+  placeBall(finger);
+  offerPlacement();
 }
 
 void Pool8::DropFreeBall(StagePoint finger) {
   if (!acceptsAim()) return;
+  placingByHand_ = false;
   placeBall(finger);
-  sendCueBall();
+  sendPlacement();
+}
+
+void Pool8::offerPlacement() {
+  if (!placingByHand_ || placementAwaited_ || freeBallLock_.active() || !acceptsAim()) return;
+  if (placementSent_ == table().getPosition(kCueBall)) return;
+  sendPlacement();
+}
+
+void Pool8::sendPlacement() {
+  const physics::Point spot = table().getPosition(kCueBall);
+  placementSent_ = spot;
+  placementAwaited_ = true;
+  freeBallLock_ = agent().setTimeout(moveSublineTimeOut, [this] { offerPlacement(); });
+  requests().free_ball({spot.x, spot.y}, agent().guard([this](const protocol::Reply& reply) {
+    if (reply.err) base::log("[match] a placement of the cue ball was refused: {}", reply.err->text());
+    placementAwaited_ = false;
+    offerPlacement();
+  }));
 }
 
 void Pool8::selectBall(int number) {
@@ -287,6 +312,9 @@ void Pool8::hit(double power) {
 
 void Pool8::breakRack(const protocol::Hit& shot) {
   if (isResynchronising()) return hit_end({});
+  // The answer is a round trip away. Until it comes the cue stays against the ball that it struck, so that the table
+  // does not stand empty and still; the aim line and the slider have gone as for any stroke.
+  cue().setVisible(true);
   awaitedBreak_ = AwaitedBreak{};
   pendingStroke_ = agent().setTimeout(kStrokeDelay, [this] {
     if (awaitedBreak_) awaitedBreak_->due = true;
@@ -302,6 +330,7 @@ void Pool8::breakRack(const protocol::Hit& shot) {
 
 void Pool8::strikeBreakOnceReady() {
   if (!awaitedBreak_ || !awaitedBreak_->due || !awaitedBreak_->played) return;
+  cue().setVisible(false);
   strike(*std::exchange(awaitedBreak_, std::nullopt)->played);
 }
 

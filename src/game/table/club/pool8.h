@@ -43,6 +43,10 @@ struct MatchEvents {
   base::Signal<> offline;
   /// The server has ended the match without a result, and returned the stakes.
   base::Signal<> stakesReturned;
+  /// The server could not say how the match stands, so this table is left.
+  base::Signal<> unreachable;
+  /// The table waits for the server's state, which `isAwaitingServer` tells the end of.
+  base::Signal<> connecting;
   base::Signal<Callback> leaveGame;
 };
 
@@ -65,6 +69,8 @@ class Pool8 final : public Rozu, public AttachedMatch {
   [[nodiscard]] bool ball_live(int number) const { return !physics::contains(offTable_, number); }
   /// From a lost link or a refused shot until the server's state is back on the table.
   [[nodiscard]] bool isResynchronising() const { return resync_.isUnderway(); }
+  /// Until the server's state has come, or the match has ended.
+  [[nodiscard]] bool isAwaitingServer() const { return !over_ && resync_.awaitsAnswer(); }
 
   // This player's turn. Out of turn these do nothing.
 
@@ -135,6 +141,10 @@ class Pool8 final : public Rozu, public AttachedMatch {
   void settleOpponentsBall(physics::Point spot);
   void sendAim();
   void sendCueBall();
+  /// Sends where the dragged cue ball lies now, unless a placement is awaited, the pause after the last one runs, or
+  /// the server has that spot already.
+  void offerPlacement();
+  void sendPlacement();
   /// False when the match was over already.
   bool finish();
   [[nodiscard]] PlayRequests& requests() const;
@@ -151,6 +161,11 @@ class Pool8 final : public Rozu, public AttachedMatch {
   /// While one of these timers runs, a drag sends nothing.
   base::ScopedConnection dragLock_;
   base::ScopedConnection freeBallLock_;
+  /// The cue ball in hand travels one placement at a time: the latest spot goes once the last has been answered
+  /// and its pause is over, and the final one when the finger lifts.
+  bool placingByHand_ = false;
+  bool placementAwaited_ = false;
+  std::optional<physics::Point> placementSent_;
   base::ScopedConnection pendingStroke_;
   struct AwaitedBreak {
     bool due = false;

@@ -7,30 +7,56 @@
 
 namespace rozu {
 
+namespace {
+
+constexpr base::Seconds kFirstPause = 0.5;
+constexpr base::Seconds kLongestPause = 8;
+/// Answers of the server's own, other than "too often", before the match is given up for lost.
+constexpr int kFailuresBeforeGivingUp = 4;
+
+}  // namespace
+
 void Resynchroniser::start() {
   if (gone_ || std::exchange(isRelining_, true)) return;
   unapplied_.remove();
-  agent_.setTimeout(
-      0, [this] { network_.play.reline(agent_.guard([this](const protocol::MatchReply& reply) { onReply(reply); })); });
+  started();
+  retry_ = agent_.setTimeout(0, [this] { ask(); });
+}
+
+void Resynchroniser::ask() {
+  network_.play.reline(agent_.guard([this](const protocol::MatchReply& reply) { onReply(reply); }));
 }
 
 void Resynchroniser::onReply(const protocol::MatchReply& reply) {
-  isRelining_ = false;
   if (!reply.err) {
+    isRelining_ = false;
+    pause_ = 0;
+    failures_ = 0;
     const protocol::MatchRecord& state = reply;
     network_.moves.pause();
     unapplied_ = agent_.child();
     answered(state, unapplied_.guard([this, state] { apply(state); }));
-  } else if (protocol::meansMatchIsGone(*reply.err)) {
-    gone_ = true;
-    network_.moves.resume();
-    // A winner whose opponent has just given up must not be told that it was they who left.
-    if (network_.moves.holdsResult()) return;
-    *reply.err == protocol::kMatchNotFound ? returned() : gone();
-  } else {
-    base::log("[match] cannot resynchronise: {}", reply.err->text());
-    start();
+    return;
   }
+  if (protocol::meansMatchIsGone(*reply.err)) {
+    // A winner whose opponent has just given up must not be told that it was they who left.
+    return end(*reply.err == protocol::kMatchNotFound ? returned : gone);
+  }
+  base::log("[match] cannot resynchronise: {}", reply.err->text());
+  // A lost link, a refusal as too soon and a match that waits for the server's disk pass; any other failure counts.
+  const bool passes = reply.err == protocol::kTooOften || reply.err == protocol::kNotStored;
+  if (reply.err->code() && !passes && ++failures_ >= kFailuresBeforeGivingUp) {
+    return end(failed);
+  }
+  pause_ = std::min(kLongestPause, pause_ == 0 ? kFirstPause : 2 * pause_);
+  retry_ = agent_.setTimeout(pause_, [this] { ask(); });
+}
+
+void Resynchroniser::end(const base::Signal<>& outcome) {
+  isRelining_ = false;
+  gone_ = true;
+  network_.moves.resume();
+  if (!network_.moves.holdsResult()) outcome();
 }
 
 void Resynchroniser::apply(protocol::MatchRecord state) {

@@ -8,13 +8,11 @@
 
 #include "engine/ui/ui.h"
 #include "game/client/client.h"
-#include "game/net/network.h"
 #include "game/shell/screen_mode.h"
+#include "protocol/match_record.h"
 
 namespace rozu {
 namespace {
-
-constexpr int kFirstMatchStep = 15;
 
 struct Bubble {
   std::string_view text;
@@ -43,10 +41,8 @@ constexpr double kEdgeMargin = 8;
 
 }  // namespace
 
-bool isFirstClubGame(const Client& client) { return !client.network.guide.isGuideCompleted(kFirstMatchStep); }
-
 void FirstGameBubbles::onGroup(int group) {
-  if (shown_.empty() && isFirstClubGame(client_)) show(group == protocol::kSolids ? kSolidsBubble : kStripesBubble);
+  if (shown_.empty() && guided_) show(group == protocol::kSolids ? kSolidsBubble : kStripesBubble);
 }
 
 void FirstGameBubbles::onTurn(int player) {

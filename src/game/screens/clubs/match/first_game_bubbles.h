@@ -8,13 +8,12 @@ namespace rozu {
 
 struct Client;
 
-[[nodiscard]] bool isFirstClubGame(const Client& client);
-
-/// Shows a newcomer round the match screen, one bubble a turn once the groups are settled. Silent in any later match.
+/// Shows a newcomer round the match screen, one bubble a turn once the groups are settled, in the `guided` match that
+/// the server granted. Silent in any other.
 class FirstGameBubbles {
  public:
-  FirstGameBubbles(Client& client, base::Agent agent, kivo::Layout layout)
-      : client_(client), agent_(std::move(agent)), layout_(std::move(layout)) {}
+  FirstGameBubbles(Client& client, base::Agent agent, kivo::Layout layout, bool guided)
+      : client_(client), agent_(std::move(agent)), layout_(std::move(layout)), guided_(guided) {}
 
   void onGroup(int group);
   void onTurn(int player);
@@ -25,6 +24,7 @@ class FirstGameBubbles {
   Client& client_;
   base::Agent agent_;
   kivo::Layout layout_;
+  bool guided_;
   std::set<int> shown_;
   int turnsSinceGroup_ = 0;
 };

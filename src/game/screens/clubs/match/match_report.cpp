@@ -4,7 +4,6 @@
 
 #include "engine/host/host.h"
 #include "game/client/client.h"
-#include "game/screens/clubs/match/first_game_bubbles.h"
 #include "game/services/analytics.h"
 #include "game/table/club/club_rules.h"
 
@@ -18,8 +17,8 @@ constexpr base::Seconds kMinute = 60;
 
 }  // namespace
 
-MatchReport::MatchReport(Client& client, base::Agent agent, int club)
-    : client_(client), agent_(std::move(agent)), label_(clubLabel(club)) {
+MatchReport::MatchReport(Client& client, base::Agent agent, int club, bool guided)
+    : client_(client), agent_(std::move(agent)), label_(clubLabel(club)), guided_(guided) {
   tableShown();
   agent_.listen(client_.host.paused, [this] { eventOfBoth("Touch home pause"); });
   agent_.listen(client_.host.resumed, [this] { eventOfBoth("Touch home resume"); });
@@ -45,7 +44,7 @@ void MatchReport::finished(std::optional<bool> won, bool againstComputer) const 
 }
 
 void MatchReport::tutorialEvent(std::string_view action) const {
-  if (isFirstClubGame(client_)) client_.analytics.sendEvent("Tutorial", action, label_);
+  if (guided_) client_.analytics.sendEvent("Tutorial", action, label_);
 }
 
 void MatchReport::eventOfBoth(std::string_view action) const {

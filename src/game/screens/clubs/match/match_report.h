@@ -10,10 +10,11 @@ namespace rozu {
 
 struct Client;
 
-/// The analytics of one club match. It reports the screen, trips to the background and a long match by itself.
+/// The analytics of one club match. It reports the screen, trips to the background and a long match by itself, and the
+/// guided match's under "Tutorial" as well.
 class MatchReport {
  public:
-  MatchReport(Client& client, base::Agent agent, int club);
+  MatchReport(Client& client, base::Agent agent, int club, bool guided);
   MatchReport(const MatchReport&) = delete;
   MatchReport& operator=(const MatchReport&) = delete;
 
@@ -31,6 +32,7 @@ class MatchReport {
   Client& client_;
   base::Agent agent_;
   std::string label_;
+  bool guided_;
 };
 
 }  // namespace rozu

@@ -39,7 +39,7 @@ MatchScreen::MatchScreen(Client& client, base::Agent agent, routes::ClubMatch ro
     : client_(client),
       agent_(std::move(agent)),
       match_(std::move(route.match)),
-      report_(client, agent_, match_.clubIndex),
+      report_(client, agent_, match_.clubIndex, match_.guided),
       frame_(client, agent_, frameOfClub(match_.clubIndex)),
       game_(frame_.newGame<Pool8>(frame_.rtAgent_game)),
       racks_(frame_.rtAgent_UI, frame_.layout, game_),
@@ -47,7 +47,7 @@ MatchScreen::MatchScreen(Client& client, base::Agent agent, routes::ClubMatch ro
       calls_(client.ui, frame_.rtAgent_UI, frame_.layout, game_, protocol::callRuleOf(match_.clubIndex)),
       chat_(client, frame_, report_),
       chalks_(client, agent_, frame_, game_, report_),
-      bubbles_(client, agent_, frame_.layout),
+      bubbles_(client, agent_, frame_.layout, match_.guided),
       rail_(client, frame_.rtAgent_game, frame_.layout) {
   if (match_.prizepool == 0) match_.prizepool = client_.configs.club().at(match_.clubIndex).prizepool;
   if (match_.withfriend) client_.rateUs.check(RateUs::Rule::FriendMatch);
@@ -103,7 +103,9 @@ void MatchScreen::listenToMatch() {
   ev.gameTip.add([this](int id) { gameTip(id); });
   ev.gameLockTip.add([this](int id, Callback callback) { gameLockTip(id, std::move(callback)); });
   ev.offline.add([this] { offline(); });
-  ev.stakesReturned.add([this] { stakesReturned(); });
+  ev.stakesReturned.add([this] { toLobby(); });
+  ev.unreachable.add([this] { toLobby(); });
+  ev.connecting.add([this] { showConnecting(); });
   ev.leaveGame.add([this](Callback callback) {
     leaveCallback_ = std::move(callback);
     client_.network.play.give_up();
@@ -191,6 +193,15 @@ void MatchScreen::gameLockTip(int id, Callback callback) {
                     {.pre = agent_.guard([this] { frame_.lock(); }), .callback = agent_.guard(ended)});
 }
 
+// Shown again as long as the wait lasts, however long the link takes to come back.
+void MatchScreen::showConnecting() {
+  if (std::exchange(connectingShown_, true)) return;
+  client_.tips.show(TipId::Connecting, {.callback = agent_.guard([this] {
+                      connectingShown_ = false;
+                      if (game_.isAwaitingServer()) showConnecting();
+                    })});
+}
+
 void MatchScreen::openProfile(int player) {
   if (!frame_.panels.check_resuming()) return;
   report_.profileOpened(player);
@@ -225,8 +236,8 @@ void MatchScreen::offline() {
                         }});
 }
 
-// Neither won: the refreshed record shows the stake back, in the club lobby.
-void MatchScreen::stakesReturned() {
+// Neither won: the refreshed record shows the stake back, or what the server holds, in the club lobby.
+void MatchScreen::toLobby() {
   stopTurn();
   frame_.lock();
   client_.sounds.playMusic("pool_main_menu");

@@ -43,7 +43,8 @@ class MatchScreen {
 
   void giveUp();
   void offline();
-  void stakesReturned();
+  void toLobby();
+  void showConnecting();
   void stopTurn();
   void win();
   void leave(bool isWiner);
@@ -68,6 +69,7 @@ class MatchScreen {
   base::ScopedAgent opponentsSpin_;
   /// Takes the place of the next screen.
   Callback leaveCallback_;
+  bool connectingShown_ = false;
 };
 
 }  // namespace rozu

@@ -87,7 +87,8 @@ void MatchmakingScreen::apply() {
 }
 
 void MatchmakingScreen::opponentFound(protocol::MatchRecord record) {
-  if (record.enemy.isAI && inTutorial()) record.enemy = asRaduzu(record.enemy);
+  // Only the match that the server grants as the guided one is hers: asked for, a later one is an ordinary computer's.
+  if (record.guided && record.enemy.isAI) record.enemy = asRaduzu(record.enemy);
   view_.showOpponent(record.enemy);
   startMatch(std::move(record));
 }
@@ -120,7 +121,7 @@ void MatchmakingScreen::showResult() {
   view_.showResult(route_.finished->isWiner);
   goLive(RPSTATE::WAIT_REPLAY);
   listenToOpponent();
-  if (inTutorial()) return giveCue();
+  if (route_.finished->guided) return giveCue();
   layout_.show("layer_ready");
   layout_.on("btf_midbt40green__READY", [this] { ready(); });
 }
@@ -145,7 +146,7 @@ void MatchmakingScreen::cancelReplay() {
   if (std::exchange(opponentLeft_, true)) return;
   client_.tips.show(TipId::OpponentLeft);
   // The gift waits for the player, however long they take.
-  if (inTutorial()) return;
+  if (route_.finished && route_.finished->guided) return;
   layout_.hide("layer_player1_talk");
   layout_.hide("layer_ready");
   waiting_.setTimeout(kLeaveDelay, [this] { leave(); });
@@ -281,7 +282,7 @@ void MatchmakingScreen::startMatch(protocol::MatchRecord record) {
   match.withfriend = route_.friendGame.has_value();
   view_.flipCard([this, match = std::move(match)] {
     if (!granted_) return;  // Given up for a challenge as the card turned.
-    if (inTutorial()) report("Tutorial", "First Game Matching With Raduzu");
+    if (match.guided) report("Tutorial", "First Game Matching With Raduzu");
     report("Rozu Club", match.enemy.isAI ? "Matching AI Success" : "Matching Player Success");
     client_.navigator.load(routes::ClubMatch{match});
   });
