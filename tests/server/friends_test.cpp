@@ -75,11 +75,16 @@ TEST_F(FriendsTest, ANameIsTwoToFourteenBytesOfPlainText) {
                                        "\u0301\u200dAl",
                                        "A\u200d\u0301l",
                                        "\u0645\u200c"};
+  // A second apart each, well within the pace.
   for (const std::string& name : fit) {
+    clock.advance(1);
     EXPECT_EQ(bob.errOf(UserChangeNickname{name}), 0) << name;
     EXPECT_EQ(bob.info().nickname, name);
   }
-  for (const std::string& name : unfit) EXPECT_EQ(bob.errOf(UserChangeNickname{name}), kBadArguments) << name;
+  for (const std::string& name : unfit) {
+    clock.advance(1);
+    EXPECT_EQ(bob.errOf(UserChangeNickname{name}), kBadArguments) << name;
+  }
   EXPECT_EQ(bob.info().nickname, "fourteen bytes");
 }
 
