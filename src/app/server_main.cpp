@@ -3,10 +3,13 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "base/log.h"
 #include "protocol/messages/session.h"
@@ -38,21 +41,25 @@ void allowManyConnections() {
   setrlimit(RLIMIT_NOFILE, &files);
 }
 
-void serveUntilSignalled(const server::Options& options) {
-  // Blocked before any thread exists, so that none but this one receives them.
+/// Returns what stopped the servers, if it was not a signal.
+std::optional<std::string> serveUntilSignalled(const server::Options& options) {
+  // Blocked before any thread exists, so that none but this one receives them. SIGUSR1 is ours, from the servers'
+  // thread when a fault has stopped them.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
   sigaddset(&stopSignals, SIGINT);
   sigaddset(&stopSignals, SIGTERM);
+  sigaddset(&stopSignals, SIGUSR1);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  const server::BackgroundServers servers(options);
+  const server::BackgroundServers servers(options, [] { kill(getpid(), SIGUSR1); });
   const server::Ports ports = servers.ports();
   fmt::print("{{\"gate\":{},\"game\":{},\"content\":{}}}\n", ports.gate, ports.game, ports.content);
   std::fflush(stdout);
 
   int received = 0;
   sigwait(&stopSignals, &received);
+  return servers.fault();
 }
 
 }  // namespace
@@ -71,7 +78,12 @@ int main(int argc, char** argv) {
       return app.exit(help);
     }
     allowManyConnections();
-    serveUntilSignalled(options);
+    // A peer that hangs up while we write is an error of that write, not the end of the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    if (const auto fault = serveUntilSignalled(options)) {
+      std::fprintf(stderr, "rozu-server: %s\n", fault->c_str());
+      return 1;
+    }
     return 0;
   } catch (const std::exception& error) {
     base::log("rozu-server: {}", error.what());

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "base/log.h"
+
 namespace server {
 namespace {
 
@@ -12,8 +14,29 @@ std::uint64_t freshSeed() {
 
 }  // namespace
 
-BackgroundServers::BackgroundServers(const Options& options)
-    : servers_(options, clock_, freshSeed()), ports_(servers_.ports()), thread_([this] { servers_.run(); }) {}
+BackgroundServers::BackgroundServers(const Options& options, std::function<void()> stopped)
+    : servers_(options, clock_, freshSeed()),
+      ports_(servers_.ports()),
+      stopped_(std::move(stopped)),
+      thread_([this] { serve(); }) {}
+
+void BackgroundServers::serve() {
+  try {
+    servers_.run();
+  } catch (const std::exception& error) {
+    base::warn("[server] stopped: {}", error.what());
+    {
+      const std::lock_guard lock(faultGuard_);
+      fault_ = error.what();
+    }
+    if (stopped_) stopped_();
+  }
+}
+
+std::optional<std::string> BackgroundServers::fault() const {
+  const std::lock_guard lock(faultGuard_);
+  return fault_;
+}
 
 BackgroundServers::~BackgroundServers() {
   servers_.stop();

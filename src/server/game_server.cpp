@@ -1,5 +1,7 @@
 #include "server/game_server.h"
 
+#include <optional>
+
 #include "protocol/frame.h"
 #include "server/world.h"
 
@@ -18,20 +20,21 @@ class GameConnection final : public Receiver {
   GameConnection(World& world, const std::shared_ptr<Link>& link) : world_(world), link_(*link), caller_{link} {}
 
   Heard receive(std::string_view bytes) override {
-    Heard heard;
     parser_.push(bytes);
-    while (const auto message = parser_.poll()) {
-      heard.whole = true;
+    const bool before = next_.has_value();
+    return take(!before);
+  }
+
+  Heard serveNext() override {
+    if (const auto message = std::exchange(next_, std::nullopt)) {
       // Without an id no answer is possible, and every request is owed one.
       if (message->seqid == 0 || message->isReply()) {
         link_.finish();
-        return heard;
+        return {};
       }
-      if (!serve(*message)) return heard;
+      if (!serve(*message)) return {};
     }
-    if (parser_.error()) link_.finish();
-    heard.unfinishedBytes = parser_.midway() ? parser_.heldBytes() : 0;
-    return heard;
+    return take(false);
   }
 
   void closed() override { world_.sessions.detach(caller_); }
@@ -52,10 +55,24 @@ class GameConnection final : public Receiver {
     return true;
   }
 
+  /// Takes the next whole request from the parser, if none waits yet. `whole` is whether one arrived.
+  Heard take(bool fresh) {
+    if (!next_) next_ = parser_.poll();
+    if (!next_ && parser_.error()) {
+      link_.finish();
+      return {};
+    }
+    return {.whole = fresh && next_.has_value(),
+            .unfinishedBytes = parser_.midway() ? parser_.heldBytes() : 0,
+            .waiting = next_.has_value()};
+  }
+
   World& world_;
   Link& link_;
   Caller caller_;
   protocol::FrameParser parser_{kMaxRequestBytes};
+  /// The oldest whole request, which waits for its turn. Those after it wait in the parser, unread.
+  std::optional<protocol::Message> next_;
 };
 
 }  // namespace
@@ -70,7 +87,8 @@ Service gameService(World& world, std::size_t maxLinks) {
       .loginDeadline = limits.loginDeadline,
       .maxLinks = maxLinks,
       .maxLinksPerAddress = limits.connectionsPerAddress,
-      .maxUnfinishedBytes = limits.unfinishedRequestBytes};
+      .maxUnfinishedBytes = limits.unfinishedRequestBytes,
+      .holdSends = true};
 }
 
 }  // namespace server

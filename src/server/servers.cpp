@@ -1,6 +1,10 @@
 #include "server/servers.h"
 
 #include <algorithm>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include <sys/resource.h>
@@ -14,6 +18,10 @@ namespace server {
 namespace {
 
 constexpr std::chrono::milliseconds kTickPeriod{50};
+/// Seconds between passes that show the loop was held up: by a slow disk, a paused machine.
+constexpr double kStall = 1;
+/// Seconds that judging waits then, so that those who came back meanwhile can finish coming in, a round trip or two.
+constexpr double kStallGrace = 2;
 /// Threads on which the computers choose their shots while the servers run: each choice takes at most a few
 /// milliseconds, and comes seconds before it is played.
 constexpr std::size_t kComputersThinking = 2;
@@ -51,6 +59,46 @@ struct Servers::Parts {
     ports.content = content.listen(options.bind, options.ports.content, contentService(options, shares.content));
   }
 
+  /// Ends a pass of the game's loop: what it committed goes to the disk in one sync, and only then does what it sent
+  /// go out, since that may say what was kept. A sync that fails lets nothing out.
+  void settle() {
+    world.database.sync();
+    game.release();
+  }
+
+  /// The game's loop. Each pass reads what has arrived, serves one request of each link that has one, lets the world
+  /// do what is due, and settles.
+  void serveGame(ThinkingAside& thinking) {
+    using Real = std::chrono::steady_clock;
+    auto nextTick = Real::now() + kTickPeriod;
+    double lastPass = world.steady.elapsed();
+    std::optional<double> judgeFrom;
+    while (!game.stopped()) {
+      if (game.busy()) {
+        game.poll();
+      } else {
+        const auto now = Real::now();
+        game.wait(std::chrono::ceil<std::chrono::milliseconds>(std::max(nextTick - now, Real::duration::zero())));
+      }
+      game.serveTurn();
+      // While the loop stood still nobody could be heard, so those who came back meanwhile are let in before anyone
+      // is judged away. A grace ends with a tick, so that a loop held up again and again still ticks.
+      const double now = world.steady.elapsed();
+      if (now - lastPass > kStall && !judgeFrom) judgeFrom = now + kStallGrace;
+      lastPass = now;
+      if (Real::now() >= nextTick) {
+        if (now >= judgeFrom.value_or(now)) {
+          world.tick();
+          judgeFrom.reset();
+        }
+        nextTick = Real::now() + kTickPeriod;
+      }
+      settle();
+      if (const auto& lost = world.database.lost()) throw DatabaseError(*lost);
+      if (const auto failure = thinking.failure()) std::rethrow_exception(failure);
+    }
+  }
+
   World world;
   Network game;
   Network gate;
@@ -66,21 +114,54 @@ Servers::~Servers() = default;
 Ports Servers::ports() const { return parts_->ports; }
 
 void Servers::poll() {
-  parts_->game.poll();
-  parts_->world.tick();
-  parts_->gate.poll();
-  parts_->content.poll();
+  Parts& parts = *parts_;
+  // Every request that has arrived is served, a turn at a time, before anyone is judged by the clock.
+  do {
+    parts.game.poll();
+    parts.game.serveTurn();
+    parts.settle();
+  } while (parts.game.busy());
+  parts.world.tick();
+  parts.settle();
+  parts.gate.poll();
+  parts.content.poll();
 }
 
 void Servers::run() {
+  // The first fault of any thread stops them all, and is given to the caller once they have.
+  std::mutex faultGuard;
+  std::optional<std::string> fault;
+  const auto guarded = [&](const std::function<void()>& loop) {
+    try {
+      loop();
+    } catch (const std::exception& error) {
+      const std::lock_guard lock(faultGuard);
+      if (!fault) fault = error.what();
+      stop();
+    } catch (...) {
+      const std::lock_guard lock(faultGuard);
+      if (!fault) fault = "an unknown exception";
+      stop();
+    }
+  };
   // The computers choose their shots beside the thread that answers the players.
-  parts_->world.matches.thinkWith(std::make_unique<ThinkingAside>(kComputersThinking));
-  std::thread gate([this] { parts_->gate.run(std::chrono::hours(1), [] {}); });
-  std::thread downloads([this] { parts_->content.run(std::chrono::hours(1), [] {}); });
-  parts_->game.run(kTickPeriod, [this] { parts_->world.tick(); });
+  auto thinking = std::make_unique<ThinkingAside>(kComputersThinking);
+  ThinkingAside& thinkingAside = *thinking;
+  parts_->world.matches.thinkWith(std::move(thinking));
+  std::thread gate([&] { guarded([this] { parts_->gate.run(std::chrono::hours(1), [] {}); }); });
+  std::thread downloads([&] { guarded([this] { parts_->content.run(std::chrono::hours(1), [] {}); }); });
+  guarded([&] { parts_->serveGame(thinkingAside); });
   downloads.join();
   gate.join();
   parts_->world.matches.thinkWith(std::make_unique<ThinkingAtOnce>());
+  if (fault) {
+    // What was committed is kept as far as the disk allows, and nothing that waited for it goes out.
+    try {
+      parts_->world.database.sync();
+    } catch (const std::exception&) {  // Already the fault, or one more of its kind.
+    }
+    throw std::runtime_error(*fault);
+  }
 }
 
 void Servers::stop() {

@@ -1,6 +1,7 @@
 #include <span>
 #include <thread>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/disk.h"
@@ -114,6 +115,31 @@ TEST(Crash, AfterKillsUnderLoadAllThatWasAcknowledgedIsThereAndChipsAddUp) {
     server.kill();
   }
   EXPECT_TRUE(anyMatch());
+}
+
+// The data folder is moved away under a running server, so that its next start would not find what it writes now: the
+// write is refused, the log says why, and the server stops with a failing status. All that it acknowledged before is
+// there when it starts on that folder again.
+TEST(Crash, AServerWhoseDatabaseHasMovedRefusesTheWriteAndStops) {
+  const base::TempDir folder;
+  const auto data = folder.path() / "data";
+  const auto away = folder.path() / "away";
+  const auto log = folder.path() / "log";
+  LoginReply kept;
+  {
+    support::ServerProcess server(data, 0, log);
+    kept = ScriptedClient(server.ports.game).call(UserGuest{});
+    ASSERT_FALSE(kept.err);
+    std::filesystem::rename(data, away);
+    const auto refused = ScriptedClient(server.ports.game).call(UserGuest{});
+    EXPECT_EQ(refused.err, protocol::Error(500));
+    EXPECT_EQ(server.awaitExit(std::chrono::seconds(10)), 1);
+  }
+  EXPECT_THAT(base::readFile(log).value_or(""), testing::HasSubstr("has moved or vanished"));
+
+  std::filesystem::rename(away, data);
+  const support::ServerProcess again(data);
+  EXPECT_EQ(ScriptedClient(again.ports.game).errOf(UserRelogin{kept.uid, kept.authid}), 0);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <chrono>
 #include <deque>
 #include <thread>
+#include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -365,6 +367,36 @@ TEST_F(LimitsTest, TheGateAnswersWhileTheGameServerIsBusy) {
   serving.join();
   EXPECT_TRUE(parser.poll());
   EXPECT_LT(waited, std::chrono::seconds(1));
+}
+
+// A crowd of links pipelines a thousand requests each. The game's thread serves its links in turn, a request at a time
+// from each, so a newcomer's version check and login wait for a turn, not behind the crowd's queues.
+TEST(Turns, ANewcomerIsServedAheadOfACrowdsQueues) {
+  constexpr int kCrowd = 16;
+  constexpr int kPipelined = 990;  // Within every bucket.
+  support::SteppedServers game;
+  std::vector<ScriptedClient*> crowd;
+  for (int i = 0; i < kCrowd; ++i) crowd.push_back(&game.player());
+  const Credential newcomer = game.servers->prepareAccount([](Account&) {});
+  std::string pings;
+  for (int seqid = 1; seqid <= kPipelined; ++seqid) {
+    pings += frame(fmt::format(R"({{"cmd":"ping","seqid":{}}})", 1000 + seqid));
+  }
+
+  std::thread serving([&] { game.servers->run(); });
+  for (ScriptedClient* client : crowd) client->write(pings);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // The crowd's requests are in.
+  ScriptedClient client(game.servers->ports().game);
+  const auto asked = std::chrono::steady_clock::now();
+  const int versionChecked = client.errOf(VersionCheck{});
+  const int loggedIn = client.errOf(UserRelogin{newcomer.uid, newcomer.authid});
+  const auto waited = std::chrono::steady_clock::now() - asked;
+  game.servers->stop();
+  serving.join();
+
+  EXPECT_EQ(versionChecked, 0);
+  EXPECT_EQ(loggedIn, 0);
+  EXPECT_LT(waited, std::chrono::milliseconds(50));
 }
 
 }  // namespace

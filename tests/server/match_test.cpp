@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -543,6 +546,37 @@ TEST_F(MatchTest, OneWhoStaysAwayForfeits) {
   EXPECT_TRUE(meansMatchIsGone(late.call(PlayReline{}).err.value()));
   EXPECT_EQ(late.info().gold, kChips - wager());
   EXPECT_EQ(late.info().exp, 0);
+}
+
+// The server's thread stands still from 47 s to 65 s after a player's link closed (a slow disk, a paused machine), and
+// meanwhile the player comes back, as the game does: a version check, and once it is answered, the resume and the
+// way back to the table.
+TEST_F(MatchTest, OneWhoCameBackWhileTheServerStoodStillIsNotForfeited) {
+  meet();
+  breaker->client.hangUp();
+  watchFor(47);
+  std::atomic<bool> stalled = false;
+  std::atomic<bool> goOn = false;
+  servers->world().commands.received.add([&](const Caller&, std::string_view command) {
+    if (command != Ping::kCommand || stalled.exchange(true)) return;
+    while (!goOn) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  std::thread serving([this] { servers->run(); });
+  other->client.send(Ping{});
+  while (!stalled) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  clock.advance(18);
+  ScriptedClient back(servers->ports().game);
+  const auto checked = back.send(VersionCheck{});
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  goOn = true;
+  EXPECT_FALSE(back.await(checked).err);
+  EXPECT_EQ(back.errOf(ConnResume{breaker->client.login.sid}), 0);
+  EXPECT_FALSE(back.call(PlayReline{}).err);
+  servers->stop();
+  serving.join();
+
+  watchFor(5);
+  EXPECT_FALSE(other->won);
 }
 
 // The breaker's phone changes networks: its old link swallows everything and is never closed, so the server believes

@@ -1,5 +1,8 @@
 #include "server/match/thinking.h"
 
+#include <exception>
+#include <optional>
+
 namespace server {
 
 void ThinkingAtOnce::ask(std::int64_t match, std::int64_t turn, ComputerQuestion question) {
@@ -40,6 +43,11 @@ std::vector<Thinking::Answer> ThinkingAside::allAnswers() {
   return std::exchange(answers_, {});
 }
 
+std::exception_ptr ThinkingAside::failure() {
+  const std::scoped_lock lock(mutex_);
+  return failure_;
+}
+
 void ThinkingAside::work() {
   std::unique_lock lock(mutex_);
   while (true) {
@@ -49,10 +57,18 @@ void ThinkingAside::work() {
     questions_.pop_front();
     ++deciding_;
     lock.unlock();
-    const protocol::Hit shot = decide(next.question);
+    std::optional<protocol::Hit> shot;
+    std::exception_ptr failure;
+    try {
+      shot = decide(next.question);
+    } catch (...) {
+      failure = std::current_exception();
+    }
     lock.lock();
     --deciding_;
-    answers_.push_back({next.match, next.turn, shot});
+    // A fault here is the server's, which whoever runs it learns from `failure`.
+    if (failure && !failure_) failure_ = failure;
+    if (shot) answers_.push_back({next.match, next.turn, *shot});
     answered_.notify_all();
   }
 }

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -53,6 +54,8 @@ class ThinkingAside final : public Thinking {
   void ask(std::int64_t match, std::int64_t turn, ComputerQuestion question) override;
   [[nodiscard]] std::vector<Answer> answers() override;
   [[nodiscard]] std::vector<Answer> allAnswers() override;
+  /// What one of the threads failed with, if one did: a question it was asked then goes unanswered.
+  [[nodiscard]] std::exception_ptr failure();
 
  private:
   struct Question {
@@ -69,6 +72,7 @@ class ThinkingAside final : public Thinking {
   std::deque<Question> questions_;
   std::size_t deciding_ = 0;
   std::vector<Answer> answers_;
+  std::exception_ptr failure_;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };

@@ -56,9 +56,10 @@ Database::Database(const std::filesystem::path& file) {
   handle_.reset(handle);
   if (status != SQLITE_OK) throw DatabaseError(fmt::format("{}: {}", file.string(), sqlite3_errstr(status)));
 
-  // A second server on this file would return the stakes of matches that are still being played. Each commit is synced
-  // before it returns, since replies go out after it: what a player has been told was bought must outlive a power cut.
-  define("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
+  // A second server on this file would return the stakes of matches that are still being played. A commit only writes
+  // the log, and `sync` puts many on the disk at once; replies wait for it, since what a player has been told was
+  // bought must outlive a power cut.
+  define("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
   define("BEGIN EXCLUSIVE; COMMIT;");
   sqlite3_commit_hook(
       handle_.get(),
@@ -91,9 +92,39 @@ sqlite3_stmt* Database::compiled(std::string_view sql) {
   return found->second.get();
 }
 
+void Database::checkInPlace() {
+  if (!lost_) {
+    int moved = 0;
+    if (sqlite3_file_control(handle_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved == 0) return;
+    const char* file = sqlite3_db_filename(handle_.get(), "main");
+    lost_ = fmt::format("{}: the file has moved or vanished, so nothing more can be kept",
+                        file != nullptr ? file : "the database");
+  }
+  throw DatabaseError(*lost_);
+}
+
+void Database::sync() {
+  if (commits_ == synced_) return;
+  checkInPlace();
+  sqlite3_file* log = nullptr;
+  check(handle_.get(), sqlite3_file_control(handle_.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log));
+  if (log != nullptr && log->pMethods != nullptr) {
+    if (const int status = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL); status != SQLITE_OK) {
+      const char* file = sqlite3_db_filename(handle_.get(), "main");
+      throw DatabaseError(fmt::format("{}: the disk did not keep what was written: {}",
+                                      file != nullptr ? file : "the database", sqlite3_errstr(status)));
+    }
+  }
+  synced_ = commits_;
+  ++syncs_;
+}
+
 void Database::transact(const std::function<void()>& work) {
   const std::size_t actionsBefore = afterCommit_.size();
-  if (depth_ == 0) changesBefore_ = changes();
+  if (depth_ == 0) {
+    checkInPlace();
+    changesBefore_ = changes();
+  }
   run("SAVEPOINT work");
   ++depth_;
   try {

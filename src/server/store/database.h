@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,8 +45,8 @@ class Query {
   int bound_ = 0;
 };
 
-/// The servers' one SQLite file. What is committed is on the disk when the commit returns, and survives the death of
-/// the process and a loss of power; nothing is ever left half done. Every failure throws DatabaseError.
+/// The servers' one SQLite file. What is committed survives the death of the process at once, and a loss of power once
+/// `sync` has returned; nothing is ever left half done. Every failure throws DatabaseError.
 class Database {
  public:
   /// Creates the file and its folder when missing, and locks it against other processes.
@@ -74,14 +75,25 @@ class Database {
   [[nodiscard]] std::int64_t lastInsertedId() const;
 
   /// Commits all that `work` does, or none of it if it throws. Inside another transaction it becomes part of that one.
-  /// One that changed nothing has nothing to commit, and costs the disk nothing.
+  /// One that changed nothing has nothing to commit, and costs the disk nothing. Refused with a DatabaseError, without
+  /// running `work`, once the file is no longer the one at its path (see `lost`).
   void transact(const std::function<void()>& work);
+
+  /// Puts every commit made so far on the disk, so that it outlives a loss of power: one sync for any number of them,
+  /// and none when there are none. Throws a DatabaseError when the disk fails it, or when the file has moved or
+  /// vanished since it was opened, for then the next start will not find them.
+  void sync();
+
+  /// Why writes are refused, once the file has been found moved or vanished: the next start would not find them.
+  [[nodiscard]] const std::optional<std::string>& lost() const { return lost_; }
 
   /// Runs `action` once the outermost open transaction has been committed, and never if this one is undone.
   void afterCommit(std::function<void()> action);
 
   /// Transactions committed so far, counting each statement run outside one as one of its own.
   [[nodiscard]] std::int64_t commits() const { return commits_; }
+  /// Syncs that `sync` has made.
+  [[nodiscard]] std::int64_t syncs() const { return syncs_; }
 
  private:
   struct Closer {
@@ -93,6 +105,8 @@ class Database {
   [[nodiscard]] int changedRows() const;
   /// Counts every row and every definition changed since the file was opened.
   [[nodiscard]] std::int64_t changes() const;
+  /// Notes and throws why writes are refused if the file at our path is no longer ours.
+  void checkInPlace();
 
   std::unique_ptr<sqlite3, Closer> handle_;
   std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> statements_;
@@ -100,6 +114,9 @@ class Database {
   std::int64_t changesBefore_ = 0;
   std::int64_t definitions_ = 0;
   std::int64_t commits_ = 0;
+  std::int64_t synced_ = 0;
+  std::int64_t syncs_ = 0;
+  std::optional<std::string> lost_;
   std::vector<std::function<void()>> afterCommit_;
 };
 

@@ -33,6 +33,9 @@ struct Heard {
   /// The memory held by a request still under way, or 0 when none is. Such a request must arrive whole before its
   /// deadline, and all of them together on a port have a limit.
   std::size_t unfinishedBytes = 0;
+  /// Whether whole requests wait to be served, in turn with the other links' (see `Receiver::serveNext`). The link
+  /// reads nothing more until they have been, so that what one may hold waiting is what one read brought.
+  bool waiting = false;
 };
 
 /// What serves one link. The link owns it.
@@ -41,6 +44,8 @@ class Receiver {
   virtual ~Receiver() = default;
 
   virtual Heard receive(std::string_view bytes) = 0;
+  /// Serves the oldest of the requests that wait, and says what is left.
+  virtual Heard serveNext() { return {}; }
   /// All that was sent has gone out, and the link has room for more.
   virtual void drained() {}
   /// Nothing more will arrive, whichever side ended it. Not called when the whole network is destroyed.

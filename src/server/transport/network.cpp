@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -51,6 +52,9 @@ class Line {
         place_ = members.insert(members.end(), &socket);
       }
     }
+    void join(Socket& socket) {
+      if (!place_) toBack(socket);
+    }
     void leave() {
       if (place_) line_.members_.erase(*std::exchange(place_, std::nullopt));
     }
@@ -62,6 +66,8 @@ class Line {
   };
 
   [[nodiscard]] Socket* first() const { return members_.empty() ? nullptr : members_.front(); }
+  [[nodiscard]] bool empty() const { return members_.empty(); }
+  [[nodiscard]] const std::list<Socket*>& members() const { return members_; }
 
  private:
   std::list<Socket*> members_;
@@ -71,6 +77,10 @@ class Line {
 struct Commons {
   Sockets sockets;
   std::array<char, kReadBytes> received{};
+  /// Those with whole requests waiting to be served, in the order of their turns.
+  Line waiting;
+  /// Those with bytes held until the next release.
+  Line holding;
   /// What links have let go of since the allocator last gave memory back.
   std::size_t letGo = 0;
 };
@@ -129,7 +139,9 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
         peer_(std::move(peer)),
         pool_(pool),
         stranger_(pool.strangers),
-        unfinished_(pool.unfinished) {}
+        unfinished_(pool.unfinished),
+        waiting_(pool.commons.waiting),
+        holding_(pool.commons.holding) {}
 
   void start() {
     std::error_code ignored;  // A peer that has gone already shows at the first read.
@@ -141,20 +153,55 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
     pool_.commons.sockets.insert(shared_from_this());
     stranger_.toBack(*this);
     receiver_ = pool_.service.accept(shared_from_this());
-    read();
+    // What came with the connection is read at once, in the same pass as the connection itself.
+    readWaiting();
   }
 
   void send(std::string_view bytes) override {
     if (!hearing_) return;
-    const bool waitingForRoom = !unsent_.empty();
     unsent_ += bytes;
-    if (!waitingForRoom) write();
+    if (pool_.service.holdSends) {
+      held_ += bytes.size();
+      holding_.join(*this);
+    } else if (!waitingForRoom_) {
+      write();
+    }
     if (unsent_.size() - written_ > pool_.service.maxUnsentBytes) drop();
   }
 
   void finish() override {
     stopHearing();
     if (unsent_.empty()) write();
+  }
+
+  /// What was held may go out now, after whatever is already going.
+  void release() {
+    held_ = 0;
+    holding_.leave();
+    if (!waitingForRoom_ && socket_.is_open()) write();
+  }
+
+  /// Serves this link's oldest waiting request.
+  void serveOne() {
+    if (!hearing_ || !receiver_) return waiting_.leave();
+    const Heard heard = receiver_->serveNext();
+    if (!hearing_) return;
+    if (heard.waiting) {
+      waiting_.toBack(*this);
+    } else {
+      waiting_.leave();
+      resumeReading();
+    }
+    if (heard.unfinishedBytes == 0) {
+      requestBegun_.reset();
+      unfinished_.leave();
+    } else {
+      // What is left has waited for its turn, not for the peer.
+      requestBegun_ = RealTime::now();
+      unfinished_.toBack(*this);
+    }
+    hold(heard.unfinishedBytes);
+    pool_.shedUnfinished();
   }
 
   void close() override { drop(); }
@@ -175,9 +222,12 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
     socket_.close(ignored);
     pool_.occupancy.release(peer_);
     stranger_.leave();
+    waiting_.leave();
+    holding_.leave();
     pool_.commons.letGo += unsent_.capacity();
     base::release(unsent_);
     written_ = 0;
+    held_ = 0;
     asio::post(socket_.get_executor(), [self = shared_from_this()] { self->pool_.commons.sockets.erase(self); });
   }
 
@@ -210,6 +260,12 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
       const Heard heard = receiver_->receive({received.data(), count});
       // What a receiver holds goes with it when it hears no more.
       if (hearing_) takeNote(heard);
+      // Reading goes on once what has been read has had its turns.
+      if (hearing_ && heard.waiting) {
+        waiting_.join(*this);
+        paused_ = true;
+        return;
+      }
     }
     if (count < received.size()) return read();
     asio::post(socket_.get_executor(), [self = shared_from_this()] { self->readWaiting(); });
@@ -230,6 +286,13 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
     pool_.shedUnfinished();
   }
 
+  void resumeReading() {
+    if (!std::exchange(paused_, false)) return;
+    asio::post(socket_.get_executor(), [self = shared_from_this()] {
+      if (self->socket_.is_open()) self->readWaiting();
+    });
+  }
+
   void hold(std::size_t bytes) {
     pool_.unfinishedBytes = pool_.unfinishedBytes - unfinishedBytes_ + bytes;
     if (bytes < unfinishedBytes_) pool_.commons.letGo += unfinishedBytes_ - bytes;
@@ -243,12 +306,14 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
 
   void write() {
     std::error_code error;
-    while (written_ < unsent_.size() && !error) {
-      written_ += socket_.write_some(asio::buffer(unsent_) + written_, error);
+    const std::size_t end = unsent_.size() - held_;
+    while (written_ < end && !error) {
+      written_ += socket_.write_some(asio::buffer(unsent_.data() + written_, end - written_), error);
       if (!error) moved(RealTime::now());
     }
     if (error == asio::error::would_block) return waitForRoom();
     if (error) return drop();
+    if (held_ > 0) return;  // The rest goes when it is released.
     base::release(unsent_);
     written_ = 0;
     if (!hearing_) {
@@ -265,8 +330,11 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
 
   void waitForRoom() {
     if (written_ > unsent_.size() / 2) unsent_.erase(0, std::exchange(written_, 0));
-    socket_.async_wait(tcp::socket::wait_write,
-                       [self = shared_from_this()](std::error_code error) { error ? self->drop() : self->write(); });
+    waitingForRoom_ = true;
+    socket_.async_wait(tcp::socket::wait_write, [self = shared_from_this()](std::error_code error) {
+      self->waitingForRoom_ = false;
+      error ? self->drop() : self->write();
+    });
   }
 
   // The receiver is told from the loop, since whoever got us here may be in the middle of using it.
@@ -274,7 +342,9 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
     if (!std::exchange(hearing_, false)) return;
     requestBegun_.reset();
     unfinished_.leave();
+    waiting_.leave();
     hold(0);
+    resumeReading();
     asio::post(socket_.get_executor(), [self = shared_from_this()] {
       if (const auto receiver = std::move(self->receiver_)) receiver->closed();
     });
@@ -285,10 +355,17 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
   Pool& pool_;
   Line::Place stranger_;
   Line::Place unfinished_;
+  Line::Place waiting_;
+  Line::Place holding_;
   std::size_t unfinishedBytes_ = 0;
   std::unique_ptr<Receiver> receiver_;
   std::string unsent_;
   std::size_t written_ = 0;
+  /// The bytes at the end of `unsent_` that wait for a release.
+  std::size_t held_ = 0;
+  bool waitingForRoom_ = false;
+  /// Reading waits until the requests read have been served.
+  bool paused_ = false;
   bool hearing_ = true;
   bool drainedPosted_ = false;
   const RealTime::time_point connected_ = RealTime::now();
@@ -384,6 +461,27 @@ std::uint16_t Network::listen(const std::string& address, std::uint16_t port, Se
 }
 
 void Network::poll() { loop_->io.poll(); }
+
+void Network::wait(std::chrono::milliseconds most) {
+  loop_->io.run_one_for(most);
+  loop_->io.poll();
+}
+
+bool Network::stopped() const { return loop_->io.stopped(); }
+
+void Network::serveTurn() {
+  std::vector<std::shared_ptr<Socket>> turn;
+  for (Socket* socket : loop_->commons.waiting.members()) turn.push_back(socket->shared_from_this());
+  for (const auto& socket : turn) socket->serveOne();
+}
+
+bool Network::busy() const { return !loop_->commons.waiting.empty(); }
+
+void Network::release() {
+  std::vector<std::shared_ptr<Socket>> holding;
+  for (Socket* socket : loop_->commons.holding.members()) holding.push_back(socket->shared_from_this());
+  for (const auto& socket : holding) socket->release();
+}
 
 void Network::run(std::chrono::milliseconds period, const std::function<void()>& tick) {
   loop_->repeat(loop_->ticker, period, tick);

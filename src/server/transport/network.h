@@ -35,6 +35,8 @@ struct Service {
   /// What the requests under way on all links may hold together. Beyond it, the link whose request began first is
   /// dropped.
   std::size_t maxUnfinishedBytes = 0;
+  /// What is sent waits until `Network::release`, for what it says must first be kept.
+  bool holdSends = false;
 };
 
 /// An event loop over listening ports and their links. Everything is called back from inside `poll` or `run`.
@@ -48,6 +50,18 @@ class Network {
 
   /// Does all that can be done without waiting.
   void poll();
+  /// Waits at most `most` for something to happen, or until `stop`, then does all that can be done without waiting.
+  void wait(std::chrono::milliseconds most);
+  /// Whether `stop` has been called.
+  [[nodiscard]] bool stopped() const;
+
+  /// Serves one waiting request of each link that has one, the link that has waited longest first. A link that comes
+  /// to wait meanwhile is served in the next turn.
+  void serveTurn();
+  /// Whether any link has a request waiting.
+  [[nodiscard]] bool busy() const;
+  /// Writes out, in order, what was sent on a holding port since the last release.
+  void release();
   /// Serves until `stop`, calling `tick` every `period`.
   void run(std::chrono::milliseconds period, const std::function<void()>& tick);
   /// Safe from any thread, even before `run` has begun.
