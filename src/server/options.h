@@ -29,8 +29,9 @@ struct Limits {
   int guestsPerAddress = 64;
   std::chrono::seconds guestInterval{30};
   /// Requests that one connection may make at once, and one account on all its connections together, and how often
-  /// each may make one more after that, on the steady clock. At its busiest the game sends 13 within a second, 27
-  /// within 10 s and 59 within a minute, and while the cue ball in hand is dragged 5 placements a second besides.
+  /// each may make one more after that, on the steady clock; a costly request takes several turns. At its busiest the
+  /// game takes 22 turns within a second (two friend searches), 56 within 10 s and 64 within a minute, and while the
+  /// cue ball in hand is dragged, 5 placements a second besides.
   int requestBurst = 40;
   std::chrono::milliseconds requestInterval{100};
   /// A connection is closed, unanswered, at this request in a row that comes too often: well beyond the 17 that one
