@@ -42,7 +42,7 @@ class GameConnection final : public Receiver {
  private:
   /// False once the link is closing.
   bool serve(const protocol::Message& message) {
-    const Pacer::Verdict verdict = world_.pacer.admit(caller_);
+    const Pacer::Verdict verdict = world_.pacer.admit(caller_, world_.commands.costOf(message.cmd).turns);
     if (verdict == Pacer::Verdict::Serve) {
       world_.commands.dispatch(caller_, message);
       return true;

@@ -29,12 +29,14 @@ struct Limits {
   int guestsPerAddress = 64;
   std::chrono::seconds guestInterval{30};
   /// Requests that one connection may make at once, and one account on all its connections together, and how often
-  /// each may make one more after that. The game asks for the record of every friend at once, and may send where the
-  /// cue ball is in every frame in which the player drags it over another ball.
-  int requestBurst = 1'000;
-  std::chrono::milliseconds requestInterval{16};
-  /// A connection is closed, unanswered, at this request in a row that comes too often.
-  int refusalsBeforeClose = 16;
+  /// each may make one more after that, on the steady clock; a costly request takes several turns. At its busiest the
+  /// game takes 22 turns within a second (two friend searches), 56 within 10 s and 64 within a minute, and while the
+  /// cue ball in hand is dragged, 5 placements a second besides.
+  int requestBurst = 40;
+  std::chrono::milliseconds requestInterval{100};
+  /// A connection is closed, unanswered, at this request in a row that comes too often: well beyond the 17 that one
+  /// frame hitch of the game's can bring together.
+  int refusalsBeforeClose = 32;
   /// A connection to the game server that has not logged in by then is closed. A client logs in or resumes as soon as
   /// its version has been checked, and one that was closed first connects again when it next needs to.
   std::chrono::seconds loginDeadline{20};

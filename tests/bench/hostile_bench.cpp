@@ -21,8 +21,13 @@
 #include <sys/resource.h>
 
 #include "base/disk.h"
+#include "protocol/messages/friends.h"
+#include "protocol/messages/play.h"
 #include "protocol/messages/session.h"
 #include "protocol/messages/user.h"
+#include "server/features/features.h"
+#include "server/options.h"
+#include "server/store/database.h"
 #include "support/paths.h"
 #include "support/scripted_client.h"
 #include "support/server_process.h"
@@ -97,25 +102,39 @@ class Rounds {
   int failures = 0;
 };
 
+/// Honest players from one address, each of whom logs in again and again within the pace of an account, taking turns.
+class HonestAccounts {
+ public:
+  explicit HonestAccounts(std::uint16_t port) {
+    for (Login& login : logins_) login = ScriptedClient(port, {}, loopback(kHonest)).call(UserGuest{});
+  }
+
+  /// The next player's credentials.
+  const Login& next() { return logins_[next_++ % logins_.size()]; }
+
+ private:
+  /// Enough that each, at a round every 20 ms or so, stays within its account's pace.
+  std::array<Login, 16> logins_;
+  std::size_t next_ = 0;
+};
+
 /// Logs in again and again on new connections, and pings, timing each answer.
 class Honest : public Rounds {
  public:
-  explicit Honest(std::uint16_t port) : port_(port) {
-    ScriptedClient client(port, {}, loopback(kHonest));
-    login_ = client.call(UserGuest{});
-  }
+  explicit Honest(std::uint16_t port) : port_(port), accounts_(port) {}
 
   /// One round: a login on a new connection, then a ping.
   void round() {
     time([this] {
       ScriptedClient client(port_, {}, loopback(kHonest));
-      return client.errOf(UserRelogin{login_.uid, login_.authid}) == 0 && client.errOf(Ping{}) == 0;
+      const Login& login = accounts_.next();
+      return client.errOf(UserRelogin{login.uid, login.authid}) == 0 && client.errOf(Ping{}) == 0;
     });
   }
 
  private:
   std::uint16_t port_;
-  Login login_;
+  HonestAccounts accounts_;
 };
 
 /// Runs `load` and honest rounds by turns for a while, and notes the server's memory meanwhile and after.
@@ -337,6 +356,26 @@ void HalfFrameCrowd(benchmark::State& state) {
   besiege(state, server, honest, crowd);
 }
 
+/// One of a crowd that logs in.
+struct CrowdMember {
+  in_addr_t address;
+  Login login;
+  /// Null while it is being replaced.
+  std::optional<ScriptedClient> link;
+
+  /// Logs in again on a new connection; one that fails leaves `link` empty, to be tried again on the next round.
+  bool reconnect(std::uint16_t port) {
+    link.emplace(port, std::function<void()>{}, address);
+    try {
+      link->call(UserRelogin{login.uid, login.authid});
+      return true;
+    } catch (const std::exception&) {
+      link.reset();
+      return false;
+    }
+  }
+};
+
 /// Connections from many addresses, each the guest of its own, that send "guide.finish" for a step already done as
 /// fast as the server takes it, and read what comes back. One that is closed logs in again on a new connection. They
 /// run on a thread of their own, so that they never pause while the honest player waits.
@@ -371,11 +410,7 @@ class RequestCrowd {
   }
 
  private:
-  struct Member {
-    in_addr_t address;
-    Login login;
-    /// Null while it is being replaced.
-    std::optional<ScriptedClient> link;
+  struct Member : CrowdMember {
     std::size_t offset = 0;
   };
 
@@ -411,14 +446,8 @@ class RequestCrowd {
   }
 
   void login(Member& member) {
-    member.link.emplace(port_, std::function<void()>{}, member.address);
     member.offset = 0;
-    try {
-      member.link->call(UserRelogin{member.login.uid, member.login.authid});
-      ++logins_;
-    } catch (const std::exception&) {
-      member.link.reset();  // Tried again on the next round.
-    }
+    logins_ += member.reconnect(port_) ? 1 : 0;
   }
 
   std::uint16_t port_;
@@ -440,6 +469,192 @@ void RequestFlood(benchmark::State& state) {
   crowd.report(state);
 }
 
+/// The rounds of players who start the game: the gate, then on a new connection the version check, a login and a
+/// ping, timing each whole round.
+class HonestStart : public Rounds {
+ public:
+  explicit HonestStart(const server::Ports& ports) : ports_(ports), accounts_(ports.game) {}
+
+  void round() {
+    time([this] {
+      RawClient gate(ports_.gate, {}, loopback(kHonest));
+      if (gate.readToEnd().find(GateAnswer::kCommand) == std::string::npos) return false;
+      ScriptedClient client(ports_.game, {}, loopback(kHonest));
+      const Login& login = accounts_.next();
+      return client.errOf(VersionCheck{}) == 0 && client.errOf(UserRelogin{login.uid, login.authid}) == 0 &&
+             client.errOf(Ping{}) == 0;
+    });
+  }
+
+ private:
+  server::Ports ports_;
+  HonestAccounts accounts_;
+};
+
+/// What the server's pace allows one account in a second, in turns.
+double turnsPerSecond() { return 1000.0 / static_cast<double>(server::Limits{}.requestInterval.count()); }
+
+/// Guests from many addresses, each on a connection of its own, that each send what `next` gives them, evenly at
+/// `perSecond`, and read what comes back. One that is closed logs in again on a new connection. They run on a thread of
+/// their own, so that they never pause while the honest player waits.
+class PacedCrowd {
+ public:
+  /// The request that member `index` sends next, packed with `seqid`.
+  using Next = std::function<std::string(const PacedCrowd&, std::size_t index, std::int64_t seqid)>;
+
+  PacedCrowd(std::uint16_t port, int addresses, int perAddress, double perSecond, Next next)
+      : port_(port),
+        period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / perSecond))),
+        next_(std::move(next)) {
+    for (int address = 0; address < addresses; ++address) {
+      for (int count = 0; count < perAddress; ++count) {
+        Member& member = members_.emplace_back();
+        member.address = loopback(static_cast<std::uint8_t>(kFirstOfCrowd + address));
+        member.link.emplace(port, std::function<void()>{}, member.address);
+        member.login = member.link->call(UserGuest{});
+      }
+    }
+    const auto start = Clock::now();
+    for (std::size_t index = 0; index < members_.size(); ++index) {
+      members_[index].due = start + period_ * static_cast<long>(index) / static_cast<long>(members_.size());
+    }
+    thread_ = std::thread([this] { pace(); });
+  }
+  PacedCrowd(const PacedCrowd&) = delete;
+  PacedCrowd& operator=(const PacedCrowd&) = delete;
+  ~PacedCrowd() { stop(); }
+
+  [[nodiscard]] const Login& login(std::size_t index) const { return members_[index].login; }
+  [[nodiscard]] std::size_t size() const { return members_.size(); }
+
+  void stop() {
+    going_ = false;
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void report(benchmark::State& state) const {
+    state.counters["crowd_members"] = static_cast<double>(members_.size());
+    state.counters["crowd_requests_sent"] = static_cast<double>(sent_);
+    state.counters["crowd_logins_again"] = logins_;
+  }
+
+ private:
+  struct Member : CrowdMember {
+    Clock::time_point due;
+    std::int64_t seqid = 0;
+  };
+
+  void pace() {
+    std::vector<pollfd> waiting(members_.size());
+    std::array<char, 1 << 16> unread{};
+    while (going_) {
+      const auto now = Clock::now();
+      for (std::size_t index = 0; index < members_.size(); ++index) {
+        Member& member = members_[index];
+        if (!member.link || member.link->isClosed()) login(member);
+        for (; member.link && member.due <= now; member.due += period_) {
+          if (!member.link->write(next_(*this, index, member.seqid += 1))) member.link.reset();
+          ++sent_;
+        }
+        waiting[index] = {.fd = member.link ? member.link->descriptor() : -1, .events = POLLIN};
+      }
+      ::poll(waiting.data(), waiting.size(), 1);
+      for (std::size_t index = 0; index < members_.size(); ++index) {
+        if (waiting[index].fd < 0 || (waiting[index].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+        const auto count = recv(waiting[index].fd, unread.data(), unread.size(), MSG_DONTWAIT);
+        if (count == 0 || (count < 0 && errno != EAGAIN)) members_[index].link.reset();
+      }
+    }
+  }
+
+  void login(Member& member) {
+    member.seqid = 0;
+    logins_ += member.reconnect(port_) ? 1 : 0;
+  }
+
+  std::uint16_t port_;
+  Clock::duration period_;
+  Next next_;
+  std::deque<Member> members_;
+  std::atomic<bool> going_ = true;
+  std::size_t sent_ = 0;
+  int logins_ = 0;
+  std::thread thread_;
+};
+
+/// Searches for a short text, a common one, one that finds nobody and none at all, by turns.
+std::string nextSearch(std::int64_t seqid) {
+  static const std::array<std::string, 4> kTexts = {"*1", "*10", "zzqq", ""};
+  return packRequest(seqid, UserSearchFriend{kTexts[static_cast<std::size_t>(seqid) % kTexts.size()], 0});
+}
+
+/// Puts `accounts` accounts into the database in `folder` of a server that has made its tables and stopped: guests, and
+/// every third with a name of its own.
+struct Accounts {
+  Accounts(const std::filesystem::path& folder, int accounts) {
+    { const support::ServerProcess first(folder); }
+    server::Database database(folder / "server.db");
+    database.transact([&] {
+      database.run(
+          "WITH RECURSIVE n(i) AS (SELECT 1001 UNION ALL SELECT i + 1 FROM n WHERE i < 1000 + ?) "
+          "INSERT INTO accounts (id, nickname) SELECT i, CASE WHEN i % 3 = 0 THEN 'Player' || i ELSE '*' || i END "
+          "FROM n",
+          std::int64_t{accounts});
+    });
+  }
+};
+
+/// A real server that holds `accounts` accounts when it starts.
+class PopulatedServer : private base::TempDir, private Accounts, public support::ServerProcess {
+ public:
+  explicit PopulatedServer(int accounts) : Accounts(path(), accounts), support::ServerProcess(path()) {}
+};
+
+/// Runs a paced crowd of `addresses` times `perAddress` guests beside the honest player starting the game.
+void paced(benchmark::State& state, const support::ServerProcess& server, int addresses, int perAddress,
+           double perSecond, const PacedCrowd::Next& next) {
+  HonestStart honest(server.ports);
+  PacedCrowd crowd(server.ports.game, addresses, perAddress, perSecond, next);
+  run(
+      state, server, honest, [] {}, [&] { crowd.stop(); });
+  crowd.report(state);
+}
+
+const double kSearchesPerSecond = turnsPerSecond() / server::kFriendSearchTurns;
+
+/// On a server holding 100,000 accounts, one guest searching for friends at its pace.
+void SearchAmongMany(benchmark::State& state) {
+  const PopulatedServer server(100'000);
+  paced(state, server, 1, 1, kSearchesPerSecond,
+        [](const PacedCrowd&, std::size_t, std::int64_t seqid) { return nextSearch(seqid); });
+}
+
+/// 2,048 guests from 32 addresses searching for friends at their pace.
+void SearchCrowd(benchmark::State& state) {
+  const HostileServer server;
+  paced(state, server, 32, kLinksPerAddress, kSearchesPerSecond,
+        [](const PacedCrowd&, std::size_t, std::int64_t seqid) { return nextSearch(seqid); });
+}
+
+/// 400 accounts from 8 addresses, each adding a friend and removing it again by turns at its pace, so that every
+/// request changes the account.
+void CommitCrowd(benchmark::State& state) {
+  const HostileServer server;
+  paced(state, server, 8, 50, turnsPerSecond(), [](const PacedCrowd& crowd, std::size_t index, std::int64_t seqid) {
+    const std::string other = crowd.login((index + 1) % crowd.size()).uid;
+    return seqid % 2 == 1 ? packRequest(seqid, FriendAdd{other}) : packRequest(seqid, FriendDelete{other});
+  });
+}
+
+/// 1,024 guests from 16 addresses entering the first club's matchmaking and leaving it again by turns, at their pace.
+void MatchmakingCrowd(benchmark::State& state) {
+  const HostileServer server;
+  const double requestsPerSecond = 2 * turnsPerSecond() / (server::kMatchEntryTurns + 1);
+  paced(state, server, 16, kLinksPerAddress, requestsPerSecond, [](const PacedCrowd&, std::size_t, std::int64_t seqid) {
+    return seqid % 2 == 1 ? packRequest(seqid, PlayApply{.id = 1}) : packRequest(seqid, PlayCancelApply{.id = 1});
+  });
+}
+
 BENCHMARK(SlowDrip)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(HalfFrames)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(DeafDownloads)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
@@ -448,5 +663,9 @@ BENCHMARK(RequestFlood)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(SilentCrowd)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(UnreadDownloads)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(HalfFrameCrowd)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(SearchAmongMany)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(SearchCrowd)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(CommitCrowd)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(MatchmakingCrowd)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "protocol/messages/session.h"
 #include "support/stepped_servers.h"
 
 namespace server {
@@ -15,7 +16,9 @@ using Names = std::vector<std::string>;
 
 class FriendsTest : public testing::Test, public support::SteppedServers {
  protected:
+  /// At the pace that a search may be made at.
   Names search(const std::string& text, int skip = 0) {
+    clock.advance(1);
     Names names;
     for (const PlayerRecord& found : ann.call(UserSearchFriend{text, skip}).data) names.push_back(found.nickname);
     return names;
@@ -72,11 +75,16 @@ TEST_F(FriendsTest, ANameIsTwoToFourteenBytesOfPlainText) {
                                        "\u0301\u200dAl",
                                        "A\u200d\u0301l",
                                        "\u0645\u200c"};
+  // A second apart each, well within the pace.
   for (const std::string& name : fit) {
+    clock.advance(1);
     EXPECT_EQ(bob.errOf(UserChangeNickname{name}), 0) << name;
     EXPECT_EQ(bob.info().nickname, name);
   }
-  for (const std::string& name : unfit) EXPECT_EQ(bob.errOf(UserChangeNickname{name}), kBadArguments) << name;
+  for (const std::string& name : unfit) {
+    clock.advance(1);
+    EXPECT_EQ(bob.errOf(UserChangeNickname{name}), kBadArguments) << name;
+  }
   EXPECT_EQ(bob.info().nickname, "fourteen bytes");
 }
 
@@ -91,10 +99,50 @@ TEST_F(FriendsTest, SearchIsLiteralAndPaged) {
   bob.call(UserChangeNickname{"ZED"});
   EXPECT_EQ(search("zed").size(), 10U);
   EXPECT_EQ(search("zed").front(), "ZED");
-  EXPECT_EQ(search("zed", 10), (Names{"Zed10", "Zed11", "Zed12"}));
+  for (const char* text : {"zed", "ed"}) EXPECT_EQ(search(text, 10), (Names{"Zed10", "Zed11", "Zed12"})) << text;
   EXPECT_EQ(search("*"), Names{"*" + ann.login.uid});
-  for (const char* text : {"Z*", "%", "Z_d", "' OR 1=1 --"}) EXPECT_EQ(search(text), Names{}) << text;
+  EXPECT_EQ(search("*" + bob.login.uid), Names{});
+  for (const char* text : {"Z*", "%", "Z_d", "' OR 1=1 --", "\"zed\"", "zed OR ann", "zed*", "NEAR(zed"}) {
+    EXPECT_EQ(search(text), Names{}) << text;
+  }
   EXPECT_EQ(ann.errOf(UserSearchFriend{"zed", -1}), kBadArguments);
+}
+
+TEST_F(FriendsTest, ASearchAmongVeryManyAccountsIsQuickShallowAndCostsItsShare) {
+  Database& database = servers->world().database;
+  database.transact([&] {
+    database.run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+        "INSERT INTO accounts (id, nickname) "
+        "SELECT 100000 + i, CASE WHEN i % 3 = 0 THEN 'Player' || i ELSE '*' || (100000 + i) END FROM n");
+  });
+  // A text of one or two characters, a common one, one that finds nobody and none at all; the quickest of three tries,
+  // so that a busy machine does not count.
+  for (const char* text : {"", "zq", "*1", "*100", "Player", "zzqq"}) {
+    double quickest = 1e9;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      clock.advance(1);
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_EQ(ann.errOf(UserSearchFriend{text, 0}), 0) << text;
+      quickest = std::min(quickest,
+                          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    EXPECT_LT(quickest, 15) << text;
+  }
+  EXPECT_EQ(search("Player", 190).size(), 10U);
+  EXPECT_EQ(search("*1", 190).size(), 10U);
+  EXPECT_EQ(search("Player", 200), Names{});
+  EXPECT_EQ(search("*1", 1'000'000), Names{});
+}
+
+TEST_F(FriendsTest, ADatabaseFromBeforeTheIndexIsIndexedWhenOpened) {
+  bob.call(UserChangeNickname{"Zed"});
+  servers->world().database.define(R"(
+    DROP TRIGGER nicknames_of_new; DROP TRIGGER nicknames_of_changed; DROP TRIGGER nicknames_of_gone;
+    DROP TABLE nicknames; DROP TABLE nickname_lengths;)");
+  restart();
+  ScriptedClient& carl = player();
+  for (const char* text : {"Zed", "ze"}) EXPECT_EQ(carl.call(UserSearchFriend{text, 0}).data.size(), 1U) << text;
 }
 
 TEST_F(FriendsTest, EachPlayerKeepsAListOfTheirOwn) {

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include "protocol/messages/friends.h"
+#include "protocol/messages/play.h"
 #include "protocol/messages/session.h"
 #include "protocol/messages/user.h"
 #include "support/server_process.h"
@@ -182,7 +184,7 @@ TEST_F(LimitsTest, ARequestThatTricklesInIsCutOffAtItsDeadline) {
         trickle.write(request.substr(sent, 1));
       }
       trickle.read();
-      honest.send(Ping{});
+      if (steps % 4 == 0) honest.send(Ping{});
     });
     EXPECT_TRUE(trickle.isClosed()) << port;
     EXPECT_TRUE(answers(honest));
@@ -239,10 +241,15 @@ TEST_F(LimitsTest, AnAddressMakesOnlySoManyGuests) {
   EXPECT_EQ(greedy.errOf(UserGuest{}), kTooOften);
 }
 
-/// Four requests at once, then one a second; the third refused in a row closes the connection.
+/// Four requests at once, then one a second; the third refused in a row closes the connection. One new guest from an
+/// address a minute.
 struct PacingTest : LimitsTest {
   PacingTest()
-      : LimitsTest({.requestBurst = 4, .requestInterval = std::chrono::seconds(1), .refusalsBeforeClose = 3}) {}
+      : LimitsTest({.guestsPerAddress = 1,
+                    .guestInterval = std::chrono::seconds(60),
+                    .requestBurst = 4,
+                    .requestInterval = std::chrono::seconds(1),
+                    .refusalsBeforeClose = 3}) {}
 };
 
 TEST_F(PacingTest, AConnectionThatAsksTooOftenIsRefusedAndThenClosed) {
@@ -271,6 +278,77 @@ TEST_F(PacingTest, AnAccountIsPacedOnAllItsConnectionsTogether) {
   EXPECT_EQ(tablet.errOf(Ping{}), kTooOften);
   pass(1);
   EXPECT_EQ(tablet.errOf(Ping{}), 0);
+}
+
+TEST_F(PacingTest, AStepOfTheDateLocksNobodyOutAndGivesNoTurnsBack) {
+  std::uint8_t address = 10;
+  for (const double step : {-3600.0, 3600.0}) {
+    ScriptedClient& phone = player();
+    EXPECT_EQ(phone.errOf(Ping{}), 0);
+    ScriptedClient& newcomer = connect(loopback(++address));
+    EXPECT_EQ(newcomer.errOf(UserGuest{}), 0);
+
+    clock.step(step);
+    for (int count = 0; count < 2; ++count) EXPECT_EQ(phone.errOf(Ping{}), 0) << step;
+    EXPECT_EQ(phone.errOf(Ping{}), kTooOften) << step;
+    EXPECT_EQ(newcomer.errOf(UserGuest{}), kTooOften) << step;
+    pass(1);
+    EXPECT_EQ(phone.errOf(Ping{}), 0) << step;
+    clock.advance(60);
+    EXPECT_EQ(newcomer.errOf(UserGuest{}), 0) << step;
+  }
+}
+
+/// The pace as it is by default.
+struct DefaultPacingTest : LimitsTest {
+  DefaultPacingTest() : LimitsTest(Limits{}) {}
+};
+
+TEST_F(DefaultPacingTest, TheGameAtItsBusiestIsNeverRefusedAndAFrameHitchClosesNothing) {
+  ScriptedClient& phone = player();
+  // The friends screen opens, and then the cue ball in hand is dragged for a minute: five placements a second, and a
+  // ping every 15 s.
+  for (int count = 0; count < 13; ++count) EXPECT_EQ(phone.errOf(Ping{}), 0);
+  for (int tick = 1; tick <= 300; ++tick) {
+    clock.advance(0.2);
+    EXPECT_EQ(phone.errOf(Ping{}), 0) << tick;
+    if (tick % 75 == 0) {
+      EXPECT_EQ(phone.errOf(Ping{}), 0) << tick;
+    }
+  }
+
+  // Once the bucket is empty, a frame's hitch brings 17 together: refused, but the link stays.
+  while (phone.errOf(Ping{}) == 0) {
+  }
+  std::vector<ScriptedClient::Ticket<Reply>> hitch;
+  for (int count = 0; count < 17; ++count) hitch.push_back(phone.send(Ping{}));
+  for (const auto& ticket : hitch) {
+    const auto err = phone.await(ticket).err;
+    EXPECT_EQ(err ? err->code() : 0, kTooOften);
+  }
+  clock.advance(1);
+  EXPECT_EQ(phone.errOf(Ping{}), 0);
+}
+
+TEST_F(DefaultPacingTest, ACostlyRequestTakesMoreTurnsThanAPing) {
+  const std::vector<std::function<int(ScriptedClient&)>> costly = {
+      [](ScriptedClient& client) {
+        return client.errOf(UserSearchFriend{"zzqq", 0});
+      },
+      [](ScriptedClient& client) { return client.errOf(PlayApply{.id = 1}); },
+  };
+  for (std::size_t kind = 0; kind < costly.size(); ++kind) {
+    // Without chips, an entry is answered at once, and costs the same.
+    ScriptedClient& client = player([](Account& account) { account.gold = 0; });
+    clock.advance(10);
+    int served = 0;
+    while (served <= Limits{}.requestBurst && costly[kind](client) != kTooOften) ++served;
+    EXPECT_LE(served, Limits{}.requestBurst / 4) << kind;
+    // A turn come back is enough for a ping but not for another of these.
+    clock.advance(std::chrono::duration<double>(Limits{}.requestInterval).count());
+    EXPECT_EQ(costly[kind](client), kTooOften) << kind;
+    EXPECT_EQ(client.errOf(Ping{}), 0) << kind;
+  }
 }
 
 TEST_F(LimitsTest, TheGateAnswersWhileTheGameServerIsBusy) {

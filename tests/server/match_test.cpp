@@ -33,6 +33,8 @@ constexpr std::int64_t kChips = 100'000;
 constexpr physics::Stroke kMiss{ONE / 50, -ONE, 0};
 
 struct MatchTest : testing::Test, support::SteppedServers {
+  explicit MatchTest(server::Limits limits = {}) : SteppedServers(true, limits) {}
+
   ScriptedClient& regular() {
     return player([](Account& account) {
       account.gold = kChips;
@@ -470,7 +472,12 @@ TEST_F(MatchTest, AScratchGivesBallInHandOnceTheWatcherHasSeenTheShot) {
   EXPECT_EQ(breaker->record.isFreeBall, 102003);
 }
 
-TEST_F(MatchTest, AFloodOfAimingCannotStallTheMatch) {
+/// A flood far beyond the pace, which the match must outlast even so.
+struct FloodedMatchTest : MatchTest {
+  FloodedMatchTest() : MatchTest(support::kUnpaced) {}
+};
+
+TEST_F(FloodedMatchTest, AFloodOfAimingCannotStallTheMatch) {
   meet();
   for (int move = 0; move < 200; ++move) {
     breaker->move(MoveSubline{ONE, 0});

@@ -12,7 +12,10 @@ namespace {
 using namespace protocol;
 using support::ScriptedClient;
 
-struct RewardsTest : testing::Test, support::SteppedServers {};
+/// A test spins far faster than anyone could.
+struct RewardsTest : testing::Test, support::SteppedServers {
+  RewardsTest() : SteppedServers(true, support::kUnpaced) {}
+};
 
 TEST_F(RewardsTest, EverySpinPaysWhatItsCellShowsTimesTheServersOwnOffer) {
   ScriptedClient& client = player([](Account& account) { account.ticket = 2000; });

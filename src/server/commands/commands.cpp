@@ -9,10 +9,16 @@
 
 namespace server {
 
-void Commands::add(std::string_view command, Route route) {
-  if (!routes_.emplace(command, std::move(route)).second) {
+void Commands::add(std::string_view command, Serve serve, Cost cost) {
+  if (cost.turns < 1) throw std::logic_error(fmt::format("\"{}\" costs nothing", command));
+  if (!routes_.emplace(command, Route{std::move(serve), cost}).second) {
     throw std::logic_error(fmt::format("\"{}\" is served twice", command));
   }
+}
+
+Cost Commands::costOf(std::string_view command) const {
+  const auto route = routes_.find(command);
+  return route == routes_.end() ? Cost{} : route->second.cost;
 }
 
 void Commands::dispatch(Caller& caller, const protocol::Message& request) const {
@@ -22,7 +28,7 @@ void Commands::dispatch(Caller& caller, const protocol::Message& request) const 
   if (route == routes_.end()) return reply.fail(kUnknownCommand);
   if (caller.outdated) return reply.fail(protocol::kUpdateRequired);
   try {
-    route->second(caller, request.fields(), reply);
+    route->second.serve(caller, request.fields(), reply);
   } catch (const Refusal& refusal) {
     reply.fail(refusal.err);
   } catch (const std::exception& error) {

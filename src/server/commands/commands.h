@@ -13,6 +13,12 @@
 
 namespace server {
 
+/// What a request costs of its sender's pace, in turns. One whose work grows with what the server holds costs more, in
+/// proportion to the most that it may do.
+struct Cost {
+  int turns = 1;
+};
+
 /// Leads each request to its handler, with its arguments checked against the request's type.
 ///
 /// A handler returns the body of its reply, a whole protocol::Reply, or nothing for a plain `ok`. It refuses by
@@ -21,36 +27,49 @@ class Commands {
  public:
   /// `handler(UserId, const Request&)` serves players who are logged in.
   template <class Request, class Handler>
-  void serve(Handler handler) {
-    hold<Request>([handler](UserId user, const Request& request, PendingReply& reply) {
-      answer<Request>(reply, [&] { return handler(user, request); });
-    });
+  void serve(Handler handler, Cost cost = {}) {
+    hold<Request>([handler](UserId user, const Request& request,
+                            PendingReply& reply) { answer<Request>(reply, [&] { return handler(user, request); }); },
+                  cost);
   }
 
   /// `handler(Caller&, const Request&)` serves anybody, before a login too.
   template <class Request, class Handler>
-  void serveAnybody(Handler handler) {
-    add(Request::kCommand, [handler](Caller& caller, protocol::JsonView fields, PendingReply& reply) {
-      answer<Request>(reply, [&] { return handler(caller, read<Request>(fields)); });
-    });
+  void serveAnybody(Handler handler, Cost cost = {}) {
+    add(
+        Request::kCommand,
+        [handler](Caller& caller, protocol::JsonView fields, PendingReply& reply) {
+          answer<Request>(reply, [&] { return handler(caller, read<Request>(fields)); });
+        },
+        cost);
   }
 
   /// `handler(UserId, const Request&, PendingReply&)` may move the reply away, to answer it later.
   template <class Request, class Handler>
-  void hold(Handler handler) {
-    add(Request::kCommand, [handler](Caller& caller, protocol::JsonView fields, PendingReply& reply) {
-      if (!caller.user) throw Refusal(kNotLoggedIn);
-      handler(*caller.user, read<Request>(fields), reply);
-    });
+  void hold(Handler handler, Cost cost = {}) {
+    add(
+        Request::kCommand,
+        [handler](Caller& caller, protocol::JsonView fields, PendingReply& reply) {
+          if (!caller.user) throw Refusal(kNotLoggedIn);
+          handler(*caller.user, read<Request>(fields), reply);
+        },
+        cost);
   }
 
   void dispatch(Caller& caller, const protocol::Message& request) const;
+
+  /// What a request for `command` costs; one that nothing serves costs a turn, as its answer does.
+  [[nodiscard]] Cost costOf(std::string_view command) const;
 
   /// Every request, with the connection that it came on, just before it is served.
   base::Signal<const Caller&, std::string_view> received;
 
  private:
-  using Route = std::function<void(Caller&, protocol::JsonView, PendingReply&)>;
+  using Serve = std::function<void(Caller&, protocol::JsonView, PendingReply&)>;
+  struct Route {
+    Serve serve;
+    Cost cost;
+  };
 
   template <class Request>
   static Request read(protocol::JsonView fields) {
@@ -72,7 +91,7 @@ class Commands {
     }
   }
 
-  void add(std::string_view command, Route route);
+  void add(std::string_view command, Serve serve, Cost cost);
 
   std::map<std::string_view, Route> routes_;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <map>
 
+#include "base/wall_clock.h"
 #include "server/accounts/account.h"
 
 namespace server {
@@ -14,12 +16,17 @@ struct Rate {
   Timestamp interval = 0;
 };
 
+/// Milliseconds on the steady clock, on which every pace is counted: a change of the date moves no bucket.
+[[nodiscard]] inline Timestamp paceTime(const base::SteadyClock& clock) {
+  return std::llround(clock.elapsed() * kMillisPerSecond);
+}
+
 /// The turns that are left of a Rate. It starts full.
 class Bucket {
  public:
-  /// Takes a turn, unless none is left.
-  bool take(const Rate& rate, Timestamp now) {
-    const Timestamp full = std::max(full_, now) + rate.interval;
+  /// Takes `turns` turns, unless fewer are left. One that costs more than the whole burst costs the whole burst.
+  bool take(const Rate& rate, Timestamp now, int turns = 1) {
+    const Timestamp full = std::max(full_, now) + std::clamp(turns, 1, std::max(rate.burst, 1)) * rate.interval;
     if (full - now > rate.burst * rate.interval) return false;
     full_ = full;
     return true;
@@ -33,26 +40,31 @@ class Bucket {
   Timestamp full_ = 0;
 };
 
-/// A Bucket for each key. Those that are full again are forgotten now and then, so a crowd of keys costs memory only
-/// while it keeps asking.
+/// A Bucket for each key, on the steady clock. Those that are full again are forgotten now and then, so a crowd of
+/// keys costs memory only while it keeps asking.
 template <class Key>
 class Quota {
  public:
-  Quota(int burst, Timestamp interval) : rate_{.burst = burst, .interval = interval} {}
+  Quota(int burst, Timestamp interval, const base::SteadyClock& clock)
+      : rate_{.burst = burst, .interval = interval}, clock_(clock) {}
 
-  /// Counts one more for `key`, unless it has used up its turns.
-  bool take(const Key& key, Timestamp now) {
+  /// Counts `turns` more for `key`, unless it has used up its turns.
+  bool take(const Key& key, int turns = 1) { return take(key, paceTime(clock_), turns); }
+
+  /// The same at `now`, a reading of paceTime that the caller has already taken.
+  bool take(const Key& key, Timestamp now, int turns) {
     if (buckets_.size() >= forgetAt_) {
       std::erase_if(buckets_, [now](const auto& entry) { return entry.second.isFull(now); });
       forgetAt_ = std::max(kForgetAbove, 2 * buckets_.size());
     }
-    return buckets_[key].take(rate_, now);
+    return buckets_[key].take(rate_, now, turns);
   }
 
  private:
   static constexpr std::size_t kForgetAbove = 1024;
 
   Rate rate_;
+  const base::SteadyClock& clock_;
   std::map<Key, Bucket> buckets_;
   std::size_t forgetAt_ = kForgetAbove;
 };

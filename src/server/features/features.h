@@ -33,6 +33,13 @@ struct World;
 SERVER_FEATURES(SERVER_DECLARE_FEATURE)
 #undef SERVER_DECLARE_FEATURE
 
+/// What a friend search costs of its sender's pace, in turns: it reads a few thousand rows at most, where most requests
+/// read one or two.
+inline constexpr int kFriendSearchTurns = 10;
+/// What an entry to a club's matchmaking costs, in turns: it may start a match and give up the one that its player was
+/// in, reading and writing accounts and stakes, as much work as some five plain requests.
+inline constexpr int kMatchEntryTurns = 5;
+
 inline void installFeatures(World& world) {
 #define SERVER_INSTALL_FEATURE(name) install##name(world);
   SERVER_FEATURES(SERVER_INSTALL_FEATURE)

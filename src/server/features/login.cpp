@@ -17,7 +17,7 @@ void checkVersion(Caller& caller, const protocol::VersionCheck& client) {
 
 protocol::Login loginAsNewGuest(World& world, AddressQuota& quota, Caller& caller) {
   const auto link = caller.link.lock();
-  require(link && quota.take(link->peerAddress(), world.now()), kTooOften);
+  require(link && quota.take(link->peerAddress()), kTooOften);
   Account account;
   std::string authid;
   world.database.transact([&] {
@@ -45,7 +45,8 @@ void installLogin(World& world) {
   });
   const Limits& limits = world.options.limits;
   auto& guests = world.make<AddressQuota>(
-      limits.guestsPerAddress, std::chrono::duration_cast<std::chrono::milliseconds>(limits.guestInterval).count());
+      limits.guestsPerAddress, std::chrono::duration_cast<std::chrono::milliseconds>(limits.guestInterval).count(),
+      world.steady);
   commands.serveAnybody<protocol::UserGuest>(
       [&world, &guests](Caller& caller, const auto&) { return loginAsNewGuest(world, guests, caller); });
   commands.serveAnybody<protocol::UserRelogin>(

@@ -82,7 +82,8 @@ void installMatchmaking(World& world) {
 
   Commands& commands = world.commands;
   commands.hold<protocol::PlayApply>(
-      [&](UserId user, const auto& request, PendingReply& reply) { matchmaker.apply(user, request, reply); });
+      [&](UserId user, const auto& request, PendingReply& reply) { matchmaker.apply(user, request, reply); },
+      Cost{kMatchEntryTurns});
   commands.serve<protocol::PlayCancelApply>([&](UserId user, const auto&) { matchmaker.cancel(user); });
   commands.serve<protocol::PlayGetClubOnlineCount>([&](UserId, const auto&) { return matchmaker.onlineCounts(); });
 }
