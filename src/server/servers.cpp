@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include "server/content_server.h"
@@ -25,23 +29,51 @@ constexpr double kStallGrace = 2;
 /// Threads on which the computers choose their shots while the servers run: each choice takes at most a few
 /// milliseconds, and comes seconds before it is played.
 constexpr std::size_t kComputersThinking = 2;
-/// Kept for the database, the log and whatever else the process opens besides its links.
-constexpr std::size_t kSpareDescriptors = 32;
+/// Kept beyond those open at the start, for what SQLite and the process open later besides their links.
+constexpr std::size_t kSpareDescriptors = 4;
+/// Each listener holds its socket and one descriptor in reserve, with which it turns a newcomer away.
+constexpr std::size_t kDescriptorsPerListener = 2;
+/// The fewest links to the game server that are worth serving: one each to the gate and the content server.
+constexpr std::size_t kFewestGameLinks = 8;
+/// What those take: the game's links, the gate's one and the content server's one with its file.
+constexpr std::size_t kFewestGameDescriptors = kFewestGameLinks * 11 / 8;
+/// The gate, the game server and the content server.
+constexpr std::size_t kListeners = 3;
 
-/// How many links each listener may hold. A download holds its file open as well, so all of them together never run
-/// the process out of descriptors: one that did would stop accepting anyone.
+/// The descriptors that the process has open.
+std::size_t openDescriptors(rlim_t limit) {
+  std::error_code error;
+  std::filesystem::directory_iterator listing("/proc/self/fd", error);
+  if (!error) return static_cast<std::size_t>(std::distance(listing, {})) - 1;  // The listing's own.
+  std::size_t open = 0;
+  for (rlim_t fd = 0; fd < limit; ++fd) open += fcntl(static_cast<int>(fd), F_GETFD) != -1 ? 1 : 0;
+  return open;
+}
+
+/// How many links each listener may hold, from the descriptors that the limit leaves once the `listeners` are open. A
+/// download holds its file open as well, so all of them together never run the process out of descriptors: one that
+/// did would leave newcomers waiting unanswered, on every listener.
 struct LinkShares {
-  explicit LinkShares(const Limits& limits) {
+  LinkShares(const Limits& limits, std::size_t listeners) {
+    std::size_t links = std::max(limits.connections, kFewestGameLinks);
     rlimit files{};
-    std::size_t game = limits.connections;
     if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY) {
-      const std::size_t usable = std::max<std::size_t>(files.rlim_cur, 2 * kSpareDescriptors) - kSpareDescriptors;
+      const std::size_t taken =
+          openDescriptors(files.rlim_cur) + listeners * kDescriptorsPerListener + kSpareDescriptors;
+      const std::size_t room = files.rlim_cur > taken ? files.rlim_cur - taken : 0;
       // The game takes 8 parts, the gate 1 and the content server 2 for each of its links.
-      game = std::min(game, usable * 8 / 11);
+      const std::size_t fits = room * 8 / 11;
+      if (fits < kFewestGameLinks) {
+        throw std::runtime_error(fmt::format(
+            "a limit of {} open files is too few to serve: {} are taken before the first connection, and at least {} "
+            "more are needed (ulimit -n {})",
+            files.rlim_cur, taken, kFewestGameDescriptors, taken + kFewestGameDescriptors));
+      }
+      links = std::min(links, fits);
     }
-    this->game = std::max<std::size_t>(game, 8);
-    gate = this->game / 8;
-    content = this->game / 8;
+    game = links;
+    gate = links / 8;
+    content = links / 8;
   }
 
   std::size_t game;
@@ -53,7 +85,7 @@ struct LinkShares {
 
 struct Servers::Parts {
   Parts(const Options& options, const base::Clock& clock, std::uint64_t seed) : world(options, clock, seed) {
-    const LinkShares shares(options.limits);
+    const LinkShares shares(options.limits, kListeners);
     ports.game = game.listen(options.bind, options.ports.game, gameService(world, shares.game));
     ports.gate = gate.listen(options.bind, options.ports.gate, gateService(ports.game, options.limits, shares.gate));
     ports.content = content.listen(options.bind, options.ports.content, contentService(options, shares.content));

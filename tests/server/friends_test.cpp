@@ -232,6 +232,25 @@ TEST_F(FriendChallengeTest, WhoeverWaitsHearsOfARefusalOrAnExpiry) {
   }
 }
 
+TEST_F(FriendChallengeTest, BothRoundsExpireOnTimeWhenTheDateIsSetAnew) {
+  for (const double step : {-3600.0, 3600.0}) {
+    challenge();
+    clock.step(step);
+    pass(55);
+    EXPECT_FALSE(annIsRefused()) << step;
+    pass(6);
+    EXPECT_TRUE(annIsRefused()) << step;
+
+    const auto held = accepted();
+    clock.step(step);
+    pass(55);
+    bob.catchUp();
+    EXPECT_FALSE(bob.take(held)) << step;
+    pass(6);
+    EXPECT_EQ(bob.await(held).err, kNotDue) << step;
+  }
+}
+
 TEST_F(FriendChallengeTest, StakeAndLevelAreCheckedAtEveryStep) {
   const std::int64_t stake = configs().club.at(1).wager;
   EXPECT_EQ(ann.errOf(PlayApplyWithFriend{ann.login.uid, 1}), kBadArguments);

@@ -15,6 +15,7 @@
 #include "protocol/messages/play.h"
 #include "protocol/messages/session.h"
 #include "protocol/messages/user.h"
+#include "support/server_process.h"
 #include "support/stepped_servers.h"
 
 namespace server {
@@ -367,6 +368,96 @@ TEST_F(LimitsTest, TheGateAnswersWhileTheGameServerIsBusy) {
   serving.join();
   EXPECT_TRUE(parser.poll());
   EXPECT_LT(waited, std::chrono::seconds(1));
+}
+
+// Accepting failed while the process had no descriptor left, so the newcomer waited unanswered in the backlog.
+TEST_F(LimitsTest, ANewcomerWhoFindsNoDescriptorFreeIsClosedAtOnce) {
+  // A sanitizer checks the type of this fixture the first time that it is called, with a descriptor of its own.
+  RawClient gate(servers->ports().gate);
+  static_cast<void>(isClosed(gate));
+  RawClient newcomer(servers->ports().game);
+  rlimit files{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+  const rlimit allowed = files;
+  // Something else in the process has taken every descriptor there is.
+  files.rlim_cur = static_cast<rlim_t>(newcomer.descriptor()) + 1;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+  std::vector<int> taken;
+  for (int copy = 0; (copy = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken.push_back(copy);
+  const bool closed = isClosed(newcomer);
+  for (const int copy : taken) close(copy);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &allowed), 0);
+
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(answers(loggedIn(1)));
+}
+
+/// What rozu-server says on its error output when it may open only `descriptors` files, and how it exits.
+std::pair<std::string, int> startUnder(rlim_t descriptors, const std::filesystem::path& data) {
+  const std::string program = support::buildDir() / "bin" / "rozu-server";
+  int output[2];
+  if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit files{.rlim_cur = descriptors, .rlim_max = descriptors};
+    setrlimit(RLIMIT_NOFILE, &files);
+    dup2(output[1], STDERR_FILENO);
+    execl(program.c_str(), "rozu-server", "--data", data.c_str(), "--gate-port", "0", "--game-port", "0",
+          "--content-port", "0", nullptr);
+    _exit(127);
+  }
+  close(output[1]);
+  std::string said;
+  std::array<char, 512> chunk;
+  // One that starts after all is stopped, and says nothing more.
+  pollfd readable{.fd = output[0], .events = POLLIN};
+  ssize_t count = 0;
+  while (::poll(&readable, 1, 5000) == 1 && (count = ::read(output[0], chunk.data(), chunk.size())) > 0) {
+    said.append(chunk.data(), static_cast<std::size_t>(count));
+  }
+  ::kill(child, SIGKILL);
+  close(output[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return {said, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+// The shares once counted descriptors that did not exist: under 40, newcomers waited unanswered in the backlog, and
+// the gate and the content server fell silent.
+TEST(Descriptors, UnderAHardLimitNewcomersBeyondItAreClosedAtOnceAndEveryListenerAnswers) {
+  const base::TempDir data;
+  const support::ServerProcess server(data.path() / "data", 40);
+  std::deque<ScriptedClient> players;
+  int in = 0;
+  int closed = 0;
+  for (int count = 0; count < 30; ++count) {
+    ScriptedClient& player = players.emplace_back(server.ports.game);
+    const auto begun = std::chrono::steady_clock::now();
+    const int err = player.errOf(UserGuest{});
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1)) << count;
+    ++(err == 0 ? in : closed);
+    EXPECT_TRUE(err == 0 || player.isClosed()) << count;
+  }
+  EXPECT_GE(in, 8);
+  EXPECT_GE(closed, 1);
+
+  const std::string gate = RawClient(server.ports.gate).readToEnd();
+  EXPECT_THAT(gate, testing::HasSubstr(GateAnswer::kCommand));
+  RawClient download(server.ports.content);
+  download.write("GET /nothing HTTP/1.1\r\n\r\n");
+  EXPECT_THAT(download.readToEnd(), testing::StartsWith("HTTP/1.1 404"));
+  EXPECT_TRUE(LimitsTest::answers(players.front()));
+}
+
+TEST(Descriptors, ALimitTooSmallToServeIsRefusedAtStartInOneLine) {
+  const base::TempDir data;
+  const auto [said, status] = startUnder(24, data.path() / "data");
+  EXPECT_EQ(status, 1);
+  // A sanitized build may report on itself after it.
+  const std::string first = said.substr(0, said.find('\n') + 1);
+  EXPECT_THAT(first,
+              testing::MatchesRegex("[^\n]*rozu-server: a limit of 24 open files is too few to serve: [^\n]*\n"));
+  EXPECT_EQ(said.find("rozu-server", first.size()), std::string::npos) << said;
 }
 
 // A crowd of links pipelines a thousand requests each. The game's thread serves its links in turn, a request at a time

@@ -674,6 +674,73 @@ TEST_F(MatchTest, AnUnansweredRematchLapses) {
   EXPECT_TRUE(other->client.takePush<CancelReplay>());
 }
 
+/// The date is set an hour back or forward, as by an operator or a time server, in the middle of what is timed.
+class ClockStepTest : public MatchTest, public testing::WithParamInterface<double> {
+ protected:
+  void stepTheDate() { clock.step(GetParam()); }
+};
+
+TEST_P(ClockStepTest, NoVerdictFreezesNoShooterIsFouledAndNobodyAwayForfeits) {
+  meet();
+  pass(10);
+  EXPECT_FALSE(breaker->move(breaker->hit(kMiss)).err);
+  stepTheDate();
+  watchFor(12);
+  ASSERT_TRUE(other->isOnTurn()) << "the verdict came";
+
+  stepTheDate();
+  watchFor(20);
+  EXPECT_TRUE(other->isOnTurn()) << "the turn's 30 s are not over";
+  watchFor(15);
+  EXPECT_TRUE(breaker->isOnTurn());
+  EXPECT_EQ(breaker->record.isFreeBall, 105001) << "the clock still runs";
+
+  other->client.hangUp();
+  watchFor(1);
+  stepTheDate();
+  pass(5);
+  EXPECT_EQ(resume(other->client).errOf(PlayReline{}), 0) << "back after 6 s, and still in the match";
+}
+
+TEST_P(ClockStepTest, TheComputerStepsInAndShootsInItsOwnTime) {
+  ScriptedClient& ann = regular();
+  const auto waiting = ann.send(PlayApply{5});
+  pass(1);
+  stepTheDate();
+  pass(2);
+  ann.catchUp();
+  EXPECT_FALSE(ann.take(waiting)) << "nobody has waited 4 s";
+  pass(2);
+  breaker.emplace(ann, ann.await(waiting));
+  ASSERT_TRUE(breaker->record.enemy.isAI);
+
+  for (int second = 0; second < 40 && !breaker->awaitsComputer(); ++second) watchFor(1);
+  ASSERT_TRUE(breaker->awaitsComputer());
+  stepTheDate();
+  int seconds = 0;
+  while (seconds < 40 && breaker->shotsHeard.empty()) {
+    watchFor(1);
+    ++seconds;
+  }
+  EXPECT_GE(seconds, 5);
+  EXPECT_LE(seconds, 11);
+}
+
+TEST_P(ClockStepTest, AnUnansweredRematchLapsesOnTime) {
+  meet();
+  breaker->client.call(PlayGiveUp{});
+  const auto asked = breaker->client.send(PlayReapply{});
+  pass(1);
+  stepTheDate();
+  pass(40);
+  breaker->client.catchUp();
+  EXPECT_FALSE(breaker->client.take(asked));
+  pass(6);
+  EXPECT_EQ(breaker->client.await(asked).err, kApplyCancelled);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnHourBackAndForward, ClockStepTest, testing::Values(-3600.0, 3600.0));
+
 TEST_F(MatchTest, AStopReturnsTheStakesOnce) {
   meet();
   restart();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include <sqlite3.h>
@@ -105,7 +106,8 @@ class SqliteShim {
   sqlite3_io_methods methods_{};
 };
 
-/// A disk that fills up and is freed again on demand: while full, nothing more can be written to it.
+/// A disk that fills up and is freed again on demand: while full, nothing more can be written to it. It may be filled
+/// and freed on one thread while the database writes on another.
 class FullDisk : public SqliteShim {
  public:
   void fill() { full_ = true; }
@@ -124,8 +126,8 @@ class FullDisk : public SqliteShim {
   }
 
  private:
-  bool full_ = false;
-  int refused_ = 0;
+  std::atomic<bool> full_ = false;
+  std::atomic<int> refused_ = 0;
 };
 
 }  // namespace support

@@ -95,7 +95,7 @@ class Challenges {
   }
 
   void expire() {
-    const Time now = world_.clock.now();
+    const Time now = world_.steady.elapsed();
     while (!deadlines_.empty() && deadlines_.begin()->first <= now) decline(deadlines_.begin()->second);
   }
 
@@ -157,7 +157,7 @@ class Challenges {
 
   void schedule(Challenge& challenge, Id id) {
     deadlines_.erase({challenge.deadline, id});
-    challenge.deadline = world_.clock.now() + kSecondsToAnswer;
+    challenge.deadline = world_.steady.elapsed() + kSecondsToAnswer;
     deadlines_.emplace(challenge.deadline, id);
   }
 

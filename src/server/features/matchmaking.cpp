@@ -28,7 +28,7 @@ class Matchmaker {
     } else if (waiting_.contains(club)) {
       world_.matches.start(club, takeWaiting(club), std::move(entrant));
     } else {
-      waiting_.emplace(club, Waiting{std::move(entrant), world_.clock.now()});
+      waiting_.emplace(club, Waiting{std::move(entrant), world_.steady.elapsed()});
     }
   }
 
@@ -38,7 +38,7 @@ class Matchmaker {
   }
 
   void bringInComputers() {
-    const auto isTired = [now = world_.clock.now()](const Waiting& waiting) {
+    const auto isTired = [now = world_.steady.elapsed()](const Waiting& waiting) {
       return now - waiting.since >= kSecondsAlone;
     };
     while (const auto club = findClub(isTired)) world_.matches.startAgainstComputer(*club, takeWaiting(*club), false);

@@ -39,7 +39,7 @@ class Rematches {
       offers_.erase(offer.opponent);
       world_.matches.start(offer.club, {offer.opponent, std::move(opponent.mapped().reply)}, {user, std::move(reply)});
     } else {
-      waiting_[user] = {.reply = std::move(reply), .deadline = world_.clock.now() + kSecondsToAnswer};
+      waiting_[user] = {.reply = std::move(reply), .deadline = world_.steady.elapsed() + kSecondsToAnswer};
       world_.sessions.push(offer.opponent, protocol::OtherReplay{});
     }
   }
@@ -58,7 +58,7 @@ class Rematches {
   void expire() {
     std::vector<UserId> tired;
     for (const auto& [user, waiting] : waiting_) {
-      if (world_.clock.now() >= waiting.deadline) tired.push_back(user);
+      if (world_.steady.elapsed() >= waiting.deadline) tired.push_back(user);
     }
     for (const UserId user : tired) cancel(user);
   }

@@ -47,7 +47,7 @@ bool isFinal(const Ruling& ruling) { return ruling.outcome == Outcome::Win || ru
 
 template <class Message>
 Time Match::push(Seat& seat, const Message& message) {
-  const Time now = clock_.now();
+  const Time now = clock_.elapsed();
   if (!seat.user || seat.awaySince) return now;
   sessions_.push(*seat.user, protocol::MovePush<Message>{message, nextMsgid_++});
   return seat.playback.push(Message::kCommand, now);
@@ -58,10 +58,10 @@ void Match::relayIfKeepingUp(const Move& move) {
   if (watcherKeepsUp()) push(watcher(), move);
 }
 
-bool Match::watcherKeepsUp() { return watcher().playback.backlog(clock_.now()) <= kMaxBacklog; }
+bool Match::watcherKeepsUp() { return watcher().playback.backlog(clock_.elapsed()) <= kMaxBacklog; }
 
 Match::Match(MatchId id, int club, std::array<Player, 2> players, const Sessions& sessions,
-             const base::WallClock& clock, std::uint64_t seed, bool guided)
+             const base::SteadyClock& clock, std::uint64_t seed, bool guided)
     : id_(id),
       club_(club),
       guided_(guided),
@@ -69,7 +69,7 @@ Match::Match(MatchId id, int club, std::array<Player, 2> players, const Sessions
       clock_(clock),
       seats_{{{std::move(players[0])}, {std::move(players[1])}}},
       random_(seed) {
-  const Time shown = clock.now() + kEntrySeconds;
+  const Time shown = clock.elapsed() + kEntrySeconds;
   for (Seat& seat : seats_) seat.playback.start(shown);
   turn_ = {.deadline = shown + kTurnSeconds + kTurnSlack, .shownSpot = table_.cueBall()};
   if (!seats_[shooter_].user) planComputerTurn(shown);
@@ -104,7 +104,7 @@ protocol::MatchRecord Match::recordFor(UserId user) const {
   const SeatIndex viewer = seatOf(user);
   protocol::MatchRecord record;
   describeTable(viewer, record);
-  record.playingTime = std::clamp(std::floor(turn_.deadline - kTurnSlack - clock_.now()), 0.0, kTurnSeconds);
+  record.playingTime = std::clamp(std::floor(turn_.deadline - kTurnSlack - clock_.elapsed()), 0.0, kTurnSeconds);
   record.enemy = seats_[1 - viewer].record;
   record.serverid = std::to_string(id_);
   record.clubIndex = club_;
@@ -217,7 +217,7 @@ protocol::Hit Match::shoot(protocol::Hit hit) {
   turn_ = {};
 
   const Time playingTime = static_cast<Time>(shot.steps) / physics::kStepsPerSecond;
-  const Time stops = clock_.now() + playingTime;
+  const Time stops = clock_.elapsed() + playingTime;
   const Time replayed = push(watcher(), hit);
   shooter.playback.ballsRollUntil(stops);
   watcher().playback.ballsRollUntil(replayed + kCueSwingSeconds + playingTime);
@@ -326,7 +326,7 @@ void Match::giveUp(UserId user) {
 
 void Match::markAway(UserId user) {
   Seat& seat = seats_[seatOf(user)];
-  if (!seat.awaySince) seat.awaySince = clock_.now();
+  if (!seat.awaySince) seat.awaySince = clock_.elapsed();
 }
 
 protocol::MatchRecord Match::rejoin(UserId user) {
@@ -335,7 +335,7 @@ protocol::MatchRecord Match::rejoin(UserId user) {
   markAway(user);
   if (rolling_ && !isFinal(rolling_->ruling)) giveVerdict();
   seat.awaySince.reset();
-  seat.playback.start(clock_.now() + kEntrySeconds);
+  seat.playback.start(clock_.elapsed() + kEntrySeconds);
 
   protocol::MatchRecord record = recordFor(user);
   record.msgid = nextMsgid_;
@@ -344,14 +344,14 @@ protocol::MatchRecord Match::rejoin(UserId user) {
   }
   if (&seat == &watcher()) {
     turn_.shownSpot = table_.cueBall();
-    restartComputerTurn(clock_.now() + kEntrySeconds);
+    restartComputerTurn(clock_.elapsed() + kEntrySeconds);
   }
   return record;
 }
 
 void Match::tick() {
   if (isOver()) return;
-  const Time now = clock_.now();
+  const Time now = clock_.elapsed();
   if (rolling_) {
     if (now >= rolling_->verdictAt) giveVerdict();
     return;

@@ -52,7 +52,7 @@ class Match {
  public:
   /// The first player breaks. `seed` draws the computer's ways and the variation of the break. A `guided` match, a
   /// newcomer's first, is kind: its clock passes the turn however often it runs out.
-  Match(MatchId id, int club, std::array<Player, 2> players, const Sessions& sessions, const base::WallClock& clock,
+  Match(MatchId id, int club, std::array<Player, 2> players, const Sessions& sessions, const base::SteadyClock& clock,
         std::uint64_t seed, bool guided);
 
   [[nodiscard]] MatchId id() const { return id_; }
@@ -157,7 +157,7 @@ class Match {
   int club_;
   bool guided_;
   const Sessions& sessions_;
-  const base::WallClock& clock_;
+  const base::SteadyClock& clock_;
   std::array<Seat, 2> seats_;
   MatchTable table_;
   std::int64_t nextMsgid_ = 1;

@@ -76,7 +76,7 @@ void Matches::open(int club, std::span<Entrant> entrants, bool guided) {
   const MatchId id = ++lastId_;
   Match& match =
       running_
-          .try_emplace(id, id, club, std::move(players), world_.sessions, world_.clock, world_.random.next(), guided)
+          .try_emplace(id, id, club, std::move(players), world_.sessions, world_.steady, world_.random.next(), guided)
           .first->second;
   for (Entrant& entrant : entrants) {
     byUser_[entrant.user] = &match;

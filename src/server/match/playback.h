@@ -5,7 +5,7 @@
 
 namespace server {
 
-/// Seconds on the wall clock.
+/// Seconds on the steady clock, which a step of the date does not move.
 using Time = double;
 
 /// Our estimate of when a client shows what we push. Its queue rests for 4 s after the table appears, then plays one

@@ -13,8 +13,11 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "base/text.h"
 
@@ -388,6 +391,30 @@ void Pool::shedUnfinished() {
   while (unfinishedBytes > service.maxUnfinishedBytes) unfinished.first()->drop();
 }
 
+/// A descriptor held back so that, when all the others are taken, a newcomer can still be accepted and closed.
+class Reserve {
+ public:
+  Reserve() { take(); }
+  Reserve(const Reserve&) = delete;
+  Reserve& operator=(const Reserve&) = delete;
+  ~Reserve() { release(); }
+
+  void take() {
+    if (descriptor_ < 0) descriptor_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  }
+  void release() {
+    if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
+  }
+
+ private:
+  int descriptor_ = -1;
+};
+
+bool isOutOfDescriptors(const std::error_code& error) {
+  return error == asio::error::no_descriptors ||
+         (error.category() == asio::system_category() && error.value() == ENFILE);
+}
+
 class Port {
  public:
   Port(asio::io_context& io, const tcp::endpoint& endpoint, Service service, Commons& commons)
@@ -400,6 +427,7 @@ class Port {
  private:
   void accept() {
     acceptor_.async_accept([this](std::error_code error, tcp::socket socket) {
+      if (isOutOfDescriptors(error) && turnAway()) return accept();
       if (error) {
         pause_.expires_after(kAcceptPause);
         return pause_.async_wait([this](std::error_code) { accept(); });
@@ -412,8 +440,21 @@ class Port {
     });
   }
 
+  /// Closes the first newcomer that waits, with the reserve's descriptor, rather than leave it hanging. False if
+  /// none could be taken in.
+  bool turnAway() {
+    reserve_.release();
+    std::error_code ignored;
+    acceptor_.native_non_blocking(true, ignored);
+    const int newcomer = ::accept4(acceptor_.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
+    if (newcomer >= 0) ::close(newcomer);
+    reserve_.take();
+    return newcomer >= 0;
+  }
+
   tcp::acceptor acceptor_;
   asio::steady_timer pause_;
+  Reserve reserve_;
   Pool pool_;
 };
 
