@@ -36,7 +36,7 @@ constexpr int kComputers = 100;
 constexpr auto kWavePeriod = std::chrono::milliseconds(100);
 constexpr auto kRunTime = std::chrono::seconds(10);
 /// As often as the server lets one account ask.
-constexpr auto kPingPeriod = std::chrono::milliseconds(20);
+constexpr auto kPingPeriod = server::Limits{}.requestInterval;
 
 std::vector<server::ComputerQuestion> boxedInQuestions() {
   base::Random random(5);
