@@ -44,8 +44,9 @@ void Resynchroniser::onReply(const protocol::MatchReply& reply) {
   }
   base::log("[match] cannot resynchronise: {}", reply.err->text());
   // A lost link, a refusal as too soon and a match that waits for the server's disk pass; any other failure counts.
-  const bool passes = reply.err == protocol::kTooOften || reply.err == protocol::kNotStored;
-  if (reply.err->code() && !passes && ++failures_ >= kFailuresBeforeGivingUp) {
+  const std::optional<int> code = reply.err->code();
+  const bool passes = !code || *code == protocol::kTooOften || *code == protocol::kNotStored;
+  if (!passes && ++failures_ >= kFailuresBeforeGivingUp) {
     return end(failed);
   }
   pause_ = std::min(kLongestPause, pause_ == 0 ? kFirstPause : 2 * pause_);
