@@ -19,9 +19,15 @@ void check(sqlite3_stmt* statement, int status) { check(sqlite3_db_handle(statem
 
 }  // namespace
 
-Query::Query(Query&& other) noexcept : statement_(std::exchange(other.statement_, nullptr)), bound_(other.bound_) {}
+Query::Query(Query&& other) noexcept
+    : statement_(std::exchange(other.statement_, nullptr)), steps_(other.steps_), bound_(other.bound_) {}
 
-Query::~Query() { sqlite3_reset(statement_); }
+Query::~Query() {
+  if (statement_ == nullptr) return;
+  // The statement's own count is 32 bits wide, so it is emptied into ours at the end of every run.
+  *steps_ += sqlite3_stmt_status(statement_, SQLITE_STMTSTATUS_VM_STEP, 1);
+  sqlite3_reset(statement_);
+}
 
 void Query::bind(std::int64_t value) { check(statement_, sqlite3_bind_int64(statement_, ++bound_, value)); }
 
@@ -140,6 +146,21 @@ void Database::transact(const std::function<void()>& work) {
   }
   if (--depth_ > 0) return;
   for (const auto& action : std::exchange(afterCommit_, {})) action();
+}
+
+Work Database::work() {
+  int current = 0;
+  int highest = 0;
+  for (const int kind : {SQLITE_DBSTATUS_CACHE_HIT, SQLITE_DBSTATUS_CACHE_MISS}) {
+    sqlite3_db_status(handle_.get(), kind, &current, &highest, 1);
+    pages_ += current;
+  }
+  Work work{.steps = steps_, .pages = pages_};
+  // Runs still under way have counted only in their statements so far.
+  for (const auto& [sql, statement] : statements_) {
+    work.steps += sqlite3_stmt_status(statement.get(), SQLITE_STMTSTATUS_VM_STEP, 0);
+  }
+  return work;
 }
 
 void Database::afterCommit(std::function<void()> action) {

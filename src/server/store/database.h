@@ -24,6 +24,8 @@ class DatabaseError : public std::runtime_error {
 /// One run of a statement. The same SQL text cannot be run again until this has ended.
 class Query {
  public:
+  Query(const Query&) = delete;
+  Query& operator=(const Query&) = delete;
   Query(Query&& other) noexcept;
   ~Query();
 
@@ -39,10 +41,24 @@ class Query {
 
  private:
   friend class Database;
-  explicit Query(sqlite3_stmt* statement) : statement_(statement) {}
+  Query(sqlite3_stmt* statement, std::int64_t& steps) : statement_(statement), steps_(&steps) {}
 
   sqlite3_stmt* statement_;
+  /// Where the steps of its run are added once it ends.
+  std::int64_t* steps_;
   int bound_ = 0;
+};
+
+/// What the statements run on a Database have done, in SQLite's own units, which are the same on every machine for the
+/// same data: steps of its virtual machine, and pages read from its cache or the disk. Pages count what no step shows,
+/// such as what a full-text index reads of its own.
+struct Work {
+  std::int64_t steps = 0;
+  std::int64_t pages = 0;
+
+  friend Work operator-(const Work& after, const Work& before) {
+    return {.steps = after.steps - before.steps, .pages = after.pages - before.pages};
+  }
 };
 
 /// The servers' one SQLite file. What is committed survives the death of the process at once, and a loss of power once
@@ -60,7 +76,7 @@ class Database {
   /// Statements are compiled once and kept, so values belong in `arguments` and never in `sql`.
   template <class... Arguments>
   [[nodiscard]] Query query(std::string_view sql, const Arguments&... arguments) {
-    Query query(compiled(sql));
+    Query query(compiled(sql), steps_);
     (query.bind(arguments), ...);
     return query;
   }
@@ -94,6 +110,9 @@ class Database {
   [[nodiscard]] std::int64_t commits() const { return commits_; }
   /// Syncs that `sync` has made.
   [[nodiscard]] std::int64_t syncs() const { return syncs_; }
+  /// All the work done on the file since it was opened; what a request did is the difference of two readings. Costs a
+  /// look at each compiled statement.
+  [[nodiscard]] Work work();
 
  private:
   struct Closer {
@@ -116,6 +135,9 @@ class Database {
   std::int64_t commits_ = 0;
   std::int64_t synced_ = 0;
   std::int64_t syncs_ = 0;
+  /// Steps of the runs that have ended, and pages read until the last reading of `work`.
+  std::int64_t steps_ = 0;
+  std::int64_t pages_ = 0;
   std::optional<std::string> lost_;
   std::vector<std::function<void()>> afterCommit_;
 };
