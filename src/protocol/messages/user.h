@@ -110,6 +110,11 @@ struct UserGetFriendsInfo {
   PROTOCOL_REQUEST("user.getFriendsInfo", PlayersReply, userids, fbids);
 };
 
+/// A search's results come this many to a page, and this many at most over all its pages: a page that holds fewer is
+/// its last, and one that starts at the depth is empty.
+inline constexpr int kSearchPage = 10;
+inline constexpr int kSearchDepth = 200;
+
 struct SearchResults {
   std::vector<PlayerRecord> data;
   PROTOCOL_FIELDS(data);

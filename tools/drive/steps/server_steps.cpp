@@ -39,6 +39,15 @@ void setAccount(Rig& rig, const Step& step) {
   rozu::Record(files).saveGuestAuth({credential.uid, credential.authid});
 }
 
+/// Accounts that no device plays, found by name as any player's.
+void addPlayers(Rig& rig, const Step& step) {
+  const int count = step.integer(0);
+  for (int n = 1; n <= count; ++n) {
+    rig.servers().prepareAccount(
+        [&](server::Account& account) { account.nickname = fmt::format("{}{}", step.word(1), n); });
+  }
+}
+
 void markCheckedIn(Rig& rig, const Step& /*step*/) {
   const std::int64_t today = rig.clock().seconds() / 86400;
   rig.servers().world().database.run("REPLACE INTO checkins VALUES (?, ?, 1)", existingAccountOf(rig), today);
@@ -134,6 +143,7 @@ void refresh(Rig& rig, const Step& /*step*/) {
 void addServerSteps(Steps& steps) {
   steps.add("account FIELD=VALUE...", "Changes this device's account on the server, making one if it has none",
             setAccount);
+  steps.add("players N NAME", "The server has N more accounts, named NAME1 to NAMEN", addPlayers);
   steps.add("checked-in", "Today's login reward counts as collected, and brings nothing", markCheckedIn);
   steps.add("own-packs", "Downloads every pack without asking", fetchPacks);
   steps.add("publish PATH FILE", "The content server offers FILE, beside the scenario, as a new revision of PATH",

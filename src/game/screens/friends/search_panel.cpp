@@ -51,7 +51,11 @@ void SearchPanel::opened() {
   const auto send = [this](const std::string& name, int skip, FriendSearch::OnReply onReply) {
     client_.network.user.searchFriend(name, skip, opening_.guard(std::move(onReply)));
   };
-  search_ = std::make_unique<FriendSearch>(client_.userinfo._id, send, std::bind_front(&SearchPanel::showPage, this));
+  const auto later = [this](base::Seconds delay, std::function<void()> action) {
+    opening_.setTimeout(delay, std::move(action));
+  };
+  search_ =
+      std::make_unique<FriendSearch>(client_.userinfo._id, send, later, std::bind_front(&SearchPanel::showPage, this));
 }
 
 void SearchPanel::makeField() {

@@ -133,9 +133,9 @@ void MatchScreen::stopTurn() {
   frame_.layout.hide("layer_select_ball");
 }
 
+// The clock here only shows the time: the server may have heard a shot that has not reached this table, or stand still
+// itself. Its own ruling tells of the time-out (`gameTip`).
 void MatchScreen::timeOut() {
-  client_.tips.show(TipId::Timeout);
-  report_.event("Timeout Shot", std::to_string(static_cast<int>(TipId::Timeout)));
   setPlaying(false);
   // The player may not shoot, so neither the cue nor the aim stays on the table.
   game_.hideSubline();
@@ -181,6 +181,11 @@ void MatchScreen::select(int group) {
 
 void MatchScreen::gameTip(int id) {
   const auto tip = static_cast<TipId>(id);
+  // The server rules a time-out with this foul, or on the break by handing the break over, which nothing else does.
+  if (tip == TipId::TimeoutStroke || tip == TipId::SELF_START || tip == TipId::OTHER_START) {
+    client_.tips.show(TipId::Timeout);
+    report_.event("Timeout Shot", std::to_string(static_cast<int>(TipId::Timeout)));
+  }
   if (tip != TipId::TimeoutStroke || frame_.controls.playing) client_.tips.show(tip);
 }
 
