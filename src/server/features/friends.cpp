@@ -108,15 +108,20 @@ class NicknameSearch {
       : database_(database), text_(std::move(text)), letters_(characters(text_)), wanted_(wanted) {}
 
   std::vector<UserId> run() {
-    Query longest = database_.query("SELECT max(length) FROM nickname_keys");
-    const std::int64_t longestName = longest.next() ? longest.integer(0) : 0;
-    if (std::ssize(letters_) > longestName) return {};
-    findWholeOrBeginning(longestName);
+    const std::int64_t longest = longestName();
+    if (std::ssize(letters_) > longest) return {};
+    findWholeOrBeginning(longest);
     if (!letters_.empty() && missing() > 0) findFurtherOn();
     return std::move(found_);
   }
 
  private:
+  /// In characters, folded: the last entry of the index.
+  std::int64_t longestName() {
+    Query longest = database_.query("SELECT max(length) FROM nickname_keys");
+    return longest.next() ? longest.integer(0) : 0;
+  }
+
   /// The whole name comes first, then those that begin with the text, the shortest first: one look into the index for
   /// each length of nickname.
   void findWholeOrBeginning(std::int64_t longestName) {
