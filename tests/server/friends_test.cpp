@@ -150,7 +150,7 @@ TEST_F(FriendsTest, TheNewestPlayerIsFoundByTheWholeNameOrItsBeginningAmongManyO
            {"王伟", "王伟"}, {"Xy", "Xy"}, {"xY", "Xy"}, {"яР", "Яр"}, {"ωMEGA", "Ωmega"}, {"ωm", "Ωmega"}}) {
     EXPECT_EQ(search(text), Names{name}) << text;
   }
-  // The stock friend, whose name is longer than any of the crowd's.
+  // The stock friend, whose name is longer than those of more than two thousand of the crowd.
   EXPECT_EQ(search("Hu"), Names{"Hugo Martin"});
   EXPECT_EQ(search("hugo m"), Names{"Hugo Martin"});
 }
@@ -161,10 +161,10 @@ TEST_F(FriendsTest, ASearchAmongVeryManyAccountsReadsNoMoreThanAmongAFew) {
     while (text.size() < bytes) text += piece;
     return text.substr(0, bytes);
   };
+  // As long as a chosen name can be, so that no text of 14 bytes is answered at once among few accounts.
+  servers->prepareAccount([](Account& a) { a.nickname = "fourteen bytes"; });
   // Texts of one or two characters, common ones, ones that find nobody, none at all, and the costliest that can be made
   // of the commonest trigrams: as long as a chosen name, and as long as a text may be.
-  // As long as a chosen name can be, however many accounts there are.
-  servers->prepareAccount([](Account& a) { a.nickname = "fourteen bytes"; });
   std::vector<std::string> texts{"", "zq", "*1", "*100", "Nanna", "Ann", "ann", "Anna", "Xy", "㐁", "zzqq"};
   for (const std::size_t bytes : {14, 255}) {
     for (const char* piece : {"ann", "anna", "Nannaanna"}) texts.push_back(repeated(piece, bytes));
