@@ -1,10 +1,11 @@
 #include "protocol/messages/friends.h"
 
-#include <chrono>
-
 #include <gtest/gtest.h>
 
 #include "protocol/messages/session.h"
+#include "protocol/messages/user.h"
+#include "protocol/nickname.h"
+#include "server/accounts/records.h"
 #include "support/stepped_servers.h"
 
 namespace server {
@@ -22,6 +23,30 @@ class FriendsTest : public testing::Test, public support::SteppedServers {
     Names names;
     for (const PlayerRecord& found : ann.call(UserSearchFriend{text, skip}).data) names.push_back(found.nickname);
     return names;
+  }
+
+  /// The work that one search makes of the database.
+  Work workOf(const std::string& text) {
+    clock.advance(1);
+    Database& database = servers->world().database;
+    const Work before = database.work();
+    EXPECT_EQ(ann.errOf(UserSearchFriend{text, 0}), 0) << text;
+    return database.work() - before;
+  }
+
+  /// Older accounts, numbered `first` to `last`, named as on a popular server: half have every trigram of "annann" and
+  /// of "annaanna" in their names, an eighth begin with "Anna", an eighth have two characters (of a block of Chinese
+  /// ones), and the others are guests.
+  void addCrowd(int first, int last) {
+    Database& database = servers->world().database;
+    database.transact([&] {
+      database.run(
+          "WITH RECURSIVE n(i) AS (SELECT ? UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+          "INSERT INTO accounts (id, nickname) SELECT 100000 + i, CASE WHEN i % 8 = 0 THEN 'Anna' || i "
+          "WHEN i % 2 = 1 THEN 'Nannaanna' || i WHEN i % 8 = 2 THEN char(0x3400 + i % 6592, 0x3400 + i / 6592) "
+          "ELSE '*' || (100000 + i) END FROM n",
+          first, last);
+    });
   }
 
   ScriptedClient& ann = player();
@@ -108,41 +133,137 @@ TEST_F(FriendsTest, SearchIsLiteralAndPaged) {
   EXPECT_EQ(ann.errOf(UserSearchFriend{"zed", -1}), kBadArguments);
 }
 
-TEST_F(FriendsTest, ASearchAmongVeryManyAccountsIsQuickShallowAndCostsItsShare) {
-  Database& database = servers->world().database;
-  database.transact([&] {
-    database.run(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
-        "INSERT INTO accounts (id, nickname) "
-        "SELECT 100000 + i, CASE WHEN i % 3 = 0 THEN 'Player' || i ELSE '*' || (100000 + i) END FROM n");
-  });
-  // A text of one or two characters, a common one, one that finds nobody and none at all; the quickest of three tries,
-  // so that a busy machine does not count.
-  for (const char* text : {"", "zq", "*1", "*100", "Player", "zzqq"}) {
-    double quickest = 1e9;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      clock.advance(1);
-      const auto start = std::chrono::steady_clock::now();
-      EXPECT_EQ(ann.errOf(UserSearchFriend{text, 0}), 0) << text;
-      quickest = std::min(quickest,
-                          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    EXPECT_LT(quickest, 15) << text;
+TEST_F(FriendsTest, TheNewestPlayerIsFoundByTheWholeNameOrItsBeginningAmongManyOlderOnes) {
+  // More older names that hold each text than a search reads of those that only contain it.
+  addCrowd(1, 17'000);
+  for (const char* name : {"Ann", "王伟", "Xy", "Яр", "Ωmega"})
+    servers->prepareAccount([name](Account& a) { a.nickname = name; });
+  for (const char* text : {"Ann", "ann", "ANN"}) {
+    const Names found = search(text);
+    ASSERT_FALSE(found.empty()) << text;
+    EXPECT_EQ(found.front(), "Ann") << text;
+    // Then those that begin with it, the shortest first.
+    EXPECT_EQ(found.at(1), "Anna8") << text;
   }
-  EXPECT_EQ(search("Player", 190).size(), 10U);
+  // Short texts, and letters beyond Latin, in either case.
+  for (const auto& [text, name] : std::vector<std::pair<std::string, std::string>>{
+           {"王伟", "王伟"}, {"Xy", "Xy"}, {"xY", "Xy"}, {"яР", "Яр"}, {"ωMEGA", "Ωmega"}, {"ωm", "Ωmega"}}) {
+    EXPECT_EQ(search(text), Names{name}) << text;
+  }
+  // The stock friend, whose name is longer than those of more than two thousand of the crowd.
+  EXPECT_EQ(search("Hu"), Names{"Hugo Martin"});
+  EXPECT_EQ(search("hugo m"), Names{"Hugo Martin"});
+}
+
+TEST_F(FriendsTest, ASearchAmongVeryManyAccountsReadsNoMoreThanAmongAFew) {
+  const auto repeated = [](std::string_view piece, std::size_t bytes) {
+    std::string text;
+    while (text.size() < bytes) text += piece;
+    return text.substr(0, bytes);
+  };
+  // As long as a chosen name can be, so that no text of 14 bytes is answered at once among few accounts.
+  servers->prepareAccount([](Account& a) { a.nickname = "fourteen bytes"; });
+  // Texts of one or two characters, common ones, ones that find nobody, none at all, and the costliest that can be made
+  // of the commonest trigrams: as long as a chosen name, and as long as a text may be.
+  std::vector<std::string> texts{"", "zq", "*1", "*100", "Nanna", "Ann", "ann", "Anna", "Xy", "㐁", "zzqq"};
+  for (const std::size_t bytes : {14, 255}) {
+    for (const char* piece : {"ann", "anna", "Nannaanna"}) texts.push_back(repeated(piece, bytes));
+  }
+  addCrowd(1, 1'000);
+  std::vector<Work> few;
+  for (const std::string& text : texts) few.push_back(workOf(text));
+  addCrowd(1'001, 100'000);
+  const Work findingNobody = workOf("zzqq");
+  for (std::size_t n = 0; n < texts.size(); ++n) {
+    const Work many = workOf(texts[n]);
+    // A text longer than every name is answered at once.
+    if (texts[n].size() > protocol::kLongestNickname) {
+      EXPECT_LE(many.pages, findingNobody.pages) << texts[n];
+    }
+    // A B-tree one level deeper costs a page more for each row looked up, but no more steps; and a search that now
+    // finds a whole page reads the records of its ten.
+    EXPECT_LE(many.steps, few[n].steps * 5 / 4 + 200) << texts[n] << ": " << few[n].steps;
+    EXPECT_LE(many.pages, few[n].pages * 2 + 100) << texts[n] << ": " << few[n].pages;
+  }
+  // The pages are as they were: ten at a time, two hundred at most.
+  EXPECT_EQ(search("Nanna", 190).size(), 10U);
   EXPECT_EQ(search("*1", 190).size(), 10U);
-  EXPECT_EQ(search("Player", 200), Names{});
+  EXPECT_EQ(search("Nanna", 200), Names{});
   EXPECT_EQ(search("*1", 1'000'000), Names{});
 }
 
-TEST_F(FriendsTest, ADatabaseFromBeforeTheIndexIsIndexedWhenOpened) {
+TEST_F(FriendsTest, ATextThatNoNameCanHoldIsRefused) {
+  for (const std::string& text : {std::string("a\0b", 3), std::string("\x01"), std::string("An\nn"),
+                                  std::string("\x7f"), std::string("\xc2\x85")}) {
+    clock.advance(1);
+    EXPECT_EQ(ann.errOf(UserSearchFriend{text, 0}), kBadArguments) << text;
+  }
+  EXPECT_EQ(ann.errOf(UserSearchFriend{std::string(257, 'a'), 0}), kBadArguments);
+}
+
+TEST_F(FriendsTest, ADatabaseFromBeforeTheIndexesIsIndexedWhenOpened) {
   bob.call(UserChangeNickname{"Zed"});
-  servers->world().database.define(R"(
-    DROP TRIGGER nicknames_of_new; DROP TRIGGER nicknames_of_changed; DROP TRIGGER nicknames_of_gone;
-    DROP TABLE nicknames; DROP TABLE nickname_lengths;)");
-  restart();
-  ScriptedClient& carl = player();
-  for (const char* text : {"Zed", "ze"}) EXPECT_EQ(carl.call(UserSearchFriend{text, 0}).data.size(), 1U) << text;
+  const UserId bobId = parseUserId(bob.login.uid);
+  const std::string dropped = R"(
+    DROP TRIGGER nickname_keys_of_new; DROP TRIGGER nickname_keys_of_changed; DROP TRIGGER nickname_keys_of_gone;
+    DROP TABLE nickname_keys; DROP TABLE nickname_trigrams;)";
+  // A file with no index, and one with those that folded the case of a short text's Latin letters alone.
+  for (const std::string& script : {dropped, dropped + R"(
+        CREATE VIRTUAL TABLE nicknames USING fts5(nickname, tokenize = 'trigram');
+        CREATE TABLE nickname_lengths (length INTEGER NOT NULL, id INTEGER NOT NULL, PRIMARY KEY (length, id));
+        CREATE TRIGGER nicknames_of_new AFTER INSERT ON accounts BEGIN
+          INSERT INTO nicknames (rowid, nickname) VALUES (new.id, new.nickname);
+        END;
+        CREATE TRIGGER nicknames_of_changed AFTER UPDATE OF nickname ON accounts BEGIN
+          INSERT INTO nickname_lengths VALUES (length(new.nickname), new.id);
+        END;
+        CREATE TRIGGER nicknames_of_gone AFTER DELETE ON accounts BEGIN DELETE FROM nicknames; END;)"}) {
+    servers->world().database.define(script);
+    restart();
+    ScriptedClient& carl = player();
+    for (const char* text : {"Zed", "ze"}) EXPECT_EQ(carl.call(UserSearchFriend{text, 0}).data.size(), 1U) << text;
+    servers->world().accounts.change(bobId, [](Account& account) { account.nickname = "Ézé"; });
+    EXPECT_EQ(carl.call(UserSearchFriend{"éz", 0}).data.size(), 1U);
+    servers->world().accounts.change(bobId, [](Account& account) { account.nickname = "Zed"; });
+  }
+}
+
+TEST_F(FriendsTest, FriendsRecordsReadWhatTheyShowAndEachOnce) {
+  Database& database = servers->world().database;
+  std::vector<std::string> ids;
+  for (int n = 0; n < static_cast<int>(kRecordsPage); ++n) {
+    ids.push_back(servers
+                      ->prepareAccount([n](Account& a) {
+                        a.facebookId = "fb" + std::to_string(n);
+                        a.schoolstar[1] = 3;
+                        a.schoolaward[2] = 1;
+                        a.win = n;
+                      })
+                      .uid);
+  }
+  const auto workOfRecords = [&] {
+    clock.advance(1);
+    const Work before = database.work();
+    EXPECT_EQ(ann.call(UserGetFriendsInfo{ids, {}}).data.size(), ids.size());
+    return database.work() - before;
+  };
+  const Work plain = workOfRecords();
+  // Then each of them has 2,000 friends.
+  database.transact([&] {
+    database.run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+        "INSERT INTO holdings SELECT id, 'friends', 500000 + i, 1 FROM accounts CROSS JOIN n WHERE facebookId != ''");
+  });
+  const Work crowded = workOfRecords();
+  EXPECT_LE(crowded.steps, plain.steps + 50) << plain.steps;
+  EXPECT_LE(crowded.pages, plain.pages * 3 / 2) << plain.pages;
+
+  // Named twice, and by its Facebook id as well, an account is answered once, as the whole account shows it.
+  const auto records = ann.call(UserGetFriendsInfo{{ids[0], ids[1], ids[0], "nobody"}, {"fb0", "fb2"}}).data;
+  ASSERT_EQ(records.size(), 3U);
+  for (std::size_t n = 0; n < records.size(); ++n) {
+    EXPECT_EQ(toJson(records[n]), toJson(publicRecord(servers->world().accounts.get(parseUserId(ids[n])))));
+  }
 }
 
 TEST_F(FriendsTest, EachPlayerKeepsAListOfTheirOwn) {

@@ -98,7 +98,7 @@ TEST_F(PlatformTest, FriendsRecordsComeByThePageLeavingOutThoseWithoutAnAccount)
 
   UserGetFriendsInfo tooMany;
   tooMany.userids.assign(kRecordsPage, bob.login.uid);
-  EXPECT_EQ(ann.call(tooMany).data.size(), kRecordsPage);
+  EXPECT_EQ(ann.call(tooMany).data.size(), 1U);
   tooMany.fbids.emplace_back("201");
   EXPECT_EQ(ann.errOf(tooMany), kBadArguments);
 }

@@ -48,19 +48,39 @@ UserId AccountStore::insert(std::optional<UserId> reservedId) {
 }
 
 std::optional<Account> AccountStore::load(UserId user) {
+  auto account = loadRow(user);
+  if (account) {
+    Query held = database_.query("SELECT kind, key, value FROM holdings WHERE user = ?", user);
+    addHeld(*account, held);
+  }
+  return account;
+}
+
+std::optional<Account> AccountStore::load(UserId user, std::span<const std::string_view> kinds) {
+  auto account = loadRow(user);
+  for (const std::string_view kind : account ? kinds : std::span<const std::string_view>()) {
+    Query held = database_.query("SELECT kind, key, value FROM holdings WHERE user = ? AND kind = ?", user, kind);
+    addHeld(*account, held);
+  }
+  return account;
+}
+
+std::optional<Account> AccountStore::loadRow(UserId user) {
   Query row = database_.query(selectSql_, user);
   if (!row.next()) return std::nullopt;
   Account account{.id = user};
   int column = 0;
   for (const auto& field : kTextFields) account.*field.member = row.text(column++);
   for (const auto& field : kNumberFields) account.*field.member = row.integer(column++);
+  return account;
+}
 
-  for (Query held = database_.query("SELECT kind, key, value FROM holdings WHERE user = ?", user); held.next();) {
+void AccountStore::addHeld(Account& account, Query& held) {
+  while (held.next()) {
     if (Holdings* holdings = findField(account, kHoldingsFields, held.text(0))) {
       holdings->emplace(held.integer(1), held.integer(2));
     }
   }
-  return account;
 }
 
 void AccountStore::save(const Account& before, const Account& after) {

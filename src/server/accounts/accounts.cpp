@@ -92,6 +92,19 @@ Account Accounts::get(UserId user) {
   return std::move(*account);
 }
 
+std::optional<protocol::PlayerRecord> Accounts::findRecord(UserId user) {
+  auto shown = store_.load(user, kShownHoldings);
+  if (!shown) return std::nullopt;
+  moveToPresentWeek(*shown);
+  return publicRecord(*shown);
+}
+
+protocol::PlayerRecord Accounts::record(UserId user) {
+  auto record = findRecord(user);
+  if (!record) throw Refusal(kNoSuchUser);
+  return std::move(*record);
+}
+
 Account Accounts::change(UserId user, const std::function<void(Account&)>& edit) {
   const Account before = get(user);
   Account after = before;

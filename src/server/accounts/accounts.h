@@ -8,6 +8,7 @@
 #include "base/wall_clock.h"
 #include "protocol/config/configs.h"
 #include "server/accounts/account_store.h"
+#include "server/accounts/records.h"
 
 namespace server {
 
@@ -28,6 +29,12 @@ class Accounts {
   [[nodiscard]] std::optional<Account> find(UserId user);
   /// Refuses with kNoSuchUser.
   [[nodiscard]] Account get(UserId user);
+
+  /// What other players may see of an account (`publicRecord`), read without the rest: a friend list, however long,
+  /// costs nothing here.
+  [[nodiscard]] std::optional<protocol::PlayerRecord> findRecord(UserId user);
+  /// Refuses with kNoSuchUser.
+  [[nodiscard]] protocol::PlayerRecord record(UserId user);
 
   /// Lets `edit` change an account, adds the achievements which that earns, and commits: one transaction, with any
   /// SQL that `edit` runs, which writes nothing when nothing has changed. Refuses with kCannotAfford if a counter ends

@@ -6,8 +6,11 @@
 
 namespace server {
 
-/// What other players may see of an account.
+/// What other players may see of an account. Of its holdings, it reads only those of kShownHoldings.
 [[nodiscard]] protocol::PlayerRecord publicRecord(const Account& account);
+
+/// The holdings that a public record shows, by their stored names.
+inline constexpr std::string_view kShownHoldings[] = {"schoolstar", "schoolaward"};
 
 /// What its owner sees at `now`.
 [[nodiscard]] protocol::UserSnapshot ownRecord(const Account& account, const protocol::EnergyConfig& energy,

@@ -2,6 +2,7 @@
 //
 // The only tokens that this server can check are the sandbox's, so without `--sandbox` it refuses them all.
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/disk.h"
@@ -52,21 +53,22 @@ class FacebookAccounts {
   protocol::PlayerRecord recordOf(const std::string& facebookId) {
     const auto owner = playerOf(facebookId);
     if (!owner) throw Refusal(kNoSuchUser);
-    return publicRecord(world_.accounts.get(*owner));
+    return world_.accounts.record(*owner);
   }
 
-  /// A page asks for as many records as a screen of friends needs at once, and no more.
+  /// A page asks for as many records as a screen of friends needs at once, and no more. Each account is answered once,
+  /// however often and by whichever ids it is named.
   protocol::PlayerRecords recordsOf(const protocol::UserGetFriendsInfo& request) {
     require(request.userids.size() + request.fbids.size() <= protocol::kRecordsPage, kBadArguments);
+    std::vector<UserId> users;
+    const auto add = [&users](std::optional<UserId> user) {
+      if (user && std::ranges::find(users, *user) == users.end()) users.push_back(*user);
+    };
+    for (const std::string& userid : request.userids) add(base::parseNumber<UserId>(userid));
+    for (const std::string& facebookId : request.fbids) add(playerOf(facebookId));
     protocol::PlayerRecords records;
-    for (const std::string& userid : request.userids) {
-      const auto user = base::parseNumber<UserId>(userid);
-      if (const auto account = user ? world_.accounts.find(*user) : std::nullopt) {
-        records.data.push_back(publicRecord(*account));
-      }
-    }
-    for (const std::string& facebookId : request.fbids) {
-      if (const auto owner = playerOf(facebookId)) records.data.push_back(publicRecord(world_.accounts.get(*owner)));
+    for (const UserId user : users) {
+      if (auto record = world_.accounts.findRecord(user)) records.data.push_back(std::move(*record));
     }
     return records;
   }

@@ -101,8 +101,7 @@ protocol::SpinHistory latestWinners(World& world) {
   protocol::SpinHistory history;
   Query rows = world.database.query("SELECT user, award, count FROM spin_winners ORDER BY id DESC");
   while (rows.next()) {
-    history.data.push_back(
-        {publicRecord(world.accounts.get(rows.integer(0))), rows.text(1), static_cast<int>(rows.integer(2))});
+    history.data.push_back({world.accounts.record(rows.integer(0)), rows.text(1), static_cast<int>(rows.integer(2))});
   }
   return history;
 }

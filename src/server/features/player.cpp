@@ -26,7 +26,7 @@ void installPlayer(World& world) {
     return protocol::AccountInfo{.FB = !world.accounts.get(user).facebookId.empty()};
   });
   commands.serve<protocol::UserGetFriendUserInfo>(
-      [&world](UserId, const auto& request) { return publicRecord(world.accounts.get(parseUserId(request.userid))); });
+      [&world](UserId, const auto& request) { return world.accounts.record(parseUserId(request.userid)); });
   commands.serve<protocol::UserUpgrade>([&world](UserId user, const auto& request) {
     world.accounts.change(user, [&](Account& account) { levelUp(account, request.level, world.configs.exp); });
   });

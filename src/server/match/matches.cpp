@@ -57,7 +57,7 @@ void Matches::open(int club, std::span<Entrant> entrants, bool guided) {
       stakes_.take(users, world_.configs.club.at(club));
       for (const UserId user : users) unseen_.forget(user);
       for (std::size_t seat = 0; seat < users.size(); ++seat) {
-        players.at(seat) = {users[seat], publicRecord(world_.accounts.get(users[seat]))};
+        players.at(seat) = {users[seat], world_.accounts.record(users[seat])};
       }
     });
   } catch (const Refusal& refusal) {

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "server/store/case_folding.h"
+
 namespace server {
 namespace {
 
@@ -16,6 +18,14 @@ void check(sqlite3* handle, int status) {
 }
 
 void check(sqlite3_stmt* statement, int status) { check(sqlite3_db_handle(statement), status); }
+
+/// `fold(text)` in SQL, which indexes and triggers may use: it gives the same for the same text on every connection.
+void fold(sqlite3_context* context, int, sqlite3_value** arguments) {
+  if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) return sqlite3_result_null(context);
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+  const std::string folded = foldCase({bytes, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))});
+  sqlite3_result_text64(context, folded.data(), folded.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
 
 }  // namespace
 
@@ -61,6 +71,9 @@ Database::Database(const std::filesystem::path& file) {
   const int status = sqlite3_open(file.c_str(), &handle);
   handle_.reset(handle);
   if (status != SQLITE_OK) throw DatabaseError(fmt::format("{}: {}", file.string(), sqlite3_errstr(status)));
+  check(handle_.get(),
+        sqlite3_create_function(handle_.get(), "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                nullptr, &fold, nullptr, nullptr));
 
   // A second server on this file would return the stakes of matches that are still being played. A commit only writes
   // the log, and `sync` puts many on the disk at once; replies wait for it, since what a player has been told was

@@ -61,8 +61,9 @@ struct Work {
   }
 };
 
-/// The servers' one SQLite file. What is committed survives the death of the process at once, and a loss of power once
-/// `sync` has returned; nothing is ever left half done. Every failure throws DatabaseError.
+/// The servers' one SQLite file, whose SQL also has `fold(text)` (see case_folding.h). What is committed survives the
+/// death of the process at once, and a loss of power once `sync` has returned; nothing is ever left half done. Every
+/// failure throws DatabaseError.
 class Database {
  public:
   /// Creates the file and its folder when missing, and locks it against other processes.
