@@ -19,7 +19,7 @@ constexpr base::Seconds kKeepAlivePeriod = 15;
 /// Each ping is answered, so a link that has brought nothing for this long carries nothing any more.
 constexpr base::Seconds kSilenceLimit = 2 * kKeepAlivePeriod;
 constexpr base::Seconds kWatchPeriod = 1;
-/// Each step is one round trip, or a connect, which takes well under a second even on a slow phone network.
+/// Each step is one round trip, or a connect, which takes a few seconds at the most even on a slow phone network.
 constexpr base::Seconds kStepDeadline = 10;
 /// A link that has carried a session this long has outlived whatever closed the ones before it.
 constexpr base::Seconds kLastingLink = 30;
@@ -122,7 +122,7 @@ void Session::resume() {
   if (logined_) sendRequest(protocol::Ping{});
 }
 
-void Session::sendLoggedIn(Connection::Packer pack, Connection::ReplyHandler onReply, Way way) {
+void Session::sendLoggedIn(Connection::Packer pack, Connection::ReplyHandler onReply, RequestWay way) {
   awaitLogin([this, pack = std::move(pack), onReply = std::move(onReply),
               step = way.step](Outcome error) { sendUnless(error, pack, onReply, step ? "a request" : nullptr); },
              way.patience);

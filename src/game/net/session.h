@@ -17,6 +17,13 @@
 
 namespace rozu {
 
+/// How a request goes.
+struct RequestWay {
+  /// A step of reaching the server, whose link is closed when its answer is overdue.
+  bool step = false;
+  Patience patience = Patience::None;
+};
+
 /// The link to the game server: finds it through a gate, checks the version, keeps the login alive and carries it over
 /// to a new connection when the old one drops.
 ///
@@ -34,13 +41,6 @@ namespace rozu {
 /// growing delays, and keeps its failures to itself.
 class Session {
  public:
-  /// How a request goes.
-  struct Way {
-    /// A step of reaching the server, whose link is closed when its answer is overdue.
-    bool step = false;
-    Patience patience = Patience::None;
-  };
-
   Session(const base::Agent& parent, const NetworkEnvironment& environment);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -54,7 +54,7 @@ class Session {
 
   /// Sends `request` with the login, reconnecting first if need be.
   template <class Request>
-  void sendRequest(Request request, OnReply<typename Request::Answer> onReply = {}, Way way = {}) {
+  void sendRequest(Request request, OnReply<typename Request::Answer> onReply = {}, RequestWay way = {}) {
     sendLoggedIn(packer(std::move(request)), unpacker(std::move(onReply)), way);
   }
   /// As sendRequest, for a caller that reads the reply's fields itself.
@@ -125,7 +125,7 @@ class Session {
     std::function<void()> giveUp;
   };
 
-  void sendLoggedIn(Connection::Packer pack, Connection::ReplyHandler onReply, Way way);
+  void sendLoggedIn(Connection::Packer pack, Connection::ReplyHandler onReply, RequestWay way);
   void sendLogin(Connection::Packer pack, bool isGuest, OnReply<protocol::LoginReply> onReply);
   /// A `step` has that name, for the log.
   void sendUnless(Outcome error, const Connection::Packer& pack, Connection::ReplyHandler onReply,

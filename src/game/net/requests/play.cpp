@@ -17,7 +17,7 @@ OnReply<> onlyIfOk(OnReply<> onOk) {
 }  // namespace
 
 template <class Request>
-void PlayRequests::requestMatch(Request request, OnMatch onReply, Session::Way way) {
+void PlayRequests::requestMatch(Request request, OnMatch onReply, RequestWay way) {
   session_.sendRequest(
       std::move(request),
       [this, onReply = std::move(onReply)](protocol::MatchReply reply) {

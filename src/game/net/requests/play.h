@@ -63,7 +63,7 @@ class PlayRequests {
 
  private:
   template <class Request>
-  void requestMatch(Request request, OnMatch onReply, Session::Way way = {});
+  void requestMatch(Request request, OnMatch onReply, RequestWay way = {});
   template <class Move, class Answer = typename protocol::MoveRequest<Move>::Answer>
   void sendMove(const Move& move, OnReply<Answer> onReply);
 
