@@ -210,6 +210,23 @@ TEST_F(SessionTest, TheKeepAliveStopsWhilePausedAndComingBackRestoresTheLink) {
             (Lines{"version.checkAndroid", "conn.resume", "user.get_info", "ping", "user.getAccountInfo", "ping"}));
 }
 
+TEST_F(SessionTest, WithNoLinkTheKeepAliveOpensOneAndAsksNobodyWhenThatFails) {
+  logIn();
+  dropLink();
+  const std::string goodGate = std::exchange(gateAnswer, "");
+  run(31);
+  EXPECT_EQ(gate.accepted, 3);
+  EXPECT_EQ(player.shown, Lines{});
+  EXPECT_FALSE(network.session.connected());
+
+  gateAnswer = goodGate;
+  run(15);
+  EXPECT_EQ(server.commands(),
+            (Lines{"version.checkAndroid", "conn.resume", "user.get_info", "ping", "user.getAccountInfo"}));
+  EXPECT_TRUE(network.session.connected());
+  EXPECT_EQ(player.shown, Lines{});
+}
+
 TEST_F(SessionTest, ALinkThatTheServerSoonClosesIsOpenedAgainAfterGrowingDelays) {
   logIn();
   // A caller that asks again at once, whatever went wrong.
