@@ -42,6 +42,8 @@ inline constexpr int kNotStored = 503;
 inline constexpr const char* kDisconnected = "disconnected";
 /// The gate closed without naming a game server.
 inline constexpr const char* kGateDisconnect = "gateDisconnect";
+/// The client's `err` for a step of reaching the server that was given up on, no answer having come in time.
+inline constexpr const char* kTimedOut = "timedOut";
 /// The reply claimed success but lacked what the caller cannot do without.
 inline constexpr const char* kUnusableReply = "unusableReply";
 

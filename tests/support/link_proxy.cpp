@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -12,8 +13,10 @@
 namespace rozu {
 namespace {
 
-sockaddr_in loopback(std::uint16_t port) {
-  return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+sockaddr_in loopback(std::uint16_t port, const std::string& address = "127.0.0.1") {
+  sockaddr_in socketAddress{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {}};
+  if (::inet_pton(AF_INET, address.c_str(), &socketAddress.sin_addr) != 1) throw std::runtime_error("no such address");
+  return socketAddress;
 }
 
 void noDelay(int descriptor) {
@@ -23,14 +26,16 @@ void noDelay(int descriptor) {
 
 }  // namespace
 
-LinkProxy::LinkProxy(std::uint16_t target)
+LinkProxy::LinkProxy(std::uint16_t target, const std::string& address, std::uint16_t port)
     : target_(target), listener_(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
-  sockaddr_in address = loopback(0);
-  auto* generic = reinterpret_cast<sockaddr*>(&address);
-  socklen_t size = sizeof address;
+  sockaddr_in listening = loopback(port, address);
+  auto* generic = reinterpret_cast<sockaddr*>(&listening);
+  socklen_t size = sizeof listening;
+  const int on = 1;
+  ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   if (::bind(listener_, generic, size) != 0 || ::listen(listener_, 8) != 0) throw std::runtime_error("no proxy port");
   ::getsockname(listener_, generic, &size);
-  port_ = ntohs(address.sin_port);
+  port_ = ntohs(listening.sin_port);
 }
 
 LinkProxy::~LinkProxy() {
@@ -43,6 +48,16 @@ void LinkProxy::poll(double now) {
   while (true) {
     const int client = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK);
     if (client < 0) break;
+    ++accepted;
+    if (cutOff_) {
+      // Whatever the client sends goes nowhere, and nothing ever comes back.
+      auto link = std::make_unique<Link>();
+      link->client = client;
+      link->up = {.from = client};
+      swallow(*link);
+      links_.push_back(std::move(link));
+      continue;
+    }
     // A blocking connect on loopback is done at once, and the proxy's writes may then wait as they need to.
     const int server = ::socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in address = loopback(target_);
@@ -57,16 +72,15 @@ void LinkProxy::poll(double now) {
     link->client = client;
     link->server = server;
     link->up = {.from = client, .to = server};
-    link->down = {.from = server, .to = client};
+    link->down = {.from = server, .to = client, .isDown = true};
     links_.push_back(std::move(link));
-    ++accepted;
   }
   for (auto link = links_.begin(); link != links_.end();) {
     if (carry((*link)->up, now) && carry((*link)->down, now)) {
       ++link;
     } else if ((*link)->up.swallowing) {
       ::close((*link)->client);
-      held_.push_back((*link)->server);
+      if ((*link)->server >= 0) held_.push_back((*link)->server);
       link = links_.erase(link);
     } else {
       close(**link);
@@ -78,34 +92,51 @@ void LinkProxy::poll(double now) {
 int LinkProxy::open() const { return static_cast<int>(links_.size()); }
 
 void LinkProxy::swallowOpenLinks() {
-  for (const auto& link : links_) {
-    for (Way* way : {&link->up, &link->down}) {
-      way->swallowing = true;
-      way->queue.clear();
-    }
+  for (const auto& link : links_) swallow(*link);
+}
+
+void LinkProxy::cutOff() {
+  swallowOpenLinks();
+  cutOff_ = true;
+}
+
+void LinkProxy::restore() { cutOff_ = false; }
+
+void LinkProxy::swallow(Link& link) {
+  for (Way* way : {&link.up, &link.down}) {
+    way->swallowing = true;
+    way->queue.clear();
   }
 }
 
 bool LinkProxy::carry(Way& way, double now) const {
+  if (way.from < 0) return true;
   std::array<char, 65536> buffer{};
+  // What came before the end is still carried.
+  bool ended = false;
   while (true) {
     const ssize_t count = ::recv(way.from, buffer.data(), buffer.size(), MSG_DONTWAIT);
-    if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return false;
+    if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+      ended = true;
+      break;
+    }
     if (count < 0) break;
-    if (!way.swallowing)
-      way.queue.push_back({now + delay, std::string(buffer.data(), static_cast<std::size_t>(count))});
+    if (way.swallowing) continue;
+    std::string bytes(buffer.data(), static_cast<std::size_t>(count));
+    if (way.isDown && editDown) editDown(bytes);
+    way.queue.push_back({now + delay, std::move(bytes)});
   }
   while (!way.queue.empty() && way.queue.front().due <= now) {
     const std::string& bytes = way.queue.front().bytes;
     if (::send(way.to, bytes.data(), bytes.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(bytes.size())) return false;
     way.queue.pop_front();
   }
-  return true;
+  return !ended || !way.queue.empty();
 }
 
 void LinkProxy::close(Link& link) {
   ::close(link.client);
-  ::close(link.server);
+  if (link.server >= 0) ::close(link.server);
 }
 
 }  // namespace rozu

@@ -64,6 +64,9 @@ void Rig::tick() {
   clock_.advance(base::kTickStep);
   if (servers_ && clock_.now() >= stalledUntil_) servers_->poll();
   for (auto& entry : devices_) {
+    if (entry.second.network) entry.second.network->poll(clock_.now());
+  }
+  for (auto& entry : devices_) {
     if (!entry.second.app) continue;
     kivo::Host& host = entry.second.app->client().host;
     // The disk finishes what the last frame handed it before the next one, as it would in the time between frames.

@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "app/installation.h"
+#include "drive/own_network.h"
 #include "server/servers.h"
 
 namespace drive {
@@ -40,6 +41,8 @@ struct Device {
   std::unique_ptr<rozu::App> app;
   /// Since the game last started.
   std::shared_ptr<ReadCounts> reads;
+  /// None while the phone reaches the servers directly.
+  std::unique_ptr<OwnNetwork> network;
 };
 
 /// The real servers and any number of real clients on one stepped clock, talking over loopback sockets.

@@ -15,9 +15,9 @@ constexpr std::size_t kReadBytes = protocol::kMaxBufferBytes / 4;
 
 }  // namespace
 
-void Connection::asyncConnect(const base::Agent& owner, const Endpoint& endpoint, Handler handler) {
+Connection& Connection::asyncConnect(const base::Agent& owner, const Endpoint& endpoint, Handler handler) {
   const base::Agent agent = owner.child();
-  agent.make<Connection>(agent, endpoint, std::move(handler));
+  return agent.make<Connection>(agent, endpoint, std::move(handler));
 }
 
 void Connection::refuse(const ReplyHandler& onReply, const protocol::Error& error) {
@@ -45,6 +45,12 @@ void Connection::cancelAllRequest() {
 }
 
 void Connection::close() {
+  if (!connected_ && agent_.alive()) {
+    socket_.close();
+    agent_.remove();
+    if (handler_.onConnectError) handler_.onConnectError("Connect error!");
+    return;
+  }
   if (!std::exchange(connected_, false)) return;
   socket_.close();
   agent_.remove();

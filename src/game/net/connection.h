@@ -34,7 +34,7 @@ class Connection {
 
   /// Starts to connect; no handler runs before the next frame. The connection is freed at the end of the frame in which
   /// it closes. If `owner` ends first it goes silently.
-  static void asyncConnect(const base::Agent& owner, const Endpoint& endpoint, Handler handler);
+  static Connection& asyncConnect(const base::Agent& owner, const Endpoint& endpoint, Handler handler);
 
   /// Answers a request that cannot be sent as if the server had refused it with `error`.
   static void refuse(const ReplyHandler& onReply, const protocol::Error& error);
@@ -47,7 +47,7 @@ class Connection {
   /// Answers every waiting request "disconnected". Replies that still come for them are dropped.
   void cancelAllRequest();
 
-  /// Unsent bytes are lost. Does nothing a second time.
+  /// Unsent bytes are lost. Does nothing a second time. A connect that is still pending fails.
   void close();
 
   [[nodiscard]] bool isConnected() const { return connected_; }

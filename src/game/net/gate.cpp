@@ -9,7 +9,8 @@
 
 namespace rozu {
 
-void asyncGate(const base::Agent& owner, const Endpoint& gate, std::function<void(const protocol::GateAnswer&)> done) {
+Connection& asyncGate(const base::Agent& owner, const Endpoint& gate,
+                      std::function<void(const protocol::GateAnswer&)> done) {
   const auto answerOnce = [pending = std::make_shared<decltype(done)>(std::move(done))](
                               const protocol::GateAnswer& answer) { notify(std::exchange(*pending, nullptr), answer); };
   const auto onPush = [answerOnce](const protocol::Message& push) {
@@ -17,7 +18,7 @@ void asyncGate(const base::Agent& owner, const Endpoint& gate, std::function<voi
     if (decode(push.fields(), answer) != protocol::Fit::Complete && !answer.err) answer.err = protocol::kUnusableReply;
     answerOnce(answer);
   };
-  Connection::asyncConnect(
+  return Connection::asyncConnect(
       owner, gate,
       {.onConnectError = [answerOnce](const std::string& error) { answerOnce({.err = error}); },
        .onRequest = onPush,

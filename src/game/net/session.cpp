@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "base/log.h"
 #include "game/net/gate.h"
@@ -17,6 +19,8 @@ constexpr base::Seconds kKeepAlivePeriod = 15;
 /// Each ping is answered, so a link that has brought nothing for this long carries nothing any more.
 constexpr base::Seconds kSilenceLimit = 2 * kKeepAlivePeriod;
 constexpr base::Seconds kWatchPeriod = 1;
+/// Each step is one round trip, or a connect, which takes a few seconds at the most even on a slow phone network.
+constexpr base::Seconds kStepDeadline = 10;
 /// A link that has carried a session this long has outlived whatever closed the ones before it.
 constexpr base::Seconds kLastingLink = 30;
 constexpr base::Seconds kFirstRetryDelay = 1;
@@ -57,18 +61,22 @@ void Session::askForUpdate() {
                                agent_.guard([this] { environment_.screens.endProcess(); }));
 }
 
-void Session::asyncConnect(OnDone done) {
+void Session::asyncConnect(OnDone done) { connectFor(std::move(done), Patience::None); }
+
+void Session::connectFor(OnDone done, Patience patience) {
   if (conn_ != nullptr) {
     notify(done, std::nullopt);
-  } else if (opening_.join(std::move(done))) {
+  } else if (opening_.join(std::move(done), patience)) {
     connectForWaiters();
   }
 }
 
-void Session::getLoginedConnection(OnDone done) {
+void Session::getLoginedConnection(OnDone done) { awaitLogin(std::move(done), Patience::None); }
+
+void Session::awaitLogin(OnDone done, Patience patience) {
   if (connected_ && conn_ != nullptr) {
     notify(done, std::nullopt);
-  } else if (connecting_.join(std::move(done))) {
+  } else if (connecting_.join(std::move(done), patience)) {
     resumeForWaiters();
   }
 }
@@ -114,10 +122,10 @@ void Session::resume() {
   if (logined_) sendRequest(protocol::Ping{});
 }
 
-void Session::sendLoggedIn(Connection::Packer pack, Connection::ReplyHandler onReply) {
-  getLoginedConnection([this, pack = std::move(pack), onReply = std::move(onReply)](Outcome error) {
-    sendUnless(error, pack, onReply);
-  });
+void Session::sendLoggedIn(Connection::Packer pack, Connection::ReplyHandler onReply, RequestWay way) {
+  awaitLogin([this, pack = std::move(pack), onReply = std::move(onReply),
+              step = way.step](Outcome error) { sendUnless(error, pack, onReply, step ? "a request" : nullptr); },
+             way.patience);
 }
 
 void Session::sendLogin(Connection::Packer pack, bool isGuest, OnReply<protocol::LoginReply> onReply) {
@@ -128,23 +136,77 @@ void Session::sendLogin(Connection::Packer pack, bool isGuest, OnReply<protocol:
     if (!reply.err) _logined(reply, isGuest);
     notify(onReply, reply);
   };
-  asyncConnect([this, pack = std::move(pack), answered](Outcome error) { sendUnless(error, pack, answered); });
+  asyncConnect(
+      [this, pack = std::move(pack), answered](Outcome error) { sendUnless(error, pack, answered, "the login"); });
 }
 
-void Session::sendUnless(Outcome error, const Connection::Packer& pack, Connection::ReplyHandler onReply) {
+void Session::sendUnless(Outcome error, const Connection::Packer& pack, Connection::ReplyHandler onReply,
+                         const char* step) {
   if (error || conn_ == nullptr) {
     Connection::refuse(onReply, error.value_or(protocol::kDisconnected));
+  } else if (step != nullptr) {
+    conn_->sendRequest(pack, asStep(*conn_, step, std::move(onReply)));
   } else {
     conn_->sendRequest(pack, std::move(onReply));
   }
 }
 
-void Session::ping() { sendUnless(std::nullopt, packer(protocol::Ping{}), {}); }
+void Session::ping() {
+  if (conn_ == nullptr && logined_) {
+    // Pushes reach only a game that has a link, so an idle one opens its own.
+    sendRequest(protocol::Ping{}, {}, {.patience = Patience::All});
+  } else {
+    sendUnless(std::nullopt, packer(protocol::Ping{}), {});
+  }
+}
+
+int Session::beginStep(std::string what, std::function<void()> giveUp) {
+  steps_.emplace(++lastStep_, Step{std::move(what), keepAliveAgent_.time(), std::move(giveUp)});
+  return lastStep_;
+}
+
+bool Session::endStep(int step) { return steps_.erase(step) > 0; }
+
+Connection::ReplyHandler Session::asStep(Connection& link, std::string what, Connection::ReplyHandler onReply) {
+  const int step = beginStep(std::move(what), [&link] { link.close(); });
+  return [this, step, onReply = std::move(onReply)](protocol::JsonView reply) {
+    if (!endStep(step)) {
+      Connection::refuse(onReply, protocol::kTimedOut);
+    } else if (onReply) {
+      onReply(reply);
+    }
+  };
+}
+
+bool Session::asksPlayer(Outcome error) const {
+  switch (std::min(opening_.patience(), connecting_.patience())) {
+    case Patience::None:
+      return true;
+    case Patience::TimeOuts:
+      return error != protocol::kTimedOut;
+    case Patience::All:
+      return false;
+  }
+  return true;
+}
 
 void Session::watch() {
+  const base::Seconds now = keepAliveAgent_.time();
+  std::vector<int> overdue;
+  for (const auto& [id, step] : steps_) {
+    if (now - step.since >= kStepDeadline) overdue.push_back(id);
+  }
+  for (const int id : overdue) {
+    const auto found = steps_.find(id);
+    if (found == steps_.end()) continue;
+    const Step step = std::move(found->second);
+    steps_.erase(found);
+    base::log("[net] no answer to {} for {:.0f} s: the link is given up", step.what, now - step.since);
+    step.giveUp();
+  }
+
   if (connected_ && agent_.time() - linkOpenedAt_ >= kLastingLink) setbacks_ = 0;
   if (conn_ == nullptr) return;
-  const base::Seconds now = keepAliveAgent_.time();
   if (watchedLink_ != links_ || watchedBytes_ != conn_->heard()) {
     watchedLink_ = links_;
     watchedBytes_ = conn_->heard();
@@ -163,22 +225,39 @@ base::Seconds Session::retryDelay() const {
 }
 
 void Session::open(OnOpened done) {
+  attemptBegan_ = agent_.time();
   const GateAddress& gate = environment_.random.pick(environment_.settings.gates);
-  asyncGate(agent_, {gate.host, gate.port}, [this, done = std::move(done)](const protocol::GateAnswer& answer) {
-    if (answer.err) {
-      done(Stage::Gate, answer.err);
-    } else {
-      openGameServer({answer.host, answer.port}, done);
-    }
-  });
+  // Set before the gate can answer, which is on a later frame.
+  const auto step = std::make_shared<int>();
+  Connection& link = asyncGate(agent_, {gate.host, gate.port},
+                               [this, step, done = std::move(done)](const protocol::GateAnswer& answer) {
+                                 if (!endStep(*step)) {
+                                   done(Stage::Gate, protocol::kTimedOut);
+                                 } else if (answer.err) {
+                                   done(Stage::Gate, answer.err);
+                                 } else {
+                                   openGameServer({answer.host, answer.port}, done);
+                                 }
+                               });
+  *step = beginStep("the gate", [&link] { link.close(); });
 }
 
 void Session::openGameServer(const Endpoint& server, const OnOpened& done) {
-  Connection::asyncConnect(agent_, server,
-                           {.onConnect = [this, done](Connection& connection) { checkVersion(connection, done); },
-                            .onConnectError = [done](const std::string& error) { done(Stage::Connect, error); },
-                            .onRequest = [this](const protocol::Message& push) { handlePush(push); },
-                            .onDisconnect = [this](Connection& connection) { handleClose(connection); }});
+  const auto step = std::make_shared<int>();
+  Connection& link = Connection::asyncConnect(
+      agent_, server,
+      {.onConnect =
+           [this, step, done](Connection& connection) {
+             endStep(*step);
+             checkVersion(connection, done);
+           },
+       .onConnectError =
+           [this, step, done](const std::string& error) {
+             done(Stage::Connect, endStep(*step) ? protocol::Error(error) : protocol::kTimedOut);
+           },
+       .onRequest = [this](const protocol::Message& push) { handlePush(push); },
+       .onDisconnect = [this](Connection& connection) { handleClose(connection); }});
+  *step = beginStep("the connection to the game server", [&link] { link.close(); });
 }
 
 void Session::checkVersion(Connection& connection, OnOpened done) {
@@ -194,7 +273,8 @@ void Session::checkVersion(Connection& connection, OnOpened done) {
     linkOpenedAt_ = agent_.time();
     done(Stage::VersionCheck, std::nullopt);
   };
-  connection.sendRequest(packer(protocol::VersionCheck{}), unpacker<protocol::Reply>(answered));
+  connection.sendRequest(packer(protocol::VersionCheck{}),
+                         asStep(connection, "the version check", unpacker<protocol::Reply>(answered)));
 }
 
 void Session::handlePush(const protocol::Message& push) const {
@@ -211,7 +291,8 @@ void Session::handleClose(Connection& connection) {
 }
 
 void Session::connectForWaiters() {
-  const base::Seconds delay = retryDelay();
+  // Counted from the start of the last attempt, so that one which waited out a deadline is not waited for again.
+  const base::Seconds delay = retryDelay() - (agent_.time() - attemptBegan_);
   if (delay <= 0) return openForWaiters();
   base::log("[net] connecting again in {:.0f} s", delay);
   retry_ = agent_.setTimeout(delay, [this] { openForWaiters(); });
@@ -220,10 +301,12 @@ void Session::connectForWaiters() {
 void Session::openForWaiters() {
   open([this](Stage stage, Outcome error) {
     if (error) base::log("[net] cannot reach the game server: {}", error->text());
+    // Those who wait try again by themselves, and must not do so at once.
+    if (error && !asksPlayer(error)) ++setbacks_;
     if (stage == Stage::Gate && error == protocol::kMaintenance) {
       leaveWith(NetworkDialog::Maintenance, environment_.settings.communityUrl);
-    } else if (stage == Stage::Gate) {
-      environment_.prompts.showNetworkDialog(NetworkDialog::NoNetwork, agent_.guard([this] { connectForWaiters(); }),
+    } else if (stage == Stage::Gate && asksPlayer(error)) {
+      environment_.prompts.showNetworkDialog(NetworkDialog::NoNetwork, agent_.guard([this] { openForWaiters(); }),
                                              agent_.guard([this] {
                                                abandon();
                                                giveUp();
@@ -237,15 +320,16 @@ void Session::openForWaiters() {
 }
 
 void Session::resumeForWaiters() {
-  asyncConnect([this](Outcome error) {
-    if (error == protocol::kTooOften) return resumeLater();
-    if (error) {
-      offerResumeRetry(*error);
-      return;
-    }
-    sendUnless(std::nullopt, packer(protocol::ConnResume{sid_}),
-               unpacker<protocol::Reply>([this](const protocol::Reply& reply) { resumeAnswered(reply.err); }));
-  });
+  // Those who wait for the login say what they ride out.
+  connectFor(
+      [this](Outcome error) {
+        if (error == protocol::kTooOften) return resumeLater();
+        if (error) return resumeFailed(*error);
+        sendUnless(std::nullopt, packer(protocol::ConnResume{sid_}),
+                   unpacker<protocol::Reply>([this](const protocol::Reply& reply) { resumeAnswered(reply.err); }),
+                   "the resume");
+      },
+      Patience::All);
 }
 
 void Session::resumeAnswered(Outcome error) {
@@ -255,12 +339,20 @@ void Session::resumeAnswered(Outcome error) {
   } else if (error == protocol::kTooOften) {
     resumeLater();
   } else if (error) {
-    offerResumeRetry(*error);
+    resumeFailed(*error);
   } else {
     auto waiters = connecting_.take();
     connected_ = true;
     onConnect();
     waiters.answer(std::nullopt);
+  }
+}
+
+void Session::resumeFailed(const protocol::Error& error) {
+  if (asksPlayer(error)) {
+    offerResumeRetry(error);
+  } else {
+    connecting_.answer(error);
   }
 }
 

@@ -17,6 +17,13 @@
 
 namespace rozu {
 
+/// How a request goes.
+struct RequestWay {
+  /// A step of reaching the server, whose link is closed when its answer is overdue.
+  bool step = false;
+  Patience patience = Patience::None;
+};
+
 /// The link to the game server: finds it through a gate, checks the version, keeps the login alive and carries it over
 /// to a new connection when the old one drops.
 ///
@@ -26,6 +33,12 @@ namespace rozu {
 /// A link that has been silent for two pings is closed, as if it had been cut. A link that the server soon closes,
 /// and a resume that it refuses as too soon, are tried again after a delay that doubles each time, until a link has
 /// lasted.
+///
+/// Each step of reaching the server that waits for the other end (the gate's answer, the game server's connection, the
+/// version check, the resume, a login and a step that a caller marks) is watched: one that has had no answer within
+/// its deadline has its link closed and fails as timed out. Those who wait say which failures they ride out
+/// themselves; the others ask the player to retry. The keep-alive opens a link when there is none, after the same
+/// growing delays, and keeps its failures to itself.
 class Session {
  public:
   Session(const base::Agent& parent, const NetworkEnvironment& environment);
@@ -41,13 +54,13 @@ class Session {
 
   /// Sends `request` with the login, reconnecting first if need be.
   template <class Request>
-  void sendRequest(Request request, OnReply<typename Request::Answer> onReply = {}) {
-    sendLoggedIn(packer(std::move(request)), unpacker(std::move(onReply)));
+  void sendRequest(Request request, OnReply<typename Request::Answer> onReply = {}, RequestWay way = {}) {
+    sendLoggedIn(packer(std::move(request)), unpacker(std::move(onReply)), way);
   }
   /// As sendRequest, for a caller that reads the reply's fields itself.
   template <class Request>
   void sendForFields(Request request, Connection::ReplyHandler onReply) {
-    sendLoggedIn(packer(std::move(request)), std::move(onReply));
+    sendLoggedIn(packer(std::move(request)), std::move(onReply), {});
   }
   /// Sends a login request, which needs a connection but no session, and records its success.
   template <class Request>
@@ -104,12 +117,31 @@ class Session {
         [onReply = std::move(onReply)](protocol::JsonView fields) { onReply(protocol::unpackReply<Answer>(fields)); };
   }
 
-  void sendLoggedIn(Connection::Packer pack, Connection::ReplyHandler onReply);
+  /// A step of reaching the server that waits for the other end.
+  struct Step {
+    std::string what;
+    base::Seconds since = 0;
+    /// Closes the step's link, which makes the step fail.
+    std::function<void()> giveUp;
+  };
+
+  void sendLoggedIn(Connection::Packer pack, Connection::ReplyHandler onReply, RequestWay way);
   void sendLogin(Connection::Packer pack, bool isGuest, OnReply<protocol::LoginReply> onReply);
-  void sendUnless(Outcome error, const Connection::Packer& pack, Connection::ReplyHandler onReply);
+  /// A `step` has that name, for the log.
+  void sendUnless(Outcome error, const Connection::Packer& pack, Connection::ReplyHandler onReply,
+                  const char* step = nullptr);
+  void awaitLogin(OnDone done, Patience patience);
+  void connectFor(OnDone done, Patience patience);
   void ping();
-  /// Closes a link that has been silent for too long.
+  /// Gives up on overdue steps, and closes a link that has been silent for too long.
   void watch();
+  [[nodiscard]] int beginStep(std::string what, std::function<void()> giveUp);
+  /// False when the watch has given up on it.
+  bool endStep(int step);
+  /// `onReply` with the step begun now, or told that it timed out.
+  Connection::ReplyHandler asStep(Connection& link, std::string what, Connection::ReplyHandler onReply);
+  /// Whether those who wait want the player asked to retry after `error`.
+  [[nodiscard]] bool asksPlayer(Outcome error) const;
   /// How long to wait before the next try, after the setbacks so far.
   [[nodiscard]] base::Seconds retryDelay() const;
   void resumeLater();
@@ -124,6 +156,7 @@ class Session {
   void openForWaiters();
   void resumeForWaiters();
   void resumeAnswered(Outcome error);
+  void resumeFailed(const protocol::Error& error);
   void offerResumeRetry(const protocol::Error& error);
   void askForUpdate();
   void leaveWith(NetworkDialog dialog, const std::string& url);
@@ -141,6 +174,9 @@ class Session {
   /// Links that closed soon and refusals of a resume since a link last lasted.
   int setbacks_ = 0;
   base::Seconds linkOpenedAt_ = 0;
+  base::Seconds attemptBegan_ = 0;
+  std::map<int, Step> steps_;
+  int lastStep_ = 0;
   base::ScopedConnection retry_;
   /// What the watch last saw, on the keep-alive's clock, which stops while the app is paused.
   int links_ = 0;

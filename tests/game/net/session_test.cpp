@@ -210,6 +210,23 @@ TEST_F(SessionTest, TheKeepAliveStopsWhilePausedAndComingBackRestoresTheLink) {
             (Lines{"version.checkAndroid", "conn.resume", "user.get_info", "ping", "user.getAccountInfo", "ping"}));
 }
 
+TEST_F(SessionTest, WithNoLinkTheKeepAliveOpensOneAndAsksNobodyWhenThatFails) {
+  logIn();
+  dropLink();
+  const std::string goodGate = std::exchange(gateAnswer, "");
+  run(31);
+  EXPECT_EQ(gate.accepted, 3);
+  EXPECT_EQ(player.shown, Lines{});
+  EXPECT_FALSE(network.session.connected());
+
+  gateAnswer = goodGate;
+  run(15);
+  EXPECT_EQ(server.commands(),
+            (Lines{"version.checkAndroid", "conn.resume", "user.get_info", "ping", "user.getAccountInfo"}));
+  EXPECT_TRUE(network.session.connected());
+  EXPECT_EQ(player.shown, Lines{});
+}
+
 TEST_F(SessionTest, ALinkThatTheServerSoonClosesIsOpenedAgainAfterGrowingDelays) {
   logIn();
   // A caller that asks again at once, whatever went wrong.
@@ -252,6 +269,61 @@ TEST_F(SessionTest, AResumeRefusedAsTooSoonIsAskedAgainAfterAPause) {
   EXPECT_EQ(server.count("conn.resume"), 3);
   EXPECT_EQ(heard, Lines{"buy:"});
   EXPECT_EQ(player.shown, Lines{});
+}
+
+TEST_F(SessionTest, EachStepOfReconnectingThatIsNotAnsweredEndsAfterTenSecondsAndAsksToRetry) {
+  logIn();
+  const auto holdGate = [this] { gate.onAccept = {}; };
+  const auto holdVersionCheck = [this] { server.answers.erase("version.checkAndroid"); };
+  const auto holdResume = [this] { server.answers.erase("conn.resume"); };
+  const std::function<void()> holds[] = {holdGate, holdVersionCheck, holdResume};
+  for (const auto& hold : holds) {
+    SCOPED_TRACE(&hold - holds);
+    const auto answers = server.answers;
+    const auto onAccept = gate.onAccept;
+    dropLink();
+    heard.clear();
+    player.shown.clear();
+    hold();
+    network.shop.buy(1, note("buy"));
+    run(9);
+    EXPECT_EQ(player.shown, Lines{});
+    run(3);
+    EXPECT_EQ(player.shown, Lines{"dialog 5002"});
+
+    server.answers = answers;
+    server.answers["shop.buy"] = "";
+    gate.onAccept = onAccept;
+    std::exchange(player.yes, {})();
+    settle();
+    EXPECT_EQ(heard, Lines{"buy:"});
+  }
+}
+
+TEST_F(SessionTest, ALoginOrAMatchsStateThatIsNotAnsweredFailsAfterTenSeconds) {
+  logIn();
+  for (const char* held : {"play.reline", "user.relogin"}) {
+    SCOPED_TRACE(held);
+    heard.clear();
+    const int links = gate.accepted;
+    if (std::string_view(held) == "play.reline") {
+      network.play.reline(note("reline"));
+    } else {
+      network.session.relogin(true, note("relogin"));
+    }
+    run(9);
+    EXPECT_EQ(heard, Lines{});
+    run(3);
+    ASSERT_EQ(heard.size(), 1U);
+    EXPECT_THAT(heard[0], testing::EndsWith(":timedOut"));
+    EXPECT_FALSE(server.hasClient());
+
+    server.answers["shop.buy"] = "";
+    network.shop.buy(1, note("buy"));
+    settle();
+    EXPECT_EQ(gate.accepted, links + 1);
+    EXPECT_EQ(heard.back(), "buy:");
+  }
 }
 
 /// The game's link to its server runs through a proxy.

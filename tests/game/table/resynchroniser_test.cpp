@@ -57,5 +57,22 @@ TEST_F(ResynchroniserTest, AFailureIsAskedAgainAfterAGrowingPauseAndTheServersOw
   }
 }
 
+TEST_F(ResynchroniserTest, AServerThatDoesNotAnswerIsAskedAgainQuietlyForAsLongAsTheMatchMayWait) {
+  logIn();
+  server.drop();
+  // Every gate round goes unanswered.
+  gate.onAccept = {};
+  const base::ScopedAgent agent = scheduler.root().child();
+  const auto resync = resynchroniser(agent);
+  resync->start();
+  run(350);
+  EXPECT_GT(gate.accepted, 10);
+  EXPECT_EQ(player.shown, Lines{});
+  EXPECT_TRUE(resync->awaitsAnswer());
+  run(40);
+  EXPECT_EQ(player.shown, Lines{"dialog 5002"});
+  EXPECT_TRUE(resync->awaitsAnswer());
+}
+
 }  // namespace
 }  // namespace rozu

@@ -214,6 +214,16 @@ class VerdictCheck {
   int count_ = 0;
 };
 
+void useOwnNetwork(Rig& rig, const Step&) {
+  Device& device = rig.device();
+  if (device.app) throw Failure("this step must come before the game starts, or after quit");
+  if (device.network) return;
+  int others = 0;
+  for (const auto& entry : rig.devices()) others += entry.second.network != nullptr;
+  device.network = std::make_unique<OwnNetwork>(rig.servers().ports(), 2 + others);
+  device.options.settings.gates = {device.network->gate()};
+}
+
 void addVerdictSteps(Steps& steps) {
   const auto check = std::make_shared<VerdictCheck>();
   steps.add("check-verdicts", "From now on, fails when a table differs from a verdict that is about to be applied",
@@ -240,6 +250,15 @@ void addMatchSteps(Steps& steps) {
             playMatch);
   steps.add("cut-link", "Drops this device's connection", [](Rig& rig, const Step&) { cutLink(rig, rig.device()); });
   steps.add("flaky-link MIN MAX", "Does so every MIN to MAX seconds that it spends at a club table", makeLinkFlaky);
+  steps.add("own-network",
+            "From the next start this device reaches the gate and the game server through a network "
+            "of its own, which an outage can take away",
+            useOwnNetwork);
+  steps.add("outage SECONDS", "This device's own network carries nothing for so long, on any link, new ones too",
+            [](Rig& rig, const Step& step) {
+              if (!rig.device().network) throw Failure("this device has no network of its own");
+              rig.device().network->cutOff(rig.clock().now() + step.number(0));
+            });
   steps.add("abandon-link", "Leaves this device's connection behind, never closed, as a phone on a new network does",
             [abandoned = std::make_shared<AbandonedLinks>()](Rig& rig, const Step&) {
               abandoned->abandon(rig, rig.device());

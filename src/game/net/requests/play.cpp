@@ -17,15 +17,18 @@ OnReply<> onlyIfOk(OnReply<> onOk) {
 }  // namespace
 
 template <class Request>
-void PlayRequests::requestMatch(Request request, OnMatch onReply) {
-  session_.sendRequest(std::move(request), [this, onReply = std::move(onReply)](protocol::MatchReply reply) {
-    if (!reply.err && !reply.isValid()) reply.err = protocol::kUnusableReply;
-    if (!reply.err) {
-      if (reply.serverid) serverid_ = reply.serverid;
-      if constexpr (!std::same_as<Request, protocol::PlayReline>) onMatchStart();
-    }
-    notify(onReply, reply);
-  });
+void PlayRequests::requestMatch(Request request, OnMatch onReply, RequestWay way) {
+  session_.sendRequest(
+      std::move(request),
+      [this, onReply = std::move(onReply)](protocol::MatchReply reply) {
+        if (!reply.err && !reply.isValid()) reply.err = protocol::kUnusableReply;
+        if (!reply.err) {
+          if (reply.serverid) serverid_ = reply.serverid;
+          if constexpr (!std::same_as<Request, protocol::PlayReline>) onMatchStart();
+        }
+        notify(onReply, reply);
+      },
+      way);
 }
 
 template <class Move, class Answer>
@@ -68,7 +71,9 @@ void PlayRequests::rejectFriendGame2(const protocol::FriendGameApply2& challenge
   session_.sendRequest(protocol::PlayRejectFriendGame2{challenge.gameid, challenge.serverid}, std::move(onReply));
 }
 
-void PlayRequests::reline(OnMatch onReply) { requestMatch(protocol::PlayReline{serverid_}, std::move(onReply)); }
+void PlayRequests::reline(OnMatch onReply, Patience patience) {
+  requestMatch(protocol::PlayReline{serverid_}, std::move(onReply), {.step = true, .patience = patience});
+}
 
 void PlayRequests::give_up(OnReply<> onReply) {
   session_.sendRequest(protocol::PlayGiveUp{serverid_}, std::move(onReply));

@@ -34,7 +34,8 @@ class PlayRequests {
   void rejectFriendGame2(const protocol::FriendGameApply2& challenge, OnReply<> onReply = {});
 
   /// The whole state of the running match; see protocol::meansMatchIsGone.
-  void reline(OnMatch onReply);
+  /// A step of reaching the server. `patience` says which failures to reach it come back here.
+  void reline(OnMatch onReply, Patience patience = Patience::None);
   void give_up(OnReply<> onReply = {});
 
   /// A `result` of Fail means that the table is out of step with the server's.
@@ -62,7 +63,7 @@ class PlayRequests {
 
  private:
   template <class Request>
-  void requestMatch(Request request, OnMatch onReply);
+  void requestMatch(Request request, OnMatch onReply, RequestWay way = {});
   template <class Move, class Answer = typename protocol::MoveRequest<Move>::Answer>
   void sendMove(const Move& move, OnReply<Answer> onReply);
 

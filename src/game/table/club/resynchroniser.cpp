@@ -13,18 +13,24 @@ constexpr base::Seconds kFirstPause = 0.5;
 constexpr base::Seconds kLongestPause = 8;
 /// Answers of the server's own, other than "too often", before the match is given up for lost.
 constexpr int kFailuresBeforeGivingUp = 4;
+/// The server closes a link that has been silent for 5 minutes, and gives the match away a minute after its player
+/// has gone, so past this no match is waiting any more.
+constexpr base::Seconds kMatchWaitsFor = 6 * 60;
 
 }  // namespace
 
 void Resynchroniser::start() {
   if (gone_ || std::exchange(isRelining_, true)) return;
   unapplied_.remove();
+  startedAt_ = agent_.time();
   started();
   retry_ = agent_.setTimeout(0, [this] { ask(); });
 }
 
 void Resynchroniser::ask() {
-  network_.play.reline(agent_.guard([this](const protocol::MatchReply& reply) { onReply(reply); }));
+  const bool mayWait = agent_.time() - startedAt_ < kMatchWaitsFor;
+  network_.play.reline(agent_.guard([this](const protocol::MatchReply& reply) { onReply(reply); }),
+                       mayWait ? Patience::TimeOuts : Patience::None);
 }
 
 void Resynchroniser::onReply(const protocol::MatchReply& reply) {

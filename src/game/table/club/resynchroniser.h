@@ -12,7 +12,8 @@ class Network;
 
 /// Fetches the whole state of a match whose table can no longer be trusted, and puts the move queue back in step with
 /// that state. It asks again after a pause that grows with each failure; when the server fails to tell the state
-/// time after time, the match is given up for lost.
+/// time after time, the match is given up for lost. While the match may still wait for its player, a server that does
+/// not answer in time is asked again without troubling the player; after that, the player is asked to retry.
 class Resynchroniser {
  public:
   /// `agent` is the one that `match` is attached with.
@@ -52,6 +53,8 @@ class Resynchroniser {
   bool isRelining_ = false;
   bool gone_ = false;
   base::Seconds pause_ = 0;
+  /// On the agent's clock.
+  base::Seconds startedAt_ = 0;
   int failures_ = 0;
   base::ScopedConnection retry_;
   /// Lives, and counts the time, from an answer until it is applied.
