@@ -741,14 +741,33 @@ TEST_P(ClockStepTest, AnUnansweredRematchLapsesOnTime) {
 
 INSTANTIATE_TEST_SUITE_P(AnHourBackAndForward, ClockStepTest, testing::Values(-3600.0, 3600.0));
 
-TEST_F(MatchTest, AStopReturnsTheStakesOnce) {
+// Those whose match a stop ended are told so, however many starts come before they ask, and only once; one who plays
+// again meanwhile has moved on.
+TEST_F(MatchTest, AStopReturnsTheStakesOnceAndSaysSoUntilAskedOrPlayedAgain) {
   meet();
+  const ScriptedClient& ann = breaker->client;
+  const ScriptedClient& bob = other->client;
   restart();
   restart();
-  for (const MatchBot* bot : {&*breaker, &*other}) {
-    ScriptedClient& back = resume(bot->client);
-    EXPECT_EQ(back.errOf(PlayReline{}), kNotInMatch);
+  for (const ScriptedClient* player : {&ann, &bob}) {
+    ScriptedClient& back = loginWith(player->login.uid, player->login.authid);
     EXPECT_EQ(back.info().gold, kChips);
+    if (player == &bob) {
+      const auto waiting = back.send(PlayApply{1});
+      pass(5);
+      ASSERT_TRUE(back.await(waiting).enemy.isAI);
+      EXPECT_EQ(back.errOf(PlayGiveUp{}), 0);
+      pass(2);
+      back.info();  // The loss is seen.
+    } else {
+      EXPECT_EQ(back.errOf(PlayReline{}), kMatchNotFound) << "with the stake returned";
+    }
+  }
+  restart();
+  for (const ScriptedClient* player : {&ann, &bob}) {
+    ScriptedClient& back = loginWith(player->login.uid, player->login.authid);
+    EXPECT_EQ(back.errOf(PlayReline{}), kNotInMatch);
+    EXPECT_EQ(back.info().gold, player == &ann ? kChips : kChips - wager());
   }
 }
 
