@@ -890,6 +890,17 @@ TEST_F(FullDiskTest, AMatchWhoseStakesCannotBeTakenRefusesItsEntrantsAndLeavesNo
   EXPECT_EQ(goldOf(breaker->client), kChips - wager());
 }
 
+TEST_F(FullDiskTest, AReturnedStakeIsToldOnceItsForgettingCanBeKept) {
+  meet();
+  restart();
+  ScriptedClient& back = loginWith(breaker->client.login.uid, breaker->client.login.authid);
+  disk.fill();
+  EXPECT_EQ(back.errOf(PlayReline{}), kNotStored);
+  disk.makeRoom();
+  EXPECT_EQ(back.errOf(PlayReline{}), kMatchNotFound);
+  EXPECT_EQ(back.errOf(PlayReline{}), kNotInMatch);
+}
+
 // The winner's link dies without a word as the other gives up, and the server restarts before they are back.
 TEST_F(MatchTest, AResultNotYetSeenIsToldAfterARestart) {
   meet();
