@@ -103,8 +103,7 @@ struct DiskFirst {
 
 struct FullDiskShopTest : DiskFirst, ShopTest {};
 
-// The game asks again after a pause on 503, and only then, so whatever a full disk refuses must be answered so, with
-// nothing taken, and the same request then does what it asked once there is room.
+// 503 says that nothing was kept and that asking again may work, as it does once there is room; 500 says neither.
 TEST_F(FullDiskShopTest, AWriteThatTheDiskHasNoRoomForIsAnsweredNotStoredAndTakesNothing) {
   const struct {
     const char* command;

@@ -33,7 +33,7 @@ void Commands::dispatch(Caller& caller, const protocol::Message& request) const 
   } catch (const Refusal& refusal) {
     reply.fail(refusal.err);
   } catch (const DiskFullError& error) {
-    // Nothing was kept, and the game asks again after a pause.
+    // Nothing was kept, and the same request may work once there is room.
     base::warn("[server] {} is refused for want of room on the disk: {}", route->first, error.what());
     reply.fail(kNotStored);
   } catch (const std::exception& error) {
