@@ -19,8 +19,7 @@ constexpr int kSystemBytes = 4096;
 /// Takes each byte that arrives as a request, and answers it with kAnswerBytes.
 class Asked final : public Receiver {
  public:
-  Asked(std::shared_ptr<Link> link, int& served, bool& closed)
-      : link_(std::move(link)), served_(served), closed_(closed) {}
+  Asked(Link& link, int& served, bool& closed) : link_(link), served_(served), closed_(closed) {}
 
   Heard receive(std::string_view bytes) override {
     waiting_ += bytes.size();
@@ -31,7 +30,7 @@ class Asked final : public Receiver {
     if (waiting_ > 0) {
       --waiting_;
       ++served_;
-      link_->answer(std::string(kAnswerBytes, 'a'));
+      link_.answer(std::string(kAnswerBytes, 'a'));
     }
     return {.waiting = waiting_ > 0};
   }
@@ -39,7 +38,7 @@ class Asked final : public Receiver {
   void closed() override { closed_ = true; }
 
  private:
-  std::shared_ptr<Link> link_;
+  Link& link_;  // Which owns us.
   std::size_t waiting_ = 0;
   int& served_;
   bool& closed_;
@@ -53,7 +52,7 @@ struct NetworkTest : testing::Test {
                           {.accept =
                                [this](const std::shared_ptr<Link>& accepted) {
                                  link = accepted;
-                                 return std::make_unique<Asked>(accepted, served, closed);
+                                 return std::make_unique<Asked>(*accepted, served, closed);
                                },
                            .idleLimit = std::chrono::seconds(60),
                            .requestDeadline = std::chrono::seconds(60),
@@ -87,7 +86,7 @@ struct NetworkTest : testing::Test {
 
   Network network;
   std::uint16_t port = 0;
-  std::shared_ptr<Link> link;
+  std::weak_ptr<Link> link;
   int served = 0;
   bool closed = false;
 };
@@ -113,10 +112,10 @@ TEST_F(NetworkTest, WhatThePeerLeavesUnreadOfWhatItDidNotAskForClosesTheLinkBeyo
   ASSERT_EQ(served, 1);
   // The answer ahead of them, which the peer asked for, does not count.
   const std::string push(kLimit / 4, 'p');
-  for (int count = 0; count < 4; ++count) link->send(push);
+  for (int count = 0; count < 4; ++count) link.lock()->send(push);
   pass();
   EXPECT_FALSE(closed) << "as much as the limit";
-  link->send("p");
+  link.lock()->send("p");
   pass();
   EXPECT_TRUE(closed);
 }
