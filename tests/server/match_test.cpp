@@ -744,31 +744,35 @@ INSTANTIATE_TEST_SUITE_P(AnHourBackAndForward, ClockStepTest, testing::Values(-3
 // Those whose match a stop ended are told so, however many starts come before they ask, and only once; one who plays
 // again meanwhile has moved on.
 TEST_F(MatchTest, AStopReturnsTheStakesOnceAndSaysSoUntilAskedOrPlayedAgain) {
+  const auto back = [this](const ScriptedClient& player) -> ScriptedClient& {
+    return loginWith(player.login.uid, player.login.authid);
+  };
   meet();
   const ScriptedClient& ann = breaker->client;
   const ScriptedClient& bob = other->client;
   restart();
   restart();
   for (const ScriptedClient* player : {&ann, &bob}) {
-    ScriptedClient& back = loginWith(player->login.uid, player->login.authid);
-    EXPECT_EQ(back.info().gold, kChips);
-    if (player == &bob) {
-      const auto waiting = back.send(PlayApply{1});
-      pass(5);
-      ASSERT_TRUE(back.await(waiting).enemy.isAI);
-      EXPECT_EQ(back.errOf(PlayGiveUp{}), 0);
-      pass(2);
-      back.info();  // The loss is seen.
-    } else {
-      EXPECT_EQ(back.errOf(PlayReline{}), kMatchNotFound) << "with the stake returned";
-    }
+    ScriptedClient& client = back(*player);
+    EXPECT_EQ(client.errOf(PlayReline{}), kMatchNotFound) << "with the stake returned";
+    EXPECT_EQ(client.info().gold, kChips);
   }
   restart();
-  for (const ScriptedClient* player : {&ann, &bob}) {
-    ScriptedClient& back = loginWith(player->login.uid, player->login.authid);
-    EXPECT_EQ(back.errOf(PlayReline{}), kNotInMatch);
-    EXPECT_EQ(back.info().gold, player == &ann ? kChips : kChips - wager());
-  }
+  for (const ScriptedClient* player : {&ann, &bob}) EXPECT_EQ(back(*player).errOf(PlayReline{}), kNotInMatch);
+
+  meet();
+  const ScriptedClient& carl = breaker->client;
+  restart();
+  ScriptedClient& again = back(carl);
+  const auto waiting = again.send(PlayApply{1});
+  pass(5);
+  ASSERT_TRUE(again.await(waiting).enemy.isAI);
+  EXPECT_EQ(again.errOf(PlayGiveUp{}), 0);
+  pass(2);
+  again.info();  // The loss is seen.
+  restart();
+  EXPECT_EQ(back(carl).errOf(PlayReline{}), kNotInMatch);
+  EXPECT_EQ(back(carl).info().gold, kChips - wager());
 }
 
 /// Below the servers, which open their file through it.
