@@ -11,6 +11,8 @@ namespace {
 /// The longest honest request is a store receipt. A link holds at most one unfinished, so this and the limits on
 /// links bound what peers that never finish theirs can cost.
 constexpr std::size_t kMaxRequestBytes = std::size_t{64} << 10;
+/// What a slow reader may leave unread of our pushes, and of all that we sent, before its next request waits to be
+/// served. Replies never count against the first: a player's own record may be larger.
 constexpr std::size_t kMaxUnsentBytes = std::size_t{256} << 10;
 /// A running client pings four times a minute; a paused one resumes its session when it finds the link gone.
 constexpr std::chrono::minutes kIdleLimit{5};

@@ -20,6 +20,7 @@ struct Wire final : server::Link {
   void send(std::string_view bytes) override {
     if (!finished) sent += bytes;
   }
+  void answer(std::string_view bytes) override { send(bytes); }
   void finish() override { finished = true; }
   void close() override { finished = true; }
   void loggedIn() override {}

@@ -241,6 +241,28 @@ TEST_F(LimitsTest, AnAddressMakesOnlySoManyGuests) {
   EXPECT_EQ(greedy.errOf(UserGuest{}), kTooOften);
 }
 
+/// Unpaced, so that a peer may ask as often as it likes.
+struct SendLimitTest : LimitsTest {
+  SendLimitTest() : LimitsTest(support::kUnpaced) {}
+};
+
+// 40,000 friends of ten digits each make a record of some 600 KB, which waits whole for the pass's sync.
+TEST_F(SendLimitTest, ARecordLargerThanTheSendLimitReachesItsPlayer) {
+  const Credential popular = servers->prepareAccount([](Account& account) {
+    for (std::int64_t id = 1; id <= 40'000; ++id) account.friends[1'000'000'000 + id] = 1;
+  });
+  std::deque<ScriptedClient> clients;
+  // The second takes the session over, and the system holds little of what arrives for it.
+  for (const int receiveBytes : {0, 4096}) {
+    ScriptedClient& client = clients.emplace_back(servers->ports().game, pump(), INADDR_LOOPBACK, receiveBytes);
+    ASSERT_FALSE(client.call(UserRelogin{popular.uid, popular.authid}).err);
+    const auto record = client.info();
+    ASSERT_FALSE(record.err) << record.err->text();
+    EXPECT_EQ(record.friend_.size(), 40'000U);
+    EXPECT_EQ(client.errOf(Ping{}), 0);
+  }
+}
+
 /// Four requests at once, then one a second; the third refused in a row closes the connection. One new guest from an
 /// address a minute.
 struct PacingTest : LimitsTest {

@@ -741,15 +741,38 @@ TEST_P(ClockStepTest, AnUnansweredRematchLapsesOnTime) {
 
 INSTANTIATE_TEST_SUITE_P(AnHourBackAndForward, ClockStepTest, testing::Values(-3600.0, 3600.0));
 
-TEST_F(MatchTest, AStopReturnsTheStakesOnce) {
+// Those whose match a stop ended are told so, however many starts come before they ask, and only once; one who plays
+// again meanwhile has moved on.
+TEST_F(MatchTest, AStopReturnsTheStakesOnceAndSaysSoUntilAskedOrPlayedAgain) {
+  const auto back = [this](const ScriptedClient& player) -> ScriptedClient& {
+    return loginWith(player.login.uid, player.login.authid);
+  };
   meet();
+  const ScriptedClient& ann = breaker->client;
+  const ScriptedClient& bob = other->client;
   restart();
   restart();
-  for (const MatchBot* bot : {&*breaker, &*other}) {
-    ScriptedClient& back = resume(bot->client);
-    EXPECT_EQ(back.errOf(PlayReline{}), kNotInMatch);
-    EXPECT_EQ(back.info().gold, kChips);
+  for (const ScriptedClient* player : {&ann, &bob}) {
+    ScriptedClient& client = back(*player);
+    EXPECT_EQ(client.errOf(PlayReline{}), kMatchNotFound) << "with the stake returned";
+    EXPECT_EQ(client.info().gold, kChips);
   }
+  restart();
+  for (const ScriptedClient* player : {&ann, &bob}) EXPECT_EQ(back(*player).errOf(PlayReline{}), kNotInMatch);
+
+  meet();
+  const ScriptedClient& carl = breaker->client;
+  restart();
+  ScriptedClient& again = back(carl);
+  const auto waiting = again.send(PlayApply{1});
+  pass(5);
+  ASSERT_TRUE(again.await(waiting).enemy.isAI);
+  EXPECT_EQ(again.errOf(PlayGiveUp{}), 0);
+  pass(2);
+  again.info();  // The loss is seen.
+  restart();
+  EXPECT_EQ(back(carl).errOf(PlayReline{}), kNotInMatch);
+  EXPECT_EQ(back(carl).info().gold, kChips - wager());
 }
 
 /// Below the servers, which open their file through it.
@@ -869,6 +892,17 @@ TEST_F(FullDiskTest, AMatchWhoseStakesCannotBeTakenRefusesItsEntrantsAndLeavesNo
   }
   meet(1);
   EXPECT_EQ(goldOf(breaker->client), kChips - wager());
+}
+
+TEST_F(FullDiskTest, AReturnedStakeIsToldOnceItsForgettingCanBeKept) {
+  meet();
+  restart();
+  ScriptedClient& back = loginWith(breaker->client.login.uid, breaker->client.login.authid);
+  disk.fill();
+  EXPECT_EQ(back.errOf(PlayReline{}), kNotStored);
+  disk.makeRoom();
+  EXPECT_EQ(back.errOf(PlayReline{}), kMatchNotFound);
+  EXPECT_EQ(back.errOf(PlayReline{}), kNotInMatch);
 }
 
 // The winner's link dies without a word as the other gives up, and the server restarts before they are back.

@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/user.h"
 #include "protocol/sandbox.h"
+#include "support/sqlite_shim.h"
 #include "support/stepped_servers.h"
 
 namespace server {
@@ -91,6 +94,50 @@ TEST_F(ShopTest, TheBonusNeedsAVerifiedPurchaseAndComesOnce) {
   EXPECT_EQ(record.ticket, 3);
   EXPECT_THAT(record.skill, testing::Each(testing::Pair(testing::_, 3)));
   EXPECT_EQ(record.amountOf("cue.9003"), 1);
+}
+
+/// Below the servers, which open their file through it.
+struct DiskFirst {
+  support::FullDisk disk;
+};
+
+struct FullDiskShopTest : DiskFirst, ShopTest {};
+
+// 503 says that nothing was kept and that asking again may work, as it does once there is room; 500 says neither.
+TEST_F(FullDiskShopTest, AWriteThatTheDiskHasNoRoomForIsAnsweredNotStoredAndTakesNothing) {
+  const struct {
+    const char* command;
+    std::function<int(ScriptedClient&)> ask;
+  } requests[] = {
+      {"shop.pay",
+       [](ScriptedClient& client) {
+         return client.errOf(ShopPay{90001, 10});
+       }},
+      {"shop.buy", [](ScriptedClient& client) { return client.errOf(ShopBuy{20002}); }},
+      {"shop.use", [](ScriptedClient& client) { return client.errOf(ShopUse{50002}); }},
+      {"checkin.checkin", [](ScriptedClient& client) { return client.errOf(CheckinCheckin{}); }},
+      {"user.changeNickname", [](ScriptedClient& client) { return client.errOf(UserChangeNickname{"Hugo Martin"}); }},
+  };
+  for (const auto& request : requests) {
+    SCOPED_TRACE(request.command);
+    ScriptedClient& buyer = player([](Account& account) {
+      account.gold = 1000;
+      account.rmb = 10;
+      account.video[3] = 1;
+      account.guide[kFirstTableStep] = 1;
+    });
+    const auto before = buyer.info();
+    disk.fill();
+    EXPECT_EQ(request.ask(buyer), kNotStored);
+    const auto after = buyer.info();
+    EXPECT_EQ(
+        std::tuple(after.gold, after.rmb, after.ticket, after.amountOf("cue.2"), after.nickname, after.current_icon),
+        std::tuple(before.gold, before.rmb, before.ticket, before.amountOf("cue.2"), before.nickname,
+                   before.current_icon));
+    disk.makeRoom();
+    EXPECT_EQ(request.ask(buyer), 0) << "asked again";
+  }
+  EXPECT_GT(disk.refused(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "protocol/messages/session.h"
+#include "server/store/database.h"
 
 namespace server {
 
@@ -31,6 +32,10 @@ void Commands::dispatch(Caller& caller, const protocol::Message& request) const 
     route->second.serve(caller, request.fields(), reply);
   } catch (const Refusal& refusal) {
     reply.fail(refusal.err);
+  } catch (const DiskFullError& error) {
+    // Nothing was kept, and the same request may work once there is room.
+    base::warn("[server] {} is refused for want of room on the disk: {}", route->first, error.what());
+    reply.fail(kNotStored);
   } catch (const std::exception& error) {
     base::warn("[server] {} failed: {}", route->first, error.what());
     reply.fail(kServerFault);

@@ -22,7 +22,8 @@ struct Cost {
 /// Leads each request to its handler, with its arguments checked against the request's type.
 ///
 /// A handler returns the body of its reply, a whole protocol::Reply, or nothing for a plain `ok`. It refuses by
-/// throwing a Refusal; any other exception is logged and answered as a fault of ours.
+/// throwing a Refusal. A write for which the disk has no room is answered kNotStored, since asking again may work; any
+/// other exception is logged and answered as a fault of ours.
 class Commands {
  public:
   /// `handler(UserId, const Request&)` serves players who are logged in.

@@ -18,7 +18,7 @@ void PendingReply::fail(int err) {
 }
 
 void PendingReply::sendFrame(std::string_view frame) {
-  if (const auto link = std::exchange(link_, {}).lock()) link->send(frame);
+  if (const auto link = std::exchange(link_, {}).lock()) link->answer(frame);
 }
 
 }  // namespace server

@@ -9,7 +9,8 @@
 
 namespace server {
 
-/// The chips of running matches. Matches live in memory only, so their stakes are written down until settled.
+/// The chips of running matches. Matches live in memory only, so their stakes are written down until settled, and
+/// those that a start returns are remembered until their players have heard of it.
 class Stakes {
  public:
   /// Returns the stakes that a stop left unsettled.
@@ -22,13 +23,17 @@ class Stakes {
   /// Pays the winner, and books experience and statistics, in one transaction or as part of the one open.
   void settle(std::span<const MatchResult> results, const protocol::Club& club);
 
-  /// Whether the player had a stake returned at the start and has not been asked since. Forgets it.
-  bool takeReturned(UserId user) { return returned_.erase(user) > 0; }
+  /// Whether a stop ended the player's last match and returned its stake, and they have not asked since. Forgets it,
+  /// within the open transaction if there is one.
+  bool takeReturned(UserId user);
 
  private:
+  void forgetReturned(UserId user);
+
   Database& database_;
   Accounts& accounts_;
-  /// Those whose match a stop ended, until they ask after it or play again.
+  /// Those whose match a stop ended, until they ask after it or play again, across any number of starts: the table
+  /// `returned_stakes` as committed.
   std::unordered_set<UserId> returned_;
 };
 

@@ -13,8 +13,10 @@ namespace {
 void check(sqlite3* handle, int status) {
   if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
   const char* file = sqlite3_db_filename(handle, "main");
-  throw DatabaseError(fmt::format("{}: {}", file != nullptr ? file : "the database",
-                                  status == SQLITE_BUSY ? "in use by another process" : sqlite3_errmsg(handle)));
+  std::string what = fmt::format("{}: {}", file != nullptr ? file : "the database",
+                                 status == SQLITE_BUSY ? "in use by another process" : sqlite3_errmsg(handle));
+  if ((status & 0xff) == SQLITE_FULL) throw DiskFullError(what);
+  throw DatabaseError(what);
 }
 
 void check(sqlite3_stmt* statement, int status) { check(sqlite3_db_handle(statement), status); }

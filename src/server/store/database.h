@@ -21,6 +21,13 @@ class DatabaseError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// The disk had no room for a write. Nothing of its transaction was kept, and once there is room the same work may
+/// succeed.
+class DiskFullError : public DatabaseError {
+ public:
+  using DatabaseError::DatabaseError;
+};
+
 /// One run of a statement. The same SQL text cannot be run again until this has ended.
 class Query {
  public:

@@ -11,8 +11,11 @@ class Link {
  public:
   virtual ~Link() = default;
 
-  /// A peer that leaves too much unread is dropped.
+  /// What the peer did not ask for. A peer that leaves too much of it unread is dropped.
   virtual void send(std::string_view bytes) = 0;
+  /// What the peer asked for, which never drops the link however large it is: while the peer leaves more than the limit
+  /// unread, its further requests wait to be served instead.
+  virtual void answer(std::string_view bytes) = 0;
   /// Hears nothing more, and closes once all that was sent has gone out.
   virtual void finish() = 0;
   /// Closes at once, with whatever was still to go out.

@@ -1,6 +1,7 @@
 #include "server/transport/network.h"
 
 #include <array>
+#include <deque>
 #include <list>
 #include <map>
 #include <optional>
@@ -162,14 +163,16 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
 
   void send(std::string_view bytes) override {
     if (!hearing_) return;
-    unsent_ += bytes;
-    if (pool_.service.holdSends) {
-      held_ += bytes.size();
-      holding_.join(*this);
-    } else if (!waitingForRoom_) {
-      write();
-    }
-    if (unsent_.size() - written_ > pool_.service.maxUnsentBytes) drop();
+    queue(bytes);
+    if (unread() - unreadAnswerBytes() > pool_.service.maxUnsentBytes) drop();
+  }
+
+  void answer(std::string_view bytes) override {
+    if (!hearing_) return;
+    (void)unreadAnswerBytes();  // Forgets those that have gone.
+    answers_.push_back({queued_, queued_ + bytes.size()});
+    answerBytes_ += bytes.size();
+    queue(bytes);
   }
 
   void finish() override {
@@ -184,9 +187,13 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
     if (!waitingForRoom_ && socket_.is_open()) write();
   }
 
-  /// Serves this link's oldest waiting request.
+  /// Serves this link's oldest waiting request, unless its peer has left more than it may unread.
   void serveOne() {
     if (!hearing_ || !receiver_) return waiting_.leave();
+    if (unread() > pool_.service.maxUnsentBytes) {
+      stalled_ = true;  // Until it reads.
+      return waiting_.leave();
+    }
     const Heard heard = receiver_->serveNext();
     if (!hearing_) return;
     if (heard.waiting) {
@@ -228,8 +235,7 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
     waiting_.leave();
     holding_.leave();
     pool_.commons.letGo += unsent_.capacity();
-    base::release(unsent_);
-    written_ = 0;
+    forgetSent();
     held_ = 0;
     asio::post(socket_.get_executor(), [self = shared_from_this()] { self->pool_.commons.sockets.erase(self); });
   }
@@ -307,6 +313,38 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
     if (stranger_.taken()) stranger_.toBack(*this);
   }
 
+  void queue(std::string_view bytes) {
+    unsent_ += bytes;
+    queued_ += bytes.size();
+    if (pool_.service.holdSends) {
+      held_ += bytes.size();
+      holding_.join(*this);
+    } else if (!waitingForRoom_) {
+      write();
+    }
+  }
+
+  /// All that was sent has been taken, or never will be.
+  void forgetSent() {
+    base::release(unsent_);
+    written_ = 0;
+    answers_.clear();
+    answerBytes_ = 0;
+  }
+
+  /// What was sent and the peer has not taken yet, held back or not.
+  [[nodiscard]] std::size_t unread() const { return unsent_.size() - written_; }
+
+  /// What of that the peer asked for. Forgets the answers that have gone.
+  std::size_t unreadAnswerBytes() {
+    const std::uint64_t taken = queued_ - unread();
+    for (; !answers_.empty() && answers_.front().end <= taken; answers_.pop_front()) {
+      answerBytes_ -= answers_.front().end - answers_.front().begin;
+    }
+    if (answers_.empty()) return 0;
+    return answerBytes_ - (taken > answers_.front().begin ? taken - answers_.front().begin : 0);
+  }
+
   void write() {
     std::error_code error;
     const std::size_t end = unsent_.size() - held_;
@@ -314,11 +352,15 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
       written_ += socket_.write_some(asio::buffer(unsent_.data() + written_, end - written_), error);
       if (!error) moved(RealTime::now());
     }
+    const bool broken = error && error != asio::error::would_block;
+    if (stalled_ && hearing_ && !broken && unread() <= pool_.service.maxUnsentBytes) {
+      stalled_ = false;
+      waiting_.toBack(*this);
+    }
     if (error == asio::error::would_block) return waitForRoom();
     if (error) return drop();
     if (held_ > 0) return;  // The rest goes when it is released.
-    base::release(unsent_);
-    written_ = 0;
+    forgetSent();
     if (!hearing_) {
       socket_.shutdown(tcp::socket::shutdown_send, error);
       return;
@@ -366,6 +408,17 @@ class Socket final : public Link, public std::enable_shared_from_this<Socket> {
   std::size_t written_ = 0;
   /// The bytes at the end of `unsent_` that wait for a release.
   std::size_t held_ = 0;
+  /// All that was ever queued, counted from the first byte.
+  std::uint64_t queued_ = 0;
+  /// Where the answers that may still be unread lie in that count, the oldest first, and their bytes together.
+  struct Span {
+    std::uint64_t begin;
+    std::uint64_t end;
+  };
+  std::deque<Span> answers_;
+  std::uint64_t answerBytes_ = 0;
+  /// Its waiting request is not served until the peer has read enough of what went before.
+  bool stalled_ = false;
   bool waitingForRoom_ = false;
   /// Reading waits until the requests read have been served.
   bool paused_ = false;

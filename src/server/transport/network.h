@@ -20,7 +20,8 @@ struct Service {
   std::chrono::seconds idleLimit{};
   /// A request under way for this long, in real time, has its link dropped.
   std::chrono::seconds requestDeadline{};
-  /// The most bytes that may wait for one peer beyond what the system buffers.
+  /// The most bytes that may wait for one peer beyond what the system buffers. A link is dropped when what it was sent
+  /// unasked (`Link::send`) would pass it, and its next request waits to be served while all that it was sent does.
   std::size_t maxUnsentBytes = 0;
   /// What the system may buffer of ours for one peer; 0 leaves it to the system, which gives a peer that reads nothing
   /// megabytes of its memory, and so slows every connection of the machine once many do.
