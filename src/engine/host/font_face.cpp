@@ -216,9 +216,12 @@ Glyph FontFace::rasterise(GlyphId glyph, Size em, double shift) const {
   const FT_Bitmap& coverage = slot->bitmap;
   const Vec2 offset{static_cast<double>(slot->bitmap_left), static_cast<double>(-slot->bitmap_top)};
   if (coverage.pixel_mode == FT_PIXEL_MODE_BGRA) {
-    const double factor = em.height / (static_cast<double>(freeType.face->size->metrics.y_ppem));
+    const double factor = em.height / static_cast<double>(freeType.face->size->metrics.y_ppem);
+    const double most = kMostEms * std::max(em.width, em.height);
+    if (!(factor > 0 && factor < 1e3) || coverage.width * factor > most || coverage.rows * factor > most) return {};
     return {scaled(fromBgra(coverage), factor), {std::round(offset.x * factor), std::round(offset.y * factor)}, true};
   }
+  if (coverage.pixel_mode != FT_PIXEL_MODE_GRAY) return {};
   Bitmap bitmap(static_cast<int>(coverage.width), static_cast<int>(coverage.rows));
   for (int y = 0; y < bitmap.height(); ++y) {
     const unsigned char* row = coverage.buffer + static_cast<std::ptrdiff_t>(y) * coverage.pitch;

@@ -9,6 +9,8 @@ namespace kivo {
 namespace {
 
 constexpr int kAtlasSide = 1024;
+/// Colour glyphs are few, emoji in names, and take four bytes a texel.
+constexpr int kColourAtlasSide = 512;
 /// The clear border that smooths a turned glyph's edge and keeps its neighbours out.
 constexpr int kBorder = 1;
 constexpr double kQuarters = 4;
@@ -53,19 +55,19 @@ GlyphCache::Entry GlyphCache::rasterise(const Key& key, Batcher& queued) {
   Bitmap cell(glyph.bitmap.width() + 4 * kBorder, glyph.bitmap.height() + 4 * kBorder);
   cell.paste(glyph.bitmap, 2 * kBorder, 2 * kBorder);
 
+  const int side = glyph.colour ? kColourAtlasSide : kAtlasSide;
   if (!atlas.texture)
-    atlas.texture =
-        std::make_shared<DynamicTexture>(kAtlasSide, kAtlasSide, glyph.colour ? Texels::Colour : Texels::Coverage);
-  if (atlas.rowUsed + cell.width() > kAtlasSide) {
+    atlas.texture = std::make_shared<DynamicTexture>(side, side, glyph.colour ? Texels::Colour : Texels::Coverage);
+  if (atlas.rowUsed + cell.width() > side) {
     atlas.rowTop += atlas.rowHeight;
     atlas.rowHeight = atlas.rowUsed = 0;
   }
-  if (atlas.rowTop + cell.height() > kAtlasSide) {
-    atlas.lapTop += kAtlasSide;
+  if (atlas.rowTop + cell.height() > side) {
+    atlas.lapTop += side;
     atlas.rowTop = atlas.rowHeight = atlas.rowUsed = 0;
   }
   atlas.oldestFirst.back().top = atlas.lapTop + atlas.rowTop;
-  evictAbove(atlas, atlas.lapTop - kAtlasSide + atlas.rowTop + cell.height(), queued);
+  evictAbove(atlas, atlas.lapTop - side + atlas.rowTop + cell.height(), queued);
   atlas.texture->write(atlas.rowUsed, atlas.rowTop, cell);
 
   const Box ink = Box::anchored(glyph.bitmap.size(), anchor::kTopLeft);
