@@ -167,7 +167,9 @@ bool FontFace::has(char32_t codePoint) const {
 }
 
 FontFacePtr FontFace::faceFor(char32_t codePoint) const {
-  if (!covers(codePoint) && finder_) {
+  // Controls, such as a tab or a carriage return, have no glyph in any face.
+  const bool control = codePoint < 0x20 || (codePoint >= 0x7f && codePoint < 0xa0);
+  if (!control && finder_ && !covers(codePoint)) {
     const bool bold = (freeType_->face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
     if (auto found = finder_->faceFor(codePoint, bold)) return found;
   }

@@ -69,7 +69,7 @@ class Shaper {
         continue;
       }
       // Only what is shaped needs to know its face.
-      shaped[i] = levels[i] % 2 == 1 || isComplexScript(c) || !face_->covers(c);
+      shaped[i] = levels[i] % 2 == 1 || isComplexScript(c) || (c >= 0x20 && !face_->covers(c));
       if (shaped[i]) faces[i] = face_->faceFor(c);
     }
     for (std::size_t i = 0; i < text.size();) {
