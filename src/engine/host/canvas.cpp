@@ -101,6 +101,10 @@ void Canvas::drawGlyph(const FontFacePtr& face, GlyphId glyph, double size, Vec2
   const Scope scope(*this);
   state_.transform = placed->toFrame;
   state_.sampler = {};
+  if (placed->atlas->texels() == Texels::Colour) {
+    const double light = std::max({state_.color.r, state_.color.g, state_.color.b});
+    state_.color = {light, light, light, state_.color.a};
+  }
   drawTexture(*placed->atlas, placed->target, placed->source);
 }
 

@@ -68,7 +68,9 @@ class Canvas {
   void drawShaded(const Shader& shader, std::span<const Uniform> uniforms, Texture& texture, const Box& target,
                   const Box& uv);
   /// Draws a glyph with its pen on the baseline at `pen`, an em being `size` units. It is rasterised for the pixels
-  /// that it covers, so it is sharp under any scale and in any window. A colour glyph is tinted like a picture.
+  /// that it covers, so it is sharp under any scale and in any window. A colour glyph, such as an emoji, keeps its own
+  /// colours in a text of any colour, darkened only as far as the colour's brightest part is: in a black shadow it is
+  /// a silhouette.
   void drawGlyph(const FontFacePtr& face, GlyphId glyph, double size, Vec2 pen);
 
   void fillRect(const Box& box);

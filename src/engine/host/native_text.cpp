@@ -83,11 +83,10 @@ void NativeText::layOut() {
   for (Line& line : lines) {
     reorderLine(line, [](const Cluster& cluster) { return cluster.level; });
     double x = align_ == TextAlign::Centre ? (size_.width - widthOf(line)) / 2 : 0;
-    for (Cluster& cluster : line) {
-      for (PlacedGlyph& glyph : cluster.glyphs) {
-        glyph.offset += {x, baseline};
-        glyphs_.push_back(std::move(glyph));
-      }
+    for (const Cluster& cluster : line) {
+      forEachGlyph(cluster, nullptr, [&](const FontFacePtr& face, GlyphId glyph, Vec2 offset) {
+        glyphs_.push_back({face, glyph, offset + Vec2{x, baseline}});
+      });
       x += cluster.advance;
     }
     size_.height = baseline - metrics.descender;
@@ -97,7 +96,8 @@ void NativeText::layOut() {
 
 void NativeText::draw(Canvas& canvas) {
   canvas.translate(bounds().origin());
-  for (const PlacedGlyph& glyph : glyphs_) canvas.drawGlyph(glyph.face, glyph.glyph, fontSize_, glyph.offset);
+  for (const PlacedGlyph& glyph : glyphs_)
+    canvas.drawGlyph(glyph.face ? glyph.face : face_, glyph.glyph, fontSize_, glyph.offset);
 }
 
 }  // namespace kivo

@@ -36,7 +36,7 @@ class NativeText final : public Presentation {
   double fontSize_;
   std::optional<double> maxWidth_;
   TextAlign align_ = TextAlign::Left;
-  /// Placed from the box's top-left corner.
+  /// Placed from the box's top-left corner; without a face, in `face_`.
   std::vector<PlacedGlyph> glyphs_;
   Size size_;
 };

@@ -89,7 +89,7 @@ class Shaper {
   /// One character as the face's own, kerned against a letter before it.
   void addLetter(char32_t c, std::size_t start, std::uint8_t level) {
     if (kerned_ && lastIsLetter_) clusters_.back().advance += face_->kerning(clusters_.back().first, c, em_);
-    clusters_.push_back({start, c, face_->advance(c, em_), level, {{face_, c, {}}}});
+    clusters_.push_back({start, c, face_->advance(c, em_), level, {}});
     lastIsLetter_ = true;
   }
 

@@ -24,9 +24,17 @@ struct Cluster {
   double advance = 0;
   /// Even from left to right, odd from right to left, as the bidirectional algorithm sets it.
   std::uint8_t level = 0;
-  /// From left to right.
+  /// From left to right. None for a character set as the face's own, which is drawn by `first` in the face that it
+  /// was shaped for, so that a text of those costs no more than it did.
   std::vector<PlacedGlyph> glyphs;
 };
+
+/// Calls `draw(face, glyph, offset)` for each glyph of `cluster`, shaped for `face`.
+template <typename Draw>
+void forEachGlyph(const Cluster& cluster, const FontFacePtr& face, Draw draw) {
+  if (cluster.glyphs.empty()) return draw(face, GlyphId(cluster.first), Vec2{});
+  for (const PlacedGlyph& glyph : cluster.glyphs) draw(glyph.face, glyph.glyph, glyph.offset);
+}
 
 /// Sets `text` in `face`, the faces that stand in for it and those that the system has, in the text's order, with a
 /// cluster for each line feed too. Scripts that join or reorder their letters are shaped, and each line is given its

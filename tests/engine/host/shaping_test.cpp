@@ -54,13 +54,13 @@ TEST_F(ShapingTest, NoCharacterOfANameIsDrawnAsTheMissingBox) {
     const std::vector<Cluster> clusters = shaped(name);
     ASSERT_FALSE(clusters.empty());
     for (const Cluster& cluster : clusters) {
-      for (const PlacedGlyph& glyph : cluster.glyphs) {
-        if (glyph.glyph.isIndex) {
-          EXPECT_NE(glyph.glyph.value, 0U) << "at " << cluster.start;
+      forEachGlyph(cluster, face, [&](const FontFacePtr& by, GlyphId glyph, Vec2) {
+        if (glyph.isIndex) {
+          EXPECT_NE(glyph.value, 0U) << "at " << cluster.start;
         } else {
-          EXPECT_TRUE(face->covers(glyph.glyph.value)) << "at " << cluster.start;
+          EXPECT_TRUE(by->covers(glyph.value)) << "at " << cluster.start;
         }
-      }
+      });
     }
     // It also draws, in every size a window may need.
     stage.newNativeText(name, 20).setPosition(100, 50);
@@ -100,9 +100,7 @@ TEST_F(ShapingTest, ATextInTheGameFacesAloneIsSetLetterByLetterAsBefore) {
   ASSERT_EQ(clusters.size(), 8U);
   EXPECT_EQ(clusters[0].advance, face->advance(U'A', kEm) + face->kerning(U'A', U'V', kEm));
   for (const Cluster& cluster : clusters) {
-    ASSERT_EQ(cluster.glyphs.size(), 1U);
-    EXPECT_EQ(cluster.glyphs[0].face, face);
-    EXPECT_EQ(cluster.glyphs[0].glyph, GlyphId(cluster.first));
+    EXPECT_TRUE(cluster.glyphs.empty()) << "drawn as the face's own";
     EXPECT_EQ(cluster.level, 0);
   }
 }
@@ -117,17 +115,26 @@ TEST_F(ShapingTest, WithoutTheSystemsFontsTheMissingBoxIsDrawnAndNothingBreaks) 
   EXPECT_GT(host.screenshot().width(), 0);
 }
 
-TEST_F(ShapingTest, EmojiAreDrawnInTheirColours) {
-  stage.newNativeText("👍", 40).setPosition(100, 50);
-  const Bitmap frame = host.screenshot();
-  int yellow = 0;
-  for (int y = 0; y < frame.height(); ++y) {
-    for (int x = 0; x < frame.width(); ++x) {
-      const Pixel pixel = frame.at(x, y);
-      yellow += pixel.r > 180 && pixel.g > 120 && pixel.b < 90 ? 1 : 0;
+TEST_F(ShapingTest, EmojiAreDrawnInTheirColoursInATextOfAnyColour) {
+  const auto yellow = [&] {
+    const Bitmap frame = host.screenshot();
+    int count = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+      for (int x = 0; x < frame.width(); ++x) {
+        const Pixel pixel = frame.at(x, y);
+        count += pixel.r > 180 && pixel.g > 120 && pixel.b < 90 ? 1 : 0;
+      }
     }
-  }
-  EXPECT_GT(yellow, 200);
+    return count;
+  };
+  const auto thumb = stage.newNativeText("👍", 40);
+  thumb.setPosition(100, 50);
+  EXPECT_GT(yellow(), 200);
+  thumb.setColor(Color::rgb(0xff2020));
+  EXPECT_GT(yellow(), 200);
+  // The shadow of a text is black, and so is an emoji's.
+  thumb.setColor(kBlack);
+  EXPECT_EQ(yellow(), 0);
 }
 
 }  // namespace

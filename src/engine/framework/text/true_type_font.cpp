@@ -87,14 +87,15 @@ class LineBreaker {
   double width_ = 0;
 };
 
-void drawLetters(Canvas& canvas, double size, const std::vector<Letter>& letters) {
+void drawLetters(Canvas& canvas, const FontFacePtr& face, double size, const std::vector<Letter>& letters) {
   for (auto letter = letters.begin(); letter != letters.end();) {
     const Color color = letter->color;
     const Canvas::Scope scope(canvas);
     canvas.tint(color);
     for (; letter != letters.end() && letter->color == color; ++letter) {
-      for (const PlacedGlyph& glyph : letter->cluster.glyphs)
-        canvas.drawGlyph(glyph.face, glyph.glyph, size, letter->pen + glyph.offset);
+      forEachGlyph(letter->cluster, face, [&](const FontFacePtr& by, GlyphId glyph, Vec2 offset) {
+        canvas.drawGlyph(by, glyph, size, letter->pen + offset);
+      });
     }
   }
 }
@@ -129,7 +130,10 @@ TextRenderer TrueTypeFont::generateRenderer(const StyledText& text, const Paragr
     }
     baseline += lineStep;
   }
-  return {[em = em_.height, letters = std::move(letters)](Canvas& canvas) { drawLetters(canvas, em, letters); }, size};
+  return {[face = face_, em = em_.height, letters = std::move(letters)](Canvas& canvas) {
+            drawLetters(canvas, face, em, letters);
+          },
+          size};
 }
 
 }  // namespace kivo
