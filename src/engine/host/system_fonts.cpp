@@ -66,6 +66,11 @@ FontFacePtr SystemFonts::search(char32_t codePoint, bool bold) {
     if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetHasChar(has, codePoint) ||
         FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch)
       continue;
+    // Shaping reads OpenType's tables, which only TrueType and CFF faces have.
+    FcChar8* format = nullptr;
+    FcPatternGetString(font, FC_FONTFORMAT, 0, &format);
+    const std::string_view kind = format ? reinterpret_cast<const char*>(format) : "";
+    if (kind != "TrueType" && kind != "CFF") continue;
     FcPatternGetInteger(font, FC_INDEX, 0, &index);
     const int rank = preference(font, emoji);
     if (rank <= bestPreference) continue;
