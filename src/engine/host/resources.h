@@ -36,6 +36,8 @@ class Resources {
   [[nodiscard]] FontFacePtr fontFace(std::string_view uri, std::string_view fallbackUri = {});
   /// The face of native texts and dialogs; needs nothing from the package. Null on a machine without fonts.
   [[nodiscard]] const FontFacePtr& systemFace();
+  /// What stands in for all the faces above.
+  [[nodiscard]] const SystemFonts& systemFonts() const { return *systemFonts_; }
 
   [[nodiscard]] Files& files() const { return files_; }
 

@@ -23,6 +23,8 @@ class SystemFonts final : public FaceFinder {
 
   /// About a millisecond the first time for each character, then nothing.
   [[nodiscard]] FontFacePtr faceFor(char32_t codePoint, bool bold) override;
+  /// How many characters have been looked for, each once; fontconfig has been read if any.
+  [[nodiscard]] std::size_t searches() const { return chosen_.size(); }
 
  private:
   [[nodiscard]] FontFacePtr search(char32_t codePoint, bool bold);

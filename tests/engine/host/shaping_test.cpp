@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/utf8.h"
+#include "engine/host/system_fonts.h"
 #include "host_fixture.h"
 
 namespace kivo {
@@ -103,6 +104,17 @@ TEST_F(ShapingTest, ATextInTheGameFacesAloneIsSetLetterByLetterAsBefore) {
     EXPECT_TRUE(cluster.glyphs.empty()) << "drawn as the face's own";
     EXPECT_EQ(cluster.level, 0);
   }
+}
+
+TEST_F(ShapingTest, TheSystemsFontsAreReadOnlyForWhatTheGameFacesLack) {
+  const SystemFonts& fonts = host.resources().systemFonts();
+  stage.newNativeText("Break 台球\tnow\r", 20);
+  (void)shaped("Zoë, 김민준: 1 ½ × 3…\r\n\t");
+  EXPECT_EQ(fonts.searches(), 0U);
+  stage.newNativeText("Ana👍", 20);
+  EXPECT_EQ(fonts.searches(), 1U);
+  (void)shaped("👍 Ana👍");
+  EXPECT_EQ(fonts.searches(), 1U);
 }
 
 TEST_F(ShapingTest, WithoutTheSystemsFontsTheMissingBoxIsDrawnAndNothingBreaks) {
