@@ -1,4 +1,4 @@
-// A TrueType or OpenType file, through the host's font loader: metrics, kerning and a few glyphs.
+// A TrueType or OpenType file, through the host's font loader: metrics, kerning, shaping and a few glyphs.
 #include <cmath>
 
 #include "base/disk.h"
@@ -23,6 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const char32_t codePoint : text) {
     const kivo::Glyph glyph = face->rasterise(codePoint, em, 0.5);
     static_cast<void>(glyph);
+  }
+  // Shaped, as a name in another script would be.
+  const std::u32string name = U"\u0645\u06cc\u200c\u062e A\u0915\u094d\u0937";
+  for (const kivo::ShapedGlyph& glyph : face->shape(name, 0, name.size(), true, em)) {
+    fuzz::check(glyph.cluster < name.size() && std::isfinite(glyph.advance), "a shaped glyph out of its text");
+    static_cast<void>(face->rasterise(kivo::GlyphId::index(glyph.index), em));
   }
   return 0;
 }

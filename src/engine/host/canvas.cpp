@@ -94,14 +94,18 @@ void Canvas::drawShaded(const Shader& shader, std::span<const Uniform> uniforms,
   batcher_.separate();
 }
 
-void Canvas::drawGlyph(const FontFacePtr& face, char32_t codePoint, double size, Vec2 pen) {
-  if (!face || codePoint == ' ') return;
-  const auto glyph = glyphs_.place(face, codePoint, state_.transform * Transform::placing(pen, {size, size}), batcher_);
-  if (!glyph) return;
+void Canvas::drawGlyph(const FontFacePtr& face, GlyphId glyph, double size, Vec2 pen) {
+  if (!face || glyph == GlyphId(U' ')) return;
+  const auto placed = glyphs_.place(face, glyph, state_.transform * Transform::placing(pen, {size, size}), batcher_);
+  if (!placed) return;
   const Scope scope(*this);
-  state_.transform = glyph->toFrame;
+  state_.transform = placed->toFrame;
   state_.sampler = {};
-  drawTexture(*glyph->atlas, glyph->target, glyph->source);
+  if (placed->atlas->texels() == Texels::Colour) {
+    const double light = std::max({state_.color.r, state_.color.g, state_.color.b});
+    state_.color = {light, light, light, state_.color.a};
+  }
+  drawTexture(*placed->atlas, placed->target, placed->source);
 }
 
 void Canvas::fillRect(const Box& box) { add(material(nullptr), quad(box, {})); }

@@ -67,9 +67,11 @@ class Canvas {
   /// Fills `target` through `shader`, whose `v_uv` runs over `uv`. Costs a draw call of its own.
   void drawShaded(const Shader& shader, std::span<const Uniform> uniforms, Texture& texture, const Box& target,
                   const Box& uv);
-  /// Draws a character with its pen on the baseline at `pen`, an em being `size` units. It is rasterised for the pixels
-  /// that it covers, so it is sharp under any scale and in any window.
-  void drawGlyph(const FontFacePtr& face, char32_t codePoint, double size, Vec2 pen);
+  /// Draws a glyph with its pen on the baseline at `pen`, an em being `size` units. It is rasterised for the pixels
+  /// that it covers, so it is sharp under any scale and in any window. A colour glyph, such as an emoji, keeps its own
+  /// colours in a text of any colour, darkened only as far as the colour's brightest part is: in a black shadow it is
+  /// a silhouette.
+  void drawGlyph(const FontFacePtr& face, GlyphId glyph, double size, Vec2 pen);
 
   void fillRect(const Box& box);
   void strokeRect(const Box& box, double lineWidth = 1);

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "base/utf8.h"
 #include "engine/host/canvas.h"
+#include "engine/host/shaping.h"
 
 namespace kivo {
 namespace {
@@ -13,28 +14,39 @@ namespace {
 /// From here on lie the scripts that are written without blanks and may break between any two characters.
 constexpr char32_t kFirstIdeograph = 0x2e80;
 
-/// How many characters of `text` go on a line; always one at least.
-std::size_t lineLength(std::u32string_view text, const FontFace& face, Size em, double maxWidth) {
+using Line = std::vector<Cluster>;
+
+double widthOf(const Line& line) {
+  double width = 0;
+  for (const Cluster& cluster : line) width += cluster.advance;
+  return width;
+}
+
+/// How many clusters of `text` go on a line; always one at least.
+std::size_t lineLength(const Line& text, double maxWidth) {
   double width = 0;
   std::size_t lastBreak = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == ' ' || text[i] >= kFirstIdeograph) lastBreak = i;
-    width += face.advance(text[i], em);
+    if (text[i].first == ' ' || text[i].first >= kFirstIdeograph) lastBreak = i;
+    width += text[i].advance;
     if (width > maxWidth) return lastBreak > 0 ? lastBreak : std::max<std::size_t>(i, 1);
   }
   return text.size();
 }
 
-std::vector<std::u32string> linesOf(std::string_view text, const FontFace& face, Size em,
-                                    std::optional<double> maxWidth) {
-  std::vector<std::u32string> lines;
+std::vector<Line> linesOf(std::string_view text, const FontFacePtr& face, Size em, std::optional<double> maxWidth) {
+  std::vector<Line> lines;
   for (const std::string_view paragraph : base::split(text, '\n')) {
-    std::u32string rest = base::utf8::decode(paragraph);
-    std::erase_if(rest, [](char32_t codePoint) { return codePoint < ' '; });
+    std::u32string characters = base::utf8::decode(paragraph);
+    std::erase_if(characters, [](char32_t codePoint) { return codePoint < ' '; });
+    Line rest = shape(face, characters, em, false);
     do {
-      const std::size_t length = maxWidth ? lineLength(rest, face, em, *maxWidth) : rest.size();
-      lines.push_back(rest.substr(0, length));
-      rest.erase(0, rest.find_first_not_of(' ', length));
+      const std::size_t length = maxWidth ? lineLength(rest, *maxWidth) : rest.size();
+      const auto next = std::find_if(rest.begin() + static_cast<std::ptrdiff_t>(length), rest.end(),
+                                     [](const Cluster& cluster) { return cluster.first != ' '; });
+      lines.emplace_back(std::make_move_iterator(rest.begin()),
+                         std::make_move_iterator(rest.begin() + static_cast<std::ptrdiff_t>(length)));
+      rest.erase(rest.begin(), next);
     } while (!rest.empty());
   }
   return lines;
@@ -64,15 +76,18 @@ void NativeText::layOut() {
   if (!face_) return;
   const Size em{fontSize_, fontSize_};
   const LineMetrics metrics = face_->lineMetrics(em);
-  const auto lines = linesOf(text_, *face_, em, maxWidth_);
-  for (const auto& line : lines) size_.width = std::max(size_.width, face_->advance(line, em));
+  std::vector<Line> lines = linesOf(text_, face_, em, maxWidth_);
+  for (const Line& line : lines) size_.width = std::max(size_.width, widthOf(line));
 
   double baseline = metrics.ascender;
-  for (const auto& line : lines) {
-    double x = align_ == TextAlign::Centre ? (size_.width - face_->advance(line, em)) / 2 : 0;
-    for (const char32_t codePoint : line) {
-      glyphs_.push_back({codePoint, {x, baseline}});
-      x += face_->advance(codePoint, em);
+  for (Line& line : lines) {
+    reorderLine(line, [](const Cluster& cluster) { return cluster.level; });
+    double x = align_ == TextAlign::Centre ? (size_.width - widthOf(line)) / 2 : 0;
+    for (const Cluster& cluster : line) {
+      forEachGlyph(cluster, nullptr, [&](const FontFacePtr& face, GlyphId glyph, Vec2 offset) {
+        glyphs_.push_back({face, glyph, offset + Vec2{x, baseline}});
+      });
+      x += cluster.advance;
     }
     size_.height = baseline - metrics.descender;
     baseline += metrics.lineHeight;
@@ -81,7 +96,8 @@ void NativeText::layOut() {
 
 void NativeText::draw(Canvas& canvas) {
   canvas.translate(bounds().origin());
-  for (const PlacedGlyph& glyph : glyphs_) canvas.drawGlyph(face_, glyph.codePoint, fontSize_, glyph.pen);
+  for (const PlacedGlyph& glyph : glyphs_)
+    canvas.drawGlyph(glyph.face ? glyph.face : face_, glyph.glyph, fontSize_, glyph.offset);
 }
 
 }  // namespace kivo

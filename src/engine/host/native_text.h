@@ -6,6 +6,7 @@
 
 #include "engine/host/font_face.h"
 #include "engine/host/presentation.h"
+#include "engine/host/shaping.h"
 
 namespace kivo {
 
@@ -15,7 +16,8 @@ enum class TextAlign { Left, Centre };
 /// that players choose.
 class NativeText final : public Presentation {
  public:
-  /// `fontSize` is the em in stage units. A null face shows nothing.
+  /// `fontSize` is the em in stage units. A null face shows nothing. Names in any script are shaped and set in their
+  /// directions.
   NativeText(FontFacePtr face, std::string text, double fontSize);
 
   void setText(std::string text);
@@ -27,11 +29,6 @@ class NativeText final : public Presentation {
   [[nodiscard]] std::string plainText() const override { return text_; }
 
  private:
-  struct PlacedGlyph {
-    char32_t codePoint;
-    Vec2 pen;
-  };
-
   void layOut();
 
   FontFacePtr face_;
@@ -39,6 +36,7 @@ class NativeText final : public Presentation {
   double fontSize_;
   std::optional<double> maxWidth_;
   TextAlign align_ = TextAlign::Left;
+  /// Placed from the box's top-left corner; without a face, in `face_`.
   std::vector<PlacedGlyph> glyphs_;
   Size size_;
 };

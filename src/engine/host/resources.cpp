@@ -11,6 +11,7 @@
 #include "engine/host/file_texture.h"
 #include "engine/host/files.h"
 #include "engine/host/memory_tally.h"
+#include "engine/host/system_fonts.h"
 
 namespace kivo {
 namespace {
@@ -22,9 +23,10 @@ constexpr std::array kLatinFonts = {"truetype/lato/Lato-Bold.ttf", "truetype/dej
                                     "truetype/noto/NotoSans-Regular.ttf"};
 constexpr std::array kChineseFonts = {"truetype/wqy/wqy-microhei.ttc", "opentype/noto/NotoSansCJK-Regular.ttc"};
 
-FontFacePtr firstInstalled(std::span<const char* const> files, const FontFacePtr& fallback) {
+FontFacePtr firstInstalled(std::span<const char* const> files, const FontFacePtr& fallback,
+                           const std::shared_ptr<SystemFonts>& finder) {
   for (const char* file : files) {
-    if (auto face = FontFace::fromFile(std::string(kSystemFontFolder) + file, fallback)) return face;
+    if (auto face = FontFace::fromFile(std::string(kSystemFontFolder) + file, fallback, finder)) return face;
   }
   return fallback;
 }
@@ -42,7 +44,8 @@ constexpr int kFramesToDrawAGuess = 2;
 
 void Resources::setTrace(std::shared_ptr<MemoryTally> tally) { tally_ = std::move(tally); }
 
-Resources::Resources(Files& files, Decoder& decoder) : files_(files), decoder_(decoder) {}
+Resources::Resources(Files& files, Decoder& decoder)
+    : files_(files), decoder_(decoder), systemFonts_(std::make_shared<SystemFonts>()) {}
 
 TexturePtr Resources::texture(std::string_view uri) {
   const Resolved first = files_.resolve(uri).value_or(Resolved{});
@@ -115,19 +118,19 @@ FontFacePtr Resources::fontFace(std::string_view uri, std::string_view fallbackU
   auto& known = faces_[path + '\n' + std::string(fallbackUri)];
   if (auto face = known.lock()) return face;
 
-  auto face = FontFace::fromFile(path, fallbackUri.empty() ? fallbackFace() : fontFace(fallbackUri));
+  auto face = FontFace::fromFile(path, fallbackUri.empty() ? fallbackFace() : fontFace(fallbackUri), systemFonts_);
   if (!face) base::warn("Cannot load font {}", uri);
   known = face;
   return face;
 }
 
 const FontFacePtr& Resources::systemFace() {
-  if (!systemFace_) systemFace_ = firstInstalled(kLatinFonts, fallbackFace());
+  if (!systemFace_) systemFace_ = firstInstalled(kLatinFonts, fallbackFace(), systemFonts_);
   return systemFace_;
 }
 
 const FontFacePtr& Resources::fallbackFace() {
-  if (!fallbackFace_) fallbackFace_ = firstInstalled(kChineseFonts, nullptr);
+  if (!fallbackFace_) fallbackFace_ = firstInstalled(kChineseFonts, nullptr, systemFonts_);
   return fallbackFace_;
 }
 

@@ -17,6 +17,7 @@ class FileTexture;
 struct Resolved;
 class Files;
 class MemoryTally;
+class SystemFonts;
 
 /// Hands out textures and faces by name. Names pass the resolver hook of `Files`, and two names of one file give the
 /// same object for as long as somebody holds it.
@@ -30,11 +31,13 @@ class Resources {
   /// A texture from the bytes of a PNG, JPEG or BMP file, such as a download. Bad bytes quietly give a failed one.
   [[nodiscard]] TexturePtr textureFromBytes(std::string bytes);
 
-  /// Characters that it lacks come from the face `fallbackUri`, or without one from the system's Chinese face.
-  /// Warns and gives null when the file is missing or no font.
+  /// Characters that it lacks come from the face `fallbackUri`, or without one from the system's Chinese face, and
+  /// then from the system's fonts (`SystemFonts`). Warns and gives null when the file is missing or no font.
   [[nodiscard]] FontFacePtr fontFace(std::string_view uri, std::string_view fallbackUri = {});
   /// The face of native texts and dialogs; needs nothing from the package. Null on a machine without fonts.
   [[nodiscard]] const FontFacePtr& systemFace();
+  /// What stands in for all the faces above.
+  [[nodiscard]] const SystemFonts& systemFonts() const { return *systemFonts_; }
 
   [[nodiscard]] Files& files() const { return files_; }
 
@@ -65,6 +68,7 @@ class Resources {
   std::unordered_map<std::string, std::weak_ptr<Texture>> textures_;
   std::vector<Guess> guesses_;
   std::unordered_map<std::string, std::weak_ptr<FontFace>> faces_;
+  std::shared_ptr<SystemFonts> systemFonts_;
   FontFacePtr systemFace_;
   FontFacePtr fallbackFace_;
 };

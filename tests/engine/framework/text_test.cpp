@@ -162,6 +162,18 @@ TEST_F(TrueTypeTest, FittingAndWrappingHoldForLaterTexts) {
   EXPECT_GE(wrapped.shownSize().height, 2 * line.height);
 }
 
+TEST_F(TrueTypeTest, ANameWrittenFromRightToLeftIsLaidFromTheRight) {
+  const auto text = rig_.stage.add<Text>(rig_.engine.textStyles().font("ch40"), markup("|cffff0000ש|cff00ff00רה"));
+  text.setPosition(150, 100);
+  EXPECT_GT(inkOf(&Pixel::r).x, inkOf(&Pixel::g).right() - 1);
+  // The Persian name's letters join, so the red one touches the green.
+  text->setText(markup("|cffff0000م|cff00ff00ی"));
+  EXPECT_GT(inkOf(&Pixel::r).x, inkOf(&Pixel::g).x);
+  EXPECT_LE(inkOf(&Pixel::r).x, inkOf(&Pixel::g).right());
+  text->setText(markup("|cffff0000A|cff00ff00B"));
+  EXPECT_LT(inkOf(&Pixel::r).right(), inkOf(&Pixel::g).x + 1);
+}
+
 TEST_F(TrueTypeTest, GlyphsKeepTheirLookWhenTheAtlasTurnsOverInOneFrame) {
   rig_.engine.newFreeText(rig_.stage, "Before", "mid").setPosition(70, 100);
   const Node filler = rig_.stage.newNode();

@@ -6,36 +6,45 @@
 
 #include "base/utf8.h"
 #include "engine/host/canvas.h"
+#include "engine/host/shaping.h"
 
 namespace kivo {
 namespace {
 
 struct Letter {
-  char32_t codePoint;
+  Cluster cluster;
   Color color;
-  double advance;
   Vec2 pen;
+
+  [[nodiscard]] char32_t codePoint() const { return cluster.first; }
+  [[nodiscard]] double advance() const { return cluster.advance; }
 };
 
 using Line = std::vector<Letter>;
 
 double widthOf(const Line& line) {
   double width = 0;
-  for (const Letter& letter : line) width += letter.advance;
+  for (const Letter& letter : line) width += letter.advance();
   return width;
 }
 
-/// Kerned, but not yet placed.
-Line lettersOf(const StyledText& text, const FontFace& face, Size em) {
-  Line letters;
+/// Shaped and kerned, in the text's order, but not yet placed.
+Line lettersOf(const StyledText& text, const FontFacePtr& face, Size em) {
+  std::u32string characters;
+  std::vector<Color> colors;
   Color color = kWhite;
   for (const StyledText::Run& run : text.runs()) {
     color = run.color.value_or(color);
     for (const char32_t codePoint : base::utf8::decode(run.text)) {
       if (codePoint == 0) continue;
-      if (!letters.empty()) letters.back().advance += face.kerning(letters.back().codePoint, codePoint, em);
-      letters.push_back({codePoint, color, face.advance(codePoint, em), {}});
+      characters.push_back(codePoint);
+      colors.push_back(color);
     }
+  }
+  Line letters;
+  for (Cluster& cluster : shape(face, characters, em, true)) {
+    const Color of = colors[cluster.start];
+    letters.push_back({std::move(cluster), of, {}});
   }
   return letters;
 }
@@ -45,14 +54,14 @@ class LineBreaker {
  public:
   explicit LineBreaker(const Paragraph& paragraph) : paragraph_(paragraph) {}
 
-  void add(const Letter& letter) {
-    if (letter.codePoint == U'\n') return startLine({});
-    if (paragraph_.maxWidth && width_ + letter.advance > *paragraph_.maxWidth) {
-      if (paragraph_.keepWords && letter.codePoint == U' ') return startLine({});
+  void add(Letter letter) {
+    if (letter.codePoint() == U'\n') return startLine({});
+    if (paragraph_.maxWidth && width_ + letter.advance() > *paragraph_.maxWidth) {
+      if (paragraph_.keepWords && letter.codePoint() == U' ') return startLine({});
       startLine(paragraph_.keepWords ? takeLastWord() : Line());
     }
-    lines_.back().push_back(letter);
-    width_ += letter.advance;
+    width_ += letter.advance();
+    lines_.back().push_back(std::move(letter));
   }
 
   [[nodiscard]] std::vector<Line> takeLines() { return std::move(lines_); }
@@ -68,7 +77,7 @@ class LineBreaker {
     Line& line = lines_.back();
     const auto blank = std::ranges::find(line.rbegin(), line.rend(), U' ', &Letter::codePoint);
     if (blank == line.rend()) return {};
-    Line word(blank.base(), line.end());
+    Line word(std::make_move_iterator(blank.base()), std::make_move_iterator(line.end()));
     line.erase(blank.base() - 1, line.end());
     return word;
   }
@@ -84,7 +93,9 @@ void drawLetters(Canvas& canvas, const FontFacePtr& face, double size, const std
     const Canvas::Scope scope(canvas);
     canvas.tint(color);
     for (; letter != letters.end() && letter->color == color; ++letter) {
-      canvas.drawGlyph(face, letter->codePoint, size, letter->pen);
+      forEachGlyph(letter->cluster, face, [&](const FontFacePtr& by, GlyphId glyph, Vec2 offset) {
+        canvas.drawGlyph(by, glyph, size, letter->pen + offset);
+      });
     }
   }
 }
@@ -100,8 +111,8 @@ TrueTypeFont::TrueTypeFont(FontFacePtr face, double pixelHeight)
 
 TextRenderer TrueTypeFont::generateRenderer(const StyledText& text, const Paragraph& paragraph) const {
   LineBreaker breaker(paragraph);
-  for (const Letter& letter : lettersOf(text, *face_, em_)) breaker.add(letter);
-  const std::vector<Line> lines = breaker.takeLines();
+  for (Letter& letter : lettersOf(text, face_, em_)) breaker.add(std::move(letter));
+  std::vector<Line> lines = breaker.takeLines();
 
   const double lineStep = paragraph.lineHeight.value_or(metrics_.lineHeight);
   Size size{0, metrics_.ascender - metrics_.descender + lineStep * static_cast<double>(lines.size() - 1)};
@@ -109,11 +120,13 @@ TextRenderer TrueTypeFont::generateRenderer(const StyledText& text, const Paragr
 
   std::vector<Letter> letters;
   double baseline = metrics_.ascender;
-  for (const Line& line : lines) {
+  for (Line& line : lines) {
+    reorderLine(line, [](const Letter& letter) { return letter.cluster.level; });
     double x = (size.width - widthOf(line)) * paragraph.alignment;
-    for (const Letter& letter : line) {
-      letters.emplace_back(letter).pen = {x, baseline};
-      x += letter.advance;
+    for (Letter& letter : line) {
+      letter.pen = {x, baseline};
+      x += letter.advance();
+      letters.push_back(std::move(letter));
     }
     baseline += lineStep;
   }

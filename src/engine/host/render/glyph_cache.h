@@ -13,8 +13,9 @@ namespace kivo {
 
 class Batcher;
 
-/// Glyphs rasterised for the very pixels that they cover, packed in rows on one atlas. A full atlas is first in,
-/// first out: the row filled longest ago makes room, however often its glyphs are drawn.
+/// Glyphs rasterised for the very pixels that they cover, packed in rows on an atlas of coverage, or of colours for
+/// colour glyphs such as emoji. A full atlas is first in, first out: the row filled longest ago makes room, however
+/// often its glyphs are drawn.
 class GlyphCache {
  public:
   struct Placement {
@@ -27,14 +28,14 @@ class GlyphCache {
 
   /// `emToFrame` takes the glyph's em square, with the pen at its origin, to frame pixels. Absent when there is nothing
   /// to see. Flushes `queued` before it reuses the atlas.
-  [[nodiscard]] std::optional<Placement> place(const FontFacePtr& face, char32_t codePoint, const Transform& emToFrame,
+  [[nodiscard]] std::optional<Placement> place(const FontFacePtr& face, GlyphId glyph, const Transform& emToFrame,
                                                Batcher& queued);
 
  private:
   /// The em and the pen's shift are in quarters of a pixel.
   struct Key {
     FontFacePtr face;
-    char32_t codePoint;
+    GlyphId glyph;
     int emWidth;
     int emHeight;
     int shift;
@@ -44,6 +45,7 @@ class GlyphCache {
   struct Entry {
     Box source;
     Box target;
+    Texture* atlas = nullptr;
   };
 
   /// A glyph's row, counted in pixels from the first lap's top as if each lap lay under the one before.
@@ -52,16 +54,22 @@ class GlyphCache {
     long long top;
   };
 
-  [[nodiscard]] Entry rasterise(const Key& key, Batcher& queued);
-  void evictAbove(long long line, Batcher& queued);
+  /// One atlas and the rows packed on it.
+  struct Atlas {
+    std::shared_ptr<DynamicTexture> texture;
+    std::deque<Tenancy> oldestFirst;
+    long long lapTop = 0;
+    int rowTop = 0;
+    int rowHeight = 0;
+    int rowUsed = 0;
+  };
 
-  std::shared_ptr<DynamicTexture> atlas_;
+  [[nodiscard]] Entry rasterise(const Key& key, Batcher& queued);
+  void evictAbove(Atlas& atlas, long long line, Batcher& queued);
+
+  Atlas coverage_;
+  Atlas colours_;
   std::map<Key, Entry> entries_;
-  std::deque<Tenancy> oldestFirst_;
-  long long lapTop_ = 0;
-  int rowTop_ = 0;
-  int rowHeight_ = 0;
-  int rowUsed_ = 0;
 };
 
 }  // namespace kivo
