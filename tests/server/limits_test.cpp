@@ -15,6 +15,7 @@
 #include "protocol/messages/play.h"
 #include "protocol/messages/session.h"
 #include "protocol/messages/user.h"
+#include "support/many_accounts.h"
 #include "support/server_process.h"
 #include "support/stepped_servers.h"
 
@@ -349,6 +350,85 @@ TEST_F(DefaultPacingTest, ACostlyRequestTakesMoreTurnsThanAPing) {
     EXPECT_EQ(costly[kind](client), kTooOften) << kind;
     EXPECT_EQ(client.errOf(Ping{}), 0) << kind;
   }
+}
+
+/// Costly requests at a small scale: a turn for each 1,000 of work, 40,000 at most for one request, and for an address
+/// 50,000 at once and as much again every 2 s.
+struct WorkPacingTest : LimitsTest {
+  static constexpr double kSeconds = 10;
+  static constexpr Limits kLimits = {.workPerTurn = 1'000,
+                                     .mostTurnsOfARequest = 40,
+                                     .addressWork = 50'000,
+                                     .addressWorkInterval = std::chrono::seconds(2)};
+
+  WorkPacingTest() : LimitsTest(kLimits) {
+    // Twenty accounts with 400 friends each: the records of five read 2,000 rows, some 12 turns' worth.
+    support::addManyAccounts(servers->world().database, 1'000, 0, 20, 400);
+    for (int id = 100'001; id <= 100'005; ++id) costly.userids.push_back(std::to_string(id));
+  }
+
+  /// The work that serving `request` on `client` made.
+  template <class Request>
+  std::int64_t workOf(ScriptedClient& client, const Request& request, int* err = nullptr) {
+    Database& database = servers->world().database;
+    const Work before = database.work();
+    const int answer = client.errOf(request);
+    if (err != nullptr) *err = answer;
+    return (database.work() - before).total();
+  }
+
+  UserGetFriendsInfo costly;
+};
+
+// Each request pays for the work that serving it made, and an address for all of its links': a crowd that asks as
+// often as it is answered, and comes back as a new player whenever it is closed, makes no more work than its share,
+// from one address or from many. Counting a costly request as a turn let each link make ten a second.
+TEST_F(WorkPacingTest, ACrowdWithinItsPaceMakesNoMoreWorkThanItsShare) {
+  struct Case {
+    std::uint8_t addresses;
+    int linksPerAddress;
+  };
+  for (const Case crowd : {Case{1, 8}, Case{6, 1}}) {
+    std::vector<std::int64_t> work(crowd.addresses);
+    std::vector<std::pair<std::uint8_t, ScriptedClient*>> members;
+    for (std::uint8_t address = 0; address < crowd.addresses; ++address) {
+      for (int link = 0; link < crowd.linksPerAddress; ++link) members.emplace_back(address, &loggedIn(10 + address));
+    }
+    int answered = 0;
+    for (double at = 0; at < kSeconds; at += 0.05) {
+      clock.advance(0.05);
+      for (auto& [address, member] : members) {
+        if (member->isClosed()) member = &loggedIn(10 + address);
+        int err = 0;
+        work[address] += workOf(*member, costly, &err);
+        answered += err == 0 ? 1 : 0;
+      }
+    }
+    EXPECT_GT(answered, 2 * crowd.addresses) << int{crowd.addresses};
+    const Limits& limits = kLimits;
+    const double share = static_cast<double>(limits.addressWork) * (1 + kSeconds / 2.0) +
+                         static_cast<double>(limits.mostTurnsOfARequest * limits.workPerTurn);
+    for (const std::int64_t made : work) EXPECT_LE(static_cast<double>(made), share) << int{crowd.addresses};
+    // Honest players from the address of none of them come in and ping as ever.
+    ScriptedClient& honest = loggedIn(2);
+    EXPECT_TRUE(answers(honest));
+    clock.advance(60);
+  }
+}
+
+// One that would do more than any honest request is stopped where it passes that, and refused with 101, since asking
+// again would do the same. The link serves on.
+TEST_F(WorkPacingTest, ARequestPastItsBudgetIsStoppedAndRefusedAsOutOfRange) {
+  ScriptedClient& client = player();
+  for (int id = 100'006; id <= 100'020; ++id) costly.userids.push_back(std::to_string(id));
+  int err = 0;
+  const std::int64_t work = workOf(client, costly, &err);
+  EXPECT_EQ(err, kBadArguments);
+  EXPECT_LE(work, 2 * kLimits.mostTurnsOfARequest * kLimits.workPerTurn);
+  clock.advance(60);
+  costly.userids.resize(1);
+  EXPECT_EQ(client.errOf(costly), 0);
+  EXPECT_TRUE(answers(client));
 }
 
 TEST_F(LimitsTest, TheGateAnswersWhileTheGameServerIsBusy) {

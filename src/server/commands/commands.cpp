@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "protocol/messages/session.h"
+#include "server/store/database.h"
 
 namespace server {
 
@@ -31,6 +32,9 @@ void Commands::dispatch(Caller& caller, const protocol::Message& request) const 
     route->second.serve(caller, request.fields(), reply);
   } catch (const Refusal& refusal) {
     reply.fail(refusal.err);
+  } catch (const WorkLimitReached&) {
+    // It would do more than any honest request, and would again if asked again.
+    reply.fail(kBadArguments);
   } catch (const std::exception& error) {
     base::warn("[server] {} failed: {}", route->first, error.what());
     reply.fail(kServerFault);
