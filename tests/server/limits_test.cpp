@@ -431,23 +431,29 @@ TEST_F(WorkPacingTest, ARequestPastItsBudgetIsStoppedAndRefusedAsOutOfRange) {
   EXPECT_TRUE(answers(client));
 }
 
+// The game server's thread is held until the gate has answered, or for far longer than an answer takes.
 TEST_F(LimitsTest, TheGateAnswersWhileTheGameServerIsBusy) {
   std::atomic<bool> busy = false;
+  std::atomic<bool> answered = false;
+  std::atomic<bool> heldInVain = false;
   servers->world().ticked.add([&] {
     if (busy.exchange(true)) return;
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!answered && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    heldInVain = !answered;
   });
   std::thread serving([this] { servers->run(); });
   while (!busy) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
-  const auto asked = std::chrono::steady_clock::now();
   FrameParser parser;
   parser.push(RawClient(servers->ports().gate).readToEnd());
-  const auto waited = std::chrono::steady_clock::now() - asked;
+  answered = true;
   servers->stop();
   serving.join();
   EXPECT_TRUE(parser.poll());
-  EXPECT_LT(waited, std::chrono::seconds(1));
+  EXPECT_FALSE(heldInVain);
 }
 
 // Accepting failed while the process had no descriptor left, so the newcomer waited unanswered in the backlog.
@@ -541,7 +547,8 @@ TEST(Descriptors, ALimitTooSmallToServeIsRefusedAtStartInOneLine) {
 }
 
 // A crowd of links pipelines a thousand requests each. The game's thread serves its links in turn, a request at a time
-// from each, so a newcomer's version check and login wait for a turn, not behind the crowd's queues.
+// from each, so a newcomer's version check and login wait for a turn, not behind the crowd's queues: a few of the
+// crowd's requests are served meanwhile, not thousands.
 TEST(Turns, ANewcomerIsServedAheadOfACrowdsQueues) {
   constexpr int kCrowd = 16;
   constexpr int kPipelined = 990;  // Within every bucket.
@@ -553,21 +560,29 @@ TEST(Turns, ANewcomerIsServedAheadOfACrowdsQueues) {
   for (int seqid = 1; seqid <= kPipelined; ++seqid) {
     pings += frame(fmt::format(R"({{"cmd":"ping","seqid":{}}})", 1000 + seqid));
   }
+  // Counted on the game's thread as each request is served.
+  std::atomic<int> pingsServed = 0;
+  std::atomic<int> pingsBeforeTheLogin = -1;
+  game.servers->world().commands.received.add([&](const Caller&, std::string_view command) {
+    if (command == Ping::kCommand) ++pingsServed;
+    if (command == UserRelogin::kCommand) pingsBeforeTheLogin = pingsServed.load();
+  });
 
   std::thread serving([&] { game.servers->run(); });
   for (ScriptedClient* client : crowd) client->write(pings);
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // The crowd's requests are in.
+  while (pingsServed < kCrowd) std::this_thread::sleep_for(std::chrono::milliseconds(1));  // The crowd is being served.
   ScriptedClient client(game.servers->ports().game);
-  const auto asked = std::chrono::steady_clock::now();
+  const int pingsBeforeAsking = pingsServed;
   const int versionChecked = client.errOf(VersionCheck{});
   const int loggedIn = client.errOf(UserRelogin{newcomer.uid, newcomer.authid});
-  const auto waited = std::chrono::steady_clock::now() - asked;
   game.servers->stop();
   serving.join();
 
   EXPECT_EQ(versionChecked, 0);
   EXPECT_EQ(loggedIn, 0);
-  EXPECT_LT(waited, std::chrono::milliseconds(50));
+  // The pass under way, and one more for each of the two requests.
+  EXPECT_LE(pingsBeforeTheLogin - pingsBeforeAsking, 4 * kCrowd);
+  EXPECT_LT(pingsBeforeTheLogin, kCrowd * kPipelined / 2);
 }
 
 }  // namespace
