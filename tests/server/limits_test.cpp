@@ -15,7 +15,6 @@
 #include "protocol/messages/play.h"
 #include "protocol/messages/session.h"
 #include "protocol/messages/user.h"
-#include "support/many_accounts.h"
 #include "support/server_process.h"
 #include "support/stepped_servers.h"
 
@@ -361,23 +360,27 @@ struct WorkPacingTest : LimitsTest {
                                      .addressWork = 50'000,
                                      .addressWorkInterval = std::chrono::seconds(2)};
 
-  WorkPacingTest() : LimitsTest(kLimits) {
-    // Twenty accounts with 400 friends each: the records of five read 2,000 rows, some 12 turns' worth.
-    support::addManyAccounts(servers->world().database, 1'000, 0, 20, 400);
-    for (int id = 100'001; id <= 100'005; ++id) costly.userids.push_back(std::to_string(id));
+  WorkPacingTest() : LimitsTest(kLimits) {}
+
+  /// A new connection from `address`, logged in to an account with `friends` friends. Its own record reads the whole
+  /// account, a row for each friend: 2,000 come to some 12 turns.
+  ScriptedClient& sociable(std::uint8_t address, int friends = 2'000) {
+    const Credential credential = servers->prepareAccount([&](Account& account) {
+      for (int other = 0; other < friends; ++other) account.friends[500'000 + other] = 1;
+    });
+    ScriptedClient& client = connect(loopback(address));
+    client.login = client.call(UserRelogin{credential.uid, credential.authid});
+    return client;
   }
 
-  /// The work that serving `request` on `client` made.
+  /// The work that serving `request` on `client` made, and its answer.
   template <class Request>
-  std::int64_t workOf(ScriptedClient& client, const Request& request, int* err = nullptr) {
+  std::pair<std::int64_t, int> workOf(ScriptedClient& client, const Request& request) {
     Database& database = servers->world().database;
     const Work before = database.work();
-    const int answer = client.errOf(request);
-    if (err != nullptr) *err = answer;
-    return (database.work() - before).total();
+    const int err = client.errOf(request);
+    return {(database.work() - before).total(), err};
   }
-
-  UserGetFriendsInfo costly;
 };
 
 // Each request pays for the work that serving it made, and an address for all of its links': a crowd that asks as
@@ -392,42 +395,42 @@ TEST_F(WorkPacingTest, ACrowdWithinItsPaceMakesNoMoreWorkThanItsShare) {
     std::vector<std::int64_t> work(crowd.addresses);
     std::vector<std::pair<std::uint8_t, ScriptedClient*>> members;
     for (std::uint8_t address = 0; address < crowd.addresses; ++address) {
-      for (int link = 0; link < crowd.linksPerAddress; ++link) members.emplace_back(address, &loggedIn(10 + address));
+      for (int link = 0; link < crowd.linksPerAddress; ++link) members.emplace_back(address, &sociable(10 + address));
     }
     int answered = 0;
     for (double at = 0; at < kSeconds; at += 0.05) {
       clock.advance(0.05);
       for (auto& [address, member] : members) {
-        if (member->isClosed()) member = &loggedIn(10 + address);
-        int err = 0;
-        work[address] += workOf(*member, costly, &err);
+        if (member->isClosed()) member = &sociable(10 + address);
+        const auto [made, err] = workOf(*member, UserGetInfo{});
+        work[address] += made;
         answered += err == 0 ? 1 : 0;
       }
     }
     EXPECT_GT(answered, 2 * crowd.addresses) << int{crowd.addresses};
-    const Limits& limits = kLimits;
-    const double share = static_cast<double>(limits.addressWork) * (1 + kSeconds / 2.0) +
-                         static_cast<double>(limits.mostTurnsOfARequest * limits.workPerTurn);
+    const double share = static_cast<double>(kLimits.addressWork) * (1 + kSeconds / 2) +
+                         static_cast<double>(kLimits.mostTurnsOfARequest * kLimits.workPerTurn);
     for (const std::int64_t made : work) EXPECT_LE(static_cast<double>(made), share) << int{crowd.addresses};
     // Honest players from the address of none of them come in and ping as ever.
-    ScriptedClient& honest = loggedIn(2);
-    EXPECT_TRUE(answers(honest));
+    EXPECT_TRUE(answers(loggedIn(2)));
     clock.advance(60);
   }
 }
 
 // One that would do more than any honest request is stopped where it passes that, and refused with 101, since asking
-// again would do the same. The link serves on.
-TEST_F(WorkPacingTest, ARequestPastItsBudgetIsStoppedAndRefusedAsOutOfRange) {
-  ScriptedClient& client = player();
-  for (int id = 100'006; id <= 100'020; ++id) costly.userids.push_back(std::to_string(id));
-  int err = 0;
-  const std::int64_t work = workOf(client, costly, &err);
+// again would only do the same; what it had done is undone. Adding a friend reads the friend's whole account.
+TEST_F(WorkPacingTest, ARequestPastItsBudgetIsStoppedAndRefusedAsOutOfRangeAndChangesNothing) {
+  ScriptedClient& client = sociable(1, 0);
+  const Credential crowded = servers->prepareAccount([&](Account& account) {
+    for (int other = 0; other < 8'000; ++other) account.friends[500'000 + other] = 1;
+  });
+  const auto [work, err] = workOf(client, FriendAdd{crowded.uid});
   EXPECT_EQ(err, kBadArguments);
   EXPECT_LE(work, 2 * kLimits.mostTurnsOfARequest * kLimits.workPerTurn);
   clock.advance(60);
-  costly.userids.resize(1);
-  EXPECT_EQ(client.errOf(costly), 0);
+  EXPECT_EQ(client.errOf(FriendAdd{crowded.uid}), kBadArguments);
+  clock.advance(60);
+  EXPECT_EQ(client.call(FriendGetList{}).friend_, std::vector<std::string>{});
   EXPECT_TRUE(answers(client));
 }
 
