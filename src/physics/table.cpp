@@ -37,10 +37,12 @@ BallMask Table::offTable() const { return kAllBalls & ~simulation_.inPlay(); }
 
 Sight Table::sight(Direction aim) const { return lookAlong(simulation_, unit({aim.x, aim.y})); }
 
-Stroke Table::doAI(std::span<const int> targets) const { return chooseStroke(simulation_, maskOfTargets(targets)); }
+Stroke Table::doAI(std::span<const int> targets, std::int64_t* effort) const {
+  return chooseStroke(simulation_, maskOfTargets(targets), effort);
+}
 
-Placement Table::doAIWithBallInHand(std::span<const int> targets, Area area) const {
-  return chooseWithBallInHand(simulation_, maskOfTargets(targets), area);
+Placement Table::doAIWithBallInHand(std::span<const int> targets, Area area, std::int64_t* effort) const {
+  return chooseWithBallInHand(simulation_, maskOfTargets(targets), area, effort);
 }
 
 BallMask Table::maskOfTargets(std::span<const int> targets) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "physics/constants.h"
@@ -58,15 +59,17 @@ class Table {
   /// `asPlayedByComputer`. Targets that are not on the cloth are ignored; with none left it is a soft
   /// roll. Its effort is counted in sweeps of a ball against a ball or the table, within a fixed
   /// budget of 320,000, so the same table gives the same shot on every machine: under 4 ms on a
-  /// 2.4 GHz core, 1.6 ms with no way out, and 0.35 ms with the cue ball boxed in.
-  [[nodiscard]] Stroke doAI(std::span<const int> targets) const;
+  /// 2.4 GHz core, 1.6 ms with no way out, and 0.35 ms with the cue ball boxed in. `effort`, if
+  /// given, is told the sweeps that it took.
+  [[nodiscard]] Stroke doAI(std::span<const int> targets, std::int64_t* effort = nullptr) const;
 
   /// The same with the cue ball in hand anywhere in `area`: where to set it down, clear of the other
   /// balls, and the shot from there. It sets it down for the easiest pot, straight or at a cut; failing
   /// that, for a legal contact, from where the cue ball lies if it can, or else from beside one of
   /// `targets`. Only where no spot gives either does it foul, from where the cue ball lies, or the
   /// nearest free spot of `area` if that is outside it. Within the same budget as `doAI`.
-  [[nodiscard]] Placement doAIWithBallInHand(std::span<const int> targets, Area area) const;
+  [[nodiscard]] Placement doAIWithBallInHand(std::span<const int> targets, Area area,
+                                             std::int64_t* effort = nullptr) const;
 
  private:
   void turnMovingBalls();

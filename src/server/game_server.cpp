@@ -19,7 +19,8 @@ constexpr std::chrono::minutes kIdleLimit{5};
 
 class GameConnection final : public Receiver {
  public:
-  GameConnection(World& world, const std::shared_ptr<Link>& link) : world_(world), link_(*link), caller_{link} {}
+  GameConnection(World& world, const std::shared_ptr<Link>& link)
+      : world_(world), link_(*link), caller_{.link = link, .address = link->peerAddress()} {}
 
   Heard receive(std::string_view bytes) override {
     parser_.push(bytes);
@@ -44,9 +45,10 @@ class GameConnection final : public Receiver {
  private:
   /// False once the link is closing.
   bool serve(const protocol::Message& message) {
-    const Pacer::Verdict verdict = world_.pacer.admit(caller_, world_.commands.costOf(message.cmd).turns);
+    const int cost = world_.commands.costOf(message.cmd).turns;
+    const Pacer::Verdict verdict = world_.pacer.admit(caller_, cost);
     if (verdict == Pacer::Verdict::Serve) {
-      world_.commands.dispatch(caller_, message);
+      world_.pacer.serve(caller_, cost, [&] { world_.commands.dispatch(caller_, message); });
       return true;
     }
     if (verdict == Pacer::Verdict::Close) {

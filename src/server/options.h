@@ -34,6 +34,19 @@ struct Limits {
   /// cue ball in hand is dragged, 5 placements a second besides.
   int requestBurst = 40;
   std::chrono::milliseconds requestInterval{100};
+  /// What a request does beyond the turns that it costs in any case is counted once it has been served, in the work of
+  /// its statements (`Work::total`, which is the same on every machine), and charged at a turn for each `workPerTurn`:
+  /// some 2.5 ms of an optimised build's thread, so that most searches among 100,000 accounts cost no more than they do
+  /// in any case. One that comes to more than `mostTurnsOfARequest` (some 50 ms) is stopped there and refused with
+  /// kBadArguments, with nothing changed: asking again would only do the same.
+  std::int64_t workPerTurn = 50'000;
+  int mostTurnsOfARequest = 20;
+  /// The work that the requests from one address may make, on all its connections together: `addressWork` at once, and
+  /// as much again every `addressWorkInterval`: some 2.5 % of the thread, and two requests at their most. An address
+  /// that has made more is refused until it is back within that, but the requests that make none, such as pings, do not
+  /// count, so that many honest players behind one address are paced only each on their own.
+  std::int64_t addressWork = 2'000'000;
+  std::chrono::seconds addressWorkInterval{4};
   /// A connection is closed, unanswered, at this request in a row that comes too often: well beyond the 17 that one
   /// frame hitch of the game's can bring together.
   int refusalsBeforeClose = 32;

@@ -14,7 +14,7 @@ World::World(Options startOptions, const base::Clock& clocks, std::uint64_t seed
       configs(protocol::loadConfigsFrom(options.resourceDir)),
       database(options.dataDir / "server.db"),
       accounts(database, configs, clock),
-      pacer(options.limits, steady),
+      pacer(options.limits, steady, database),
       sessions(database, pacer),
       matches(*this),
       deadlinesFailing_(steady, "[server] keeping the deadlines") {

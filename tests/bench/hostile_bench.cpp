@@ -28,6 +28,7 @@
 #include "server/features/features.h"
 #include "server/options.h"
 #include "server/store/database.h"
+#include "support/many_accounts.h"
 #include "support/paths.h"
 #include "support/scripted_client.h"
 #include "support/server_process.h"
@@ -495,8 +496,8 @@ class HonestStart : public Rounds {
 double turnsPerSecond() { return 1000.0 / static_cast<double>(server::Limits{}.requestInterval.count()); }
 
 /// Guests from many addresses, each on a connection of its own, that each send what `next` gives them, evenly at
-/// `perSecond`, and read what comes back. One that is closed logs in again on a new connection. They run on a thread of
-/// their own, so that they never pause while the honest player waits.
+/// `perSecond`, or at 0 as often as they are answered, and read what comes back. One that is closed logs in again on a
+/// new connection. They run on a thread of their own, so that they never pause while the honest player waits.
 class PacedCrowd {
  public:
   /// The request that member `index` sends next, packed with `seqid`.
@@ -504,7 +505,9 @@ class PacedCrowd {
 
   PacedCrowd(std::uint16_t port, int addresses, int perAddress, double perSecond, Next next)
       : port_(port),
-        period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / perSecond))),
+        period_(perSecond > 0
+                    ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / perSecond))
+                    : Clock::duration::zero()),
         next_(std::move(next)) {
     for (int address = 0; address < addresses; ++address) {
       for (int count = 0; count < perAddress; ++count) {
@@ -542,6 +545,9 @@ class PacedCrowd {
   struct Member : CrowdMember {
     Clock::time_point due;
     std::int64_t seqid = 0;
+    /// What has come back, and whether a request waits for its answer, when it asks as often as it is answered.
+    FrameParser replies;
+    bool asking = false;
   };
 
   void pace() {
@@ -552,8 +558,10 @@ class PacedCrowd {
       for (std::size_t index = 0; index < members_.size(); ++index) {
         Member& member = members_[index];
         if (!member.link || member.link->isClosed()) login(member);
-        for (; member.link && member.due <= now; member.due += period_) {
+        const bool eager = period_ == Clock::duration::zero();
+        for (; member.link && (eager ? !member.asking : member.due <= now); member.due += period_) {
           if (!member.link->write(next_(*this, index, member.seqid += 1))) member.link.reset();
+          member.asking = true;
           ++sent_;
         }
         waiting[index] = {.fd = member.link ? member.link->descriptor() : -1, .events = POLLIN};
@@ -561,14 +569,20 @@ class PacedCrowd {
       ::poll(waiting.data(), waiting.size(), 1);
       for (std::size_t index = 0; index < members_.size(); ++index) {
         if (waiting[index].fd < 0 || (waiting[index].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+        Member& member = members_[index];
         const auto count = recv(waiting[index].fd, unread.data(), unread.size(), MSG_DONTWAIT);
-        if (count == 0 || (count < 0 && errno != EAGAIN)) members_[index].link.reset();
+        if (count == 0 || (count < 0 && errno != EAGAIN)) member.link.reset();
+        if (count <= 0) continue;
+        member.replies.push(std::string_view(unread.data(), static_cast<std::size_t>(count)));
+        while (const auto reply = member.replies.poll()) member.asking = member.asking && !reply->isReply();
       }
     }
   }
 
   void login(Member& member) {
     member.seqid = 0;
+    member.replies = FrameParser();
+    member.asking = false;
     logins_ += member.reconnect(port_) ? 1 : 0;
   }
 
@@ -622,6 +636,54 @@ void paced(benchmark::State& state, const support::ServerProcess& server, int ad
 
 const double kSearchesPerSecond = turnsPerSecond() / server::kFriendSearchTurns;
 
+/// A popular server: 100,000 accounts, a quarter of them with "ann" in their names, 3,000 of two characters, and 50
+/// with 20,000 friends each.
+class CrowdedServer : private base::TempDir, public support::ServerProcess {
+ public:
+  CrowdedServer() : support::ServerProcess(populated(path())) {}
+
+ private:
+  static const std::filesystem::path& populated(const std::filesystem::path& folder) {
+    { const support::ServerProcess first(folder); }
+    server::Database database(folder / "server.db");
+    support::addManyAccounts(database, 100'000, 3'000, 50, 20'000);
+    return folder;
+  }
+};
+
+/// The costliest searches there are: 255 bytes of the commonest trigrams, 14 of them, and a short common name.
+std::string nextCraftedSearch(std::int64_t seqid) {
+  static const std::array<std::string, 4> kTexts = [] {
+    std::string anns;
+    std::string annas;
+    while (anns.size() < 255) anns += "ann";
+    while (annas.size() + 4 <= 255) annas += "anna";
+    return std::array<std::string, 4>{anns, annas + "ann", "annaannaannaan", "Ann"};
+  }();
+  return packRequest(seqid, UserSearchFriend{kTexts[static_cast<std::size_t>(seqid) % kTexts.size()], 0});
+}
+
+/// The records of 50 accounts with 20,000 friends each.
+std::string nextCostlyRecords(std::int64_t seqid) {
+  UserGetFriendsInfo request;
+  for (int id = 100'001; id <= 100'050; ++id) request.userids.push_back(std::to_string(id));
+  return packRequest(seqid, request);
+}
+
+/// 24 guests on the popular server asking what `next` gives as often as they are answered, from one address or two
+/// each from 12.
+template <std::string (*next)(std::int64_t)>
+void costlyCrowd(benchmark::State& state, int addresses) {
+  const CrowdedServer server;
+  paced(state, server, addresses, 24 / addresses, 0,
+        [](const PacedCrowd&, std::size_t, std::int64_t seqid) { return next(seqid); });
+}
+
+void CraftedSearchesFromOne(benchmark::State& state) { costlyCrowd<nextCraftedSearch>(state, 1); }
+void CraftedSearchesFromMany(benchmark::State& state) { costlyCrowd<nextCraftedSearch>(state, 12); }
+void CostlyRecordsFromOne(benchmark::State& state) { costlyCrowd<nextCostlyRecords>(state, 1); }
+void CostlyRecordsFromMany(benchmark::State& state) { costlyCrowd<nextCostlyRecords>(state, 12); }
+
 /// On a server holding 100,000 accounts, one guest searching for friends at its pace.
 void SearchAmongMany(benchmark::State& state) {
   const PopulatedServer server(100'000);
@@ -667,5 +729,9 @@ BENCHMARK(SearchAmongMany)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime
 BENCHMARK(SearchCrowd)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(CommitCrowd)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(MatchmakingCrowd)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(CraftedSearchesFromOne)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(CraftedSearchesFromMany)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(CostlyRecordsFromOne)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(CostlyRecordsFromMany)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

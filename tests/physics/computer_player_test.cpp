@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <ctime>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include "physics/racks.h"
 #include "physics/random_tables.h"
 #include "physics/scene.h"
-#include "support/sanitizers.h"
 
 namespace physics {
 namespace {
@@ -28,14 +27,9 @@ bool isLegalPot(const ShotResult& shot) {
   return isSolid(shot.firstBall().value_or(0)) && potsASolid && !shot.pocketOf(kCueBall) && !shot.pocketOf(kEightBall);
 }
 
-/// The physics is optimised in every build, but under the sanitizers it takes some fifteen times as long.
-constexpr double kSlowdown = support::kSanitized ? 20 : 1;
-
-double threadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
+/// The sweeps that a choice may take: its budget, and the rehearsal under way when it is reached, which finishes first.
+constexpr std::int64_t kMostEffort = 340'000;
+constexpr std::int64_t kBoxedInMedianEffort = 100'000;
 
 TEST(ComputerPlayer, PrefersTheClearPotToTheNearestBall) {
   const Table table = tableWith({{0, {0, 0}}, {1, {-60, 0}}, {9, {-90, 14}}, {10, {-90, -14}}, {2, {330, 120}}});
@@ -88,22 +82,21 @@ TEST(ComputerPlayer, PotsMostlyAndHardlyEverFouls) {
 }
 
 // Three or four stripes touch the cue ball, so no stroke is legal. It used to play the first miss it tried, a hard one
-// that sank the 8 or the cue ball in one table of twenty-five, after searching for tens of milliseconds.
+// that sank the 8 or the cue ball in one table of twenty-five, after searching for tens of milliseconds. Its effort is
+// counted in sweeps, the same on every machine: a few thousand at the median, where a whole search takes 320,000.
 TEST(ComputerPlayer, BoxedInItFoulsSoftlyAndSoon) {
   base::Random random(5);
-  std::vector<double> milliseconds;
+  std::vector<std::int64_t> efforts;
   for (int i = 0; i < 200; ++i) {
     const Table table = boxedInTable(random);
-    const double start = threadMilliseconds();
-    const Stroke stroke = table.doAI(kSolids);
-    milliseconds.push_back(threadMilliseconds() - start);
+    const Stroke stroke = table.doAI(kSolids, &efforts.emplace_back());
     Table played = table;
     const ShotResult shot = playShot(played, asPlayedByComputer(stroke));
     EXPECT_FALSE(shot.pocketOf(kEightBall) || shot.pocketOf(kCueBall)) << "table " << i;
   }
-  std::ranges::sort(milliseconds);
-  EXPECT_LT(milliseconds[milliseconds.size() / 2], 2 * kSlowdown);
-  EXPECT_LT(milliseconds.back(), 8 * kSlowdown);
+  std::ranges::sort(efforts);
+  EXPECT_LT(efforts[efforts.size() / 2], kBoxedInMedianEffort);
+  EXPECT_LE(efforts.back(), kMostEffort);
 }
 
 TEST(ComputerPlayer, TakesTheBallInHandForAStraightPot) {
@@ -264,13 +257,13 @@ TEST(ComputerPlayer, FoulsOnlyWhereItMustAndThenTouchesABall) {
   base::Random random(9);
   int legalInHand = 0;
   int fouls = 0;
-  std::vector<double> milliseconds;
+  std::int64_t mostEffort = 0;
   for (int i = 0; i < 240; ++i) {
     const Table table = i % 3 == 0 ? railBoundTable(random) : i % 3 == 1 ? walledInTable(random) : boxedInTable(random);
     const Area area = i % 6 < 3 ? kAnywhere : kHeadArea;
-    const double start = threadMilliseconds();
-    const Placement placement = table.doAIWithBallInHand(kSolids, area);
-    milliseconds.push_back(threadMilliseconds() - start);
+    std::int64_t effort = 0;
+    const Placement placement = table.doAIWithBallInHand(kSolids, area, &effort);
+    mostEffort = std::max(mostEffort, effort);
     Table placed = table;
     ASSERT_TRUE(area.contains(placement.cueBall) && placed.freeBall(placement.cueBall)) << "table " << i;
     Table inHand = placed;
@@ -293,8 +286,7 @@ TEST(ComputerPlayer, FoulsOnlyWhereItMustAndThenTouchesABall) {
   // Most have a legal stroke somewhere, and from where the cue ball lies most have none.
   EXPECT_GT(legalInHand, 150);
   EXPECT_GT(fouls, 200);
-  std::ranges::sort(milliseconds);
-  EXPECT_LT(milliseconds.back(), 8 * kSlowdown);
+  EXPECT_LE(mostEffort, kMostEffort);
 }
 
 }  // namespace

@@ -373,23 +373,112 @@ TEST_F(DefaultPacingTest, ACostlyRequestTakesMoreTurnsThanAPing) {
   }
 }
 
+/// Costly requests at a small scale: a turn for each 1,000 of work, 40,000 at most for one request, and for an address
+/// 50,000 at once and as much again every 2 s.
+struct WorkPacingTest : LimitsTest {
+  static constexpr double kSeconds = 10;
+  static constexpr Limits kLimits = {.workPerTurn = 1'000,
+                                     .mostTurnsOfARequest = 40,
+                                     .addressWork = 50'000,
+                                     .addressWorkInterval = std::chrono::seconds(2)};
+
+  WorkPacingTest() : LimitsTest(kLimits) {}
+
+  /// A new connection from `address`, logged in to an account with `friends` friends. Its own record reads the whole
+  /// account, a row for each friend: 2,000 come to some 12 turns.
+  ScriptedClient& sociable(std::uint8_t address, int friends = 2'000) {
+    const Credential credential = servers->prepareAccount([&](Account& account) {
+      for (int other = 0; other < friends; ++other) account.friends[500'000 + other] = 1;
+    });
+    ScriptedClient& client = connect(loopback(address));
+    client.login = client.call(UserRelogin{credential.uid, credential.authid});
+    return client;
+  }
+
+  /// The work that serving `request` on `client` made, and its answer.
+  template <class Request>
+  std::pair<std::int64_t, int> workOf(ScriptedClient& client, const Request& request) {
+    Database& database = servers->world().database;
+    const Work before = database.work();
+    const int err = client.errOf(request);
+    return {(database.work() - before).total(), err};
+  }
+};
+
+// Each request pays for the work that serving it made, and an address for all of its links': a crowd that asks as
+// often as it is answered, and comes back as a new player whenever it is closed, makes no more work than its share,
+// from one address or from many. Counting a costly request as a turn let each link make ten a second.
+TEST_F(WorkPacingTest, ACrowdWithinItsPaceMakesNoMoreWorkThanItsShare) {
+  struct Case {
+    std::uint8_t addresses;
+    int linksPerAddress;
+  };
+  for (const Case crowd : {Case{1, 8}, Case{6, 1}}) {
+    std::vector<std::int64_t> work(crowd.addresses);
+    std::vector<std::pair<std::uint8_t, ScriptedClient*>> members;
+    for (std::uint8_t address = 0; address < crowd.addresses; ++address) {
+      for (int link = 0; link < crowd.linksPerAddress; ++link) members.emplace_back(address, &sociable(10 + address));
+    }
+    int answered = 0;
+    for (double at = 0; at < kSeconds; at += 0.05) {
+      clock.advance(0.05);
+      for (auto& [address, member] : members) {
+        if (member->isClosed()) member = &sociable(10 + address);
+        const auto [made, err] = workOf(*member, UserGetInfo{});
+        work[address] += made;
+        answered += err == 0 ? 1 : 0;
+      }
+    }
+    EXPECT_GT(answered, 2 * crowd.addresses) << int{crowd.addresses};
+    const double share = static_cast<double>(kLimits.addressWork) * (1 + kSeconds / 2) +
+                         static_cast<double>(kLimits.mostTurnsOfARequest * kLimits.workPerTurn);
+    for (const std::int64_t made : work) EXPECT_LE(static_cast<double>(made), share) << int{crowd.addresses};
+    // Honest players from the address of none of them come in and ping as ever.
+    EXPECT_TRUE(answers(loggedIn(2)));
+    clock.advance(60);
+  }
+}
+
+// One that would do more than any honest request is stopped where it passes that, and refused with 101, since asking
+// again would only do the same; what it had done is undone. Adding a friend reads the friend's whole account.
+TEST_F(WorkPacingTest, ARequestPastItsBudgetIsStoppedAndRefusedAsOutOfRangeAndChangesNothing) {
+  ScriptedClient& client = sociable(1, 0);
+  const Credential crowded = servers->prepareAccount([&](Account& account) {
+    for (int other = 0; other < 8'000; ++other) account.friends[500'000 + other] = 1;
+  });
+  const auto [work, err] = workOf(client, FriendAdd{crowded.uid});
+  EXPECT_EQ(err, kBadArguments);
+  EXPECT_LE(work, 2 * kLimits.mostTurnsOfARequest * kLimits.workPerTurn);
+  clock.advance(60);
+  EXPECT_EQ(client.errOf(FriendAdd{crowded.uid}), kBadArguments);
+  clock.advance(60);
+  EXPECT_EQ(client.call(FriendGetList{}).friend_, std::vector<std::string>{});
+  EXPECT_TRUE(answers(client));
+}
+
+// The game server's thread is held until the gate has answered, or for far longer than an answer takes.
 TEST_F(LimitsTest, TheGateAnswersWhileTheGameServerIsBusy) {
   std::atomic<bool> busy = false;
+  std::atomic<bool> answered = false;
+  std::atomic<bool> heldInVain = false;
   servers->world().ticked.add([&] {
     if (busy.exchange(true)) return;
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!answered && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    heldInVain = !answered;
   });
   std::thread serving([this] { servers->run(); });
   while (!busy) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
-  const auto asked = std::chrono::steady_clock::now();
   FrameParser parser;
   parser.push(RawClient(servers->ports().gate).readToEnd());
-  const auto waited = std::chrono::steady_clock::now() - asked;
+  answered = true;
   servers->stop();
   serving.join();
   EXPECT_TRUE(parser.poll());
-  EXPECT_LT(waited, std::chrono::seconds(1));
+  EXPECT_FALSE(heldInVain);
 }
 
 // Accepting failed while the process had no descriptor left, so the newcomer waited unanswered in the backlog.
@@ -483,7 +572,8 @@ TEST(Descriptors, ALimitTooSmallToServeIsRefusedAtStartInOneLine) {
 }
 
 // A crowd of links pipelines a thousand requests each. The game's thread serves its links in turn, a request at a time
-// from each, so a newcomer's version check and login wait for a turn, not behind the crowd's queues.
+// from each, so a newcomer's version check and login wait for a turn, not behind the crowd's queues: a few of the
+// crowd's requests are served meanwhile, not thousands.
 TEST(Turns, ANewcomerIsServedAheadOfACrowdsQueues) {
   constexpr int kCrowd = 16;
   constexpr int kPipelined = 990;  // Within every bucket.
@@ -495,21 +585,29 @@ TEST(Turns, ANewcomerIsServedAheadOfACrowdsQueues) {
   for (int seqid = 1; seqid <= kPipelined; ++seqid) {
     pings += frame(fmt::format(R"({{"cmd":"ping","seqid":{}}})", 1000 + seqid));
   }
+  // Counted on the game's thread as each request is served.
+  std::atomic<int> pingsServed = 0;
+  std::atomic<int> pingsBeforeTheLogin = -1;
+  game.servers->world().commands.received.add([&](const Caller&, std::string_view command) {
+    if (command == Ping::kCommand) ++pingsServed;
+    if (command == UserRelogin::kCommand) pingsBeforeTheLogin = pingsServed.load();
+  });
 
   std::thread serving([&] { game.servers->run(); });
   for (ScriptedClient* client : crowd) client->write(pings);
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // The crowd's requests are in.
+  while (pingsServed < kCrowd) std::this_thread::sleep_for(std::chrono::milliseconds(1));  // The crowd is being served.
   ScriptedClient client(game.servers->ports().game);
-  const auto asked = std::chrono::steady_clock::now();
+  const int pingsBeforeAsking = pingsServed;
   const int versionChecked = client.errOf(VersionCheck{});
   const int loggedIn = client.errOf(UserRelogin{newcomer.uid, newcomer.authid});
-  const auto waited = std::chrono::steady_clock::now() - asked;
   game.servers->stop();
   serving.join();
 
   EXPECT_EQ(versionChecked, 0);
   EXPECT_EQ(loggedIn, 0);
-  EXPECT_LT(waited, std::chrono::milliseconds(50));
+  // The pass under way, and one more for each of the two requests.
+  EXPECT_LE(pingsBeforeTheLogin - pingsBeforeAsking, 4 * kCrowd);
+  EXPECT_LT(pingsBeforeTheLogin, kCrowd * kPipelined / 2);
 }
 
 }  // namespace

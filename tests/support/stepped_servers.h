@@ -13,7 +13,7 @@
 namespace support {
 
 /// The usual limits, but for the pace: for a test of what many requests do, which asks far faster than a game would.
-inline constexpr server::Limits kUnpaced = {.requestBurst = 1'000'000};
+inline constexpr server::Limits kUnpaced = {.requestBurst = 1'000'000, .addressWork = 1'000'000'000};
 
 /// The real servers on a stepped clock, and clients to talk to them. Mix it into a test fixture.
 class SteppedServers {

@@ -164,6 +164,7 @@ class Search {
   }
 
   [[nodiscard]] Stroke best() const { return best_; }
+  [[nodiscard]] std::int64_t effort() const { return effort_; }
   [[nodiscard]] bool pots() const { return bestOutcome_ >= Outcome::Pot; }
   [[nodiscard]] bool isLegal() const { return bestOutcome_ >= Outcome::LegalContact; }
 
@@ -462,30 +463,8 @@ class Search {
   std::int64_t effort_ = 0;
 };
 
-BallMask ballsOnCloth(const Simulation& simulation) {
-  BallMask balls = 0;
-  for (const int ball : BallsOf(simulation.inPlay())) {
-    if (within(simulation.ball(ball).position, kPlayingArea)) balls |= maskOf(ball);
-  }
-  return balls;
-}
-
-bool canPlay(const Simulation& simulation, BallMask targets) {
-  const BallMask onCloth = ballsOnCloth(simulation);
-  return contains(onCloth, kCueBall) && (targets & onCloth) != 0;
-}
-
-}  // namespace
-
-Stroke chooseStroke(const Simulation& simulation, BallMask targets) {
-  if (!canPlay(simulation, targets)) return idleRoll(simulation.ball(kCueBall).position);
-  return Search(simulation, targets & ballsOnCloth(simulation)).run();
-}
-
-Placement chooseWithBallInHand(const Simulation& simulation, BallMask targets, Area area) {
-  const Point resting = toPoint(simulation.ball(kCueBall).position);
-  if (!canPlay(simulation, targets)) return {resting, idleRoll(simulation.ball(kCueBall).position)};
-  Search search(simulation, targets & ballsOnCloth(simulation));
+/// Where to set the cue ball down within `area`, and the shot from there.
+Placement placeAndChoose(Search& search, Area area) {
   const Point fallback = search.nearestSpotIn(area);
   std::vector<Point> spots = search.spotsForPots(area);
   if (std::ranges::find(spots, fallback) == spots.end()) spots.push_back(fallback);
@@ -501,6 +480,40 @@ Placement chooseWithBallInHand(const Simulation& simulation, BallMask targets, A
   // No spot has a pot or a plain contact: the best of the kicks, or else the least harmful foul.
   search.placeCueBall(fallback);
   return {fallback, search.runOutOfLegalStrokes()};
+}
+
+BallMask ballsOnCloth(const Simulation& simulation) {
+  BallMask balls = 0;
+  for (const int ball : BallsOf(simulation.inPlay())) {
+    if (within(simulation.ball(ball).position, kPlayingArea)) balls |= maskOf(ball);
+  }
+  return balls;
+}
+
+bool canPlay(const Simulation& simulation, BallMask targets) {
+  const BallMask onCloth = ballsOnCloth(simulation);
+  return contains(onCloth, kCueBall) && (targets & onCloth) != 0;
+}
+
+}  // namespace
+
+Stroke chooseStroke(const Simulation& simulation, BallMask targets, std::int64_t* effort) {
+  if (effort != nullptr) *effort = 0;
+  if (!canPlay(simulation, targets)) return idleRoll(simulation.ball(kCueBall).position);
+  Search search(simulation, targets & ballsOnCloth(simulation));
+  const Stroke stroke = search.run();
+  if (effort != nullptr) *effort = search.effort();
+  return stroke;
+}
+
+Placement chooseWithBallInHand(const Simulation& simulation, BallMask targets, Area area, std::int64_t* effort) {
+  if (effort != nullptr) *effort = 0;
+  const Point resting = toPoint(simulation.ball(kCueBall).position);
+  if (!canPlay(simulation, targets)) return {resting, idleRoll(simulation.ball(kCueBall).position)};
+  Search search(simulation, targets & ballsOnCloth(simulation));
+  const Placement placement = placeAndChoose(search, area);
+  if (effort != nullptr) *effort = search.effort();
+  return placement;
 }
 
 }  // namespace physics

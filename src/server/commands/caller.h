@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "server/accounts/account.h"
 #include "server/commands/pace.h"
@@ -12,6 +13,8 @@ namespace server {
 /// One connection to the game server.
 struct Caller {
   std::weak_ptr<Link> link;
+  /// The address that it came from, whose requests are paced together.
+  std::string address;
   /// Whose session it carries. Only Sessions changes this.
   std::optional<UserId> user;
   /// What is left of its requests' Rate, and how many have been refused since one was served. Only Pacer changes these.

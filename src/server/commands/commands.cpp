@@ -32,6 +32,9 @@ void Commands::dispatch(Caller& caller, const protocol::Message& request) const 
     route->second.serve(caller, request.fields(), reply);
   } catch (const Refusal& refusal) {
     reply.fail(refusal.err);
+  } catch (const WorkLimitReached&) {
+    // It would do more than any honest request, and would again if asked again.
+    reply.fail(kBadArguments);
   } catch (const DiskFullError& error) {
     // Nothing was kept, and the same request may work once there is room.
     base::warn("[server] {} is refused for want of room on the disk: {}", route->first, error.what());

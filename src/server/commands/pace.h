@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 
 #include "base/wall_clock.h"
@@ -32,6 +33,12 @@ class Bucket {
     return true;
   }
 
+  /// Takes `turns` more, however few are left: what was found to have been spent. The bucket may go into debt, and
+  /// then takes nothing more until its turns have come back.
+  void charge(const Rate& rate, Timestamp now, std::int64_t turns) {
+    if (turns > 0) full_ = std::max(full_, now) + turns * rate.interval;
+  }
+
   /// Whether every turn has come back by `now`, so that a new bucket would be the same.
   [[nodiscard]] bool isFull(Timestamp now) const { return full_ <= now; }
 
@@ -59,6 +66,9 @@ class Quota {
     }
     return buckets_[key].take(rate_, now, turns);
   }
+
+  /// Takes `turns` more for `key` at `now`, however few are left (see Bucket::charge).
+  void charge(const Key& key, Timestamp now, std::int64_t turns) { buckets_[key].charge(rate_, now, turns); }
 
  private:
   static constexpr std::size_t kForgetAbove = 1024;

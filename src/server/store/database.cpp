@@ -1,5 +1,6 @@
 #include "server/store/database.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -13,6 +14,10 @@ namespace {
 void check(sqlite3* handle, int status) {
   if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
   const char* file = sqlite3_db_filename(handle, "main");
+  // Nothing else interrupts a statement; a virtual table may report it as an error of its own.
+  if (status == SQLITE_INTERRUPT || sqlite3_errcode(handle) == SQLITE_INTERRUPT) {
+    throw WorkLimitReached(fmt::format("{}: stopped after too much work", file != nullptr ? file : "the database"));
+  }
   std::string what = fmt::format("{}: {}", file != nullptr ? file : "the database",
                                  status == SQLITE_BUSY ? "in use by another process" : sqlite3_errmsg(handle));
   if ((status & 0xff) == SQLITE_FULL) throw DiskFullError(what);
@@ -177,6 +182,36 @@ Work Database::work() {
   }
   return work;
 }
+
+int Database::countWork(void* database) {
+  auto& self = *static_cast<Database*>(database);
+  // A statement adds its steps to its count only when it returns, so those since then are counted here.
+  const Work done = self.work();
+  if (done.steps != self.limitedSteps_) self.uncountedSteps_ = 0;
+  self.limitedSteps_ = done.steps;
+  self.uncountedSteps_ += kStepsPerCount;
+  const std::int64_t total = (done - self.limitedFrom_).total() + self.uncountedSteps_;
+  self.limitReached_ = self.limitReached_ || total > self.limitedTo_;
+  return self.limitReached_ ? 1 : 0;
+}
+
+Database::WorkLimit Database::limitWork(std::int64_t most) {
+  if (limitedTo_ > 0) throw std::logic_error("the work of a database is limited once at a time");
+  limitReached_ = false;
+  limitedFrom_ = work();
+  limitedSteps_ = limitedFrom_.steps;
+  uncountedSteps_ = 0;
+  limitedTo_ = std::max<std::int64_t>(most, 1);
+  sqlite3_progress_handler(handle_.get(), kStepsPerCount, &Database::countWork, this);
+  return WorkLimit(*this);
+}
+
+Database::WorkLimit::~WorkLimit() {
+  sqlite3_progress_handler(database_.handle_.get(), 0, nullptr, nullptr);
+  database_.limitedTo_ = 0;
+}
+
+bool Database::WorkLimit::reached() const { return database_.limitReached_; }
 
 void Database::afterCommit(std::function<void()> action) {
   if (depth_ == 0) return action();

@@ -28,6 +28,13 @@ class DiskFullError : public DatabaseError {
   using DatabaseError::DatabaseError;
 };
 
+/// A statement was stopped because the work allowed by `Database::limitWork` had been done. What it changed is undone
+/// with it, and the transaction that it ran in is undone too.
+class WorkLimitReached : public DatabaseError {
+ public:
+  using DatabaseError::DatabaseError;
+};
+
 /// One run of a statement. The same SQL text cannot be run again until this has ended.
 class Query {
  public:
@@ -60,8 +67,16 @@ class Query {
 /// same data: steps of its virtual machine, and pages read from its cache or the disk. Pages count what no step shows,
 /// such as what a full-text index reads of its own.
 struct Work {
+  /// What a page read counts for, in steps. Reading one from the cache and walking its cells costs some 20 steps, but
+  /// a full-text index does much of its work on the pages that it reads with no step at all: a phrase of many
+  /// trigrams costs some 300 steps a page.
+  static constexpr std::int64_t kStepsPerPage = 100;
+
   std::int64_t steps = 0;
   std::int64_t pages = 0;
+
+  /// Both counts together, in steps.
+  [[nodiscard]] std::int64_t total() const { return steps + kStepsPerPage * pages; }
 
   friend Work operator-(const Work& after, const Work& before) {
     return {.steps = after.steps - before.steps, .pages = after.pages - before.pages};
@@ -122,6 +137,12 @@ class Database {
   /// look at each compiled statement.
   [[nodiscard]] Work work();
 
+  /// Stops the statement under way once the statements run since this call have done more than `most` work in all
+  /// (`Work::total`), and every later one at its first count, until the returned object is destroyed: the statement
+  /// throws WorkLimitReached. Counted while the statements run, every kStepsPerCount of their steps. One at a time.
+  class WorkLimit;
+  [[nodiscard]] WorkLimit limitWork(std::int64_t most);
+
  private:
   struct Closer {
     void operator()(sqlite3* handle) const;
@@ -148,6 +169,31 @@ class Database {
   std::int64_t pages_ = 0;
   std::optional<std::string> lost_;
   std::vector<std::function<void()>> afterCommit_;
+  static constexpr int kStepsPerCount = 1'000;
+  /// Whether the limit in force stops everything; the work done when it was set, and the most allowed after that; the
+  /// steps counted when it was last looked at, and those made since then by a statement still running.
+  static int countWork(void* database);
+  bool limitReached_ = false;
+  Work limitedFrom_;
+  std::int64_t limitedTo_ = 0;
+  std::int64_t limitedSteps_ = 0;
+  std::int64_t uncountedSteps_ = 0;
+};
+
+class Database::WorkLimit {
+ public:
+  WorkLimit(const WorkLimit&) = delete;
+  WorkLimit& operator=(const WorkLimit&) = delete;
+  ~WorkLimit();
+
+  /// Whether it stopped a statement.
+  [[nodiscard]] bool reached() const;
+
+ private:
+  friend class Database;
+  explicit WorkLimit(Database& database) : database_(database) {}
+
+  Database& database_;
 };
 
 }  // namespace server
